@@ -1,0 +1,22 @@
+# Test executables live outside the program folder; GUI tests run offscreen.
+
+set(MOVALO_TEST_DIR "${CMAKE_BINARY_DIR}/tests")
+
+# movalo_add_test(NAME <name> SOURCES <files...> LIBS <libs...> [QTEST])
+# A GoogleTest executable by default; QTEST makes a Qt Test executable.
+function(movalo_add_test)
+  cmake_parse_arguments(T "QTEST" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  movalo_target(${T_NAME})
+  set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${MOVALO_TEST_DIR}"
+                        BUILD_RPATH "${MOVALO_PROGRAM_DIR}")
+  if(T_QTEST)
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} Qt6::Test)
+  else()
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  endif()
+  add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  set_tests_properties(${T_NAME} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MOVALO_SOURCE_DIR=${CMAKE_SOURCE_DIR};MOVALO_PROGRAM_DIR=${MOVALO_PROGRAM_DIR}"
+    TIMEOUT 300)
+endfunction()
