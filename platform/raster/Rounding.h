@@ -1,0 +1,29 @@
+#pragma once
+// The one rounding rule of the system: real numbers become whole numbers to the nearest, halves to even.
+#include <cmath>
+#include <limits>
+
+namespace raster {
+
+// Rounds halves to the even neighbour (2.5 -> 2, 3.5 -> 4). NaN gives 0; values beyond int saturate.
+inline int nearest(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    const double r = std::nearbyint(v);
+    if (r >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (r <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(r);
+}
+
+// "a div b" over real operands: both rounded first, then whole-number division truncating towards zero.
+// A zero divisor gives 0 rather than a fault.
+inline int intDivRounded(double a, double b)
+{
+    const int d = nearest(b);
+    return d == 0 ? 0 : nearest(a) / d;
+}
+
+} // namespace raster
