@@ -20,3 +20,12 @@ function(movalo_target target)
   target_link_libraries(${target} PRIVATE movalo_warnings)
   target_include_directories(${target} PRIVATE "${MOVALO_CONFIG_DIR}")
 endfunction()
+
+# Fuzz build (clang): every library is instrumented for coverage; fuzz targets link libFuzzer.
+if(MOVALO_BUILD_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "MOVALO_BUILD_FUZZ needs clang")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
