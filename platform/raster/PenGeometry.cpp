@@ -116,20 +116,48 @@ struct InscribedEllipse {
 
 } // namespace
 
+// The pixels of row y inside the ellipse: [left, right], empty when left > right. The inside pixels of a row are
+// symmetric round the centre and contiguous, so the right end is found by halving.
+struct RowSpan {
+    int left;
+    int right;
+};
+
+RowSpan rowSpan(const InscribedEllipse& e, int y, int x1)
+{
+    // The first pixel whose centre is at or right of the ellipse's centre.
+    const std::int64_t first = e.cx2 >> 1; // rounds down for negative centres too
+    if (e.empty || !e.contains(static_cast<int>(first), y))
+        return {1, 0};
+    std::int64_t lo = first; // inside
+    std::int64_t hi = x1;    // the last candidate
+    while (lo < hi) {
+        const std::int64_t mid = lo + (hi - lo + 1) / 2;
+        if (e.contains(static_cast<int>(mid), y))
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return {static_cast<int>(e.cx2 - 1 - lo), static_cast<int>(lo)};
+}
+
 void ellipseRing(Surface& s, int x0, int y0, int x1, int y1, int w, Pixel penColour, const Pixel* fill)
 {
     const InscribedEllipse outer(x0, y0, x1, y1);
     const InscribedEllipse inner(x0 + w, y0 + w, x1 - w, y1 - w);
     for (int y = std::max(y0, 0); y <= std::min(y1, s.height() - 1); ++y) {
-        Pixel* row = s.scanLine(y);
-        for (int x = std::max(x0, 0); x <= std::min(x1, s.width() - 1); ++x) {
-            if (inner.contains(x, y)) {
-                if (fill)
-                    row[x] = *fill;
-            } else if (outer.contains(x, y)) {
-                row[x] = penColour;
-            }
+        const RowSpan out = rowSpan(outer, y, x1);
+        if (out.left > out.right)
+            continue;
+        const RowSpan in = rowSpan(inner, y, x1 - w);
+        if (in.left > in.right) {
+            fillSpan(s, y, out.left, out.right, penColour);
+            continue;
         }
+        fillSpan(s, y, out.left, in.left - 1, penColour);
+        fillSpan(s, y, in.right + 1, out.right, penColour);
+        if (fill)
+            fillSpan(s, y, in.left, in.right, *fill);
     }
 }
 

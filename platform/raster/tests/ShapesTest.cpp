@@ -160,6 +160,40 @@ TEST(Shapes, EllipsesAreInscribedAndSymmetric)
         }
 }
 
+TEST(Shapes, EllipsesMatchTheirDefinitionPixelForPixel)
+{
+    // Inside an ellipse inscribed in the box [x0, x1] x [y0, y1]: the pixel's centre is inside.
+    auto inside = [](int x, int y, int x0, int y0, int x1, int y1) {
+        if (x1 < x0 || y1 < y0)
+            return false;
+        const double a = (x1 - x0 + 1) / 2.0, b = (y1 - y0 + 1) / 2.0;
+        const double dx = x + 0.5 - (x0 + x1 + 1) / 2.0, dy = y + 0.5 - (y0 + y1 + 1) / 2.0;
+        return dx * dx / (a * a) + dy * dy / (b * b) <= 1.0;
+    };
+    struct Case {
+        Point p, q;
+        int width;
+    };
+    const Case cases[] = {{{2, 3}, {30, 17}, 1}, {{5, 5}, {6, 25}, 1},  {{-9, 4}, {12, 30}, 3}, {{3, 3}, {27, 27}, 4},
+                          {{1, 1}, {1, 1}, 1},   {{0, 10}, {31, 11}, 2}, {{4, 2}, {28, 30}, 9}, {{-40, 2}, {5, 20}, 1}, {{-41, 2}, {5, 21}, 2}};
+    for (const Case& c : cases) {
+        Surface s = blank(32, 32, c.width);
+        s.setFillColour(0x0000FF);
+        s.setFillStyle(FillStyle::Solid);
+        ellipse(s, c.p, c.q);
+        const int lo = -(c.width / 2), hi = (c.width - 1) / 2;
+        const int x0 = std::min(c.p.x, c.q.x) + lo, x1 = std::max(c.p.x, c.q.x) + hi;
+        const int y0 = std::min(c.p.y, c.q.y) + lo, y1 = std::max(c.p.y, c.q.y) + hi;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const bool in = inside(x, y, x0 + c.width, y0 + c.width, x1 - c.width, y1 - c.width);
+                const bool ring = !in && inside(x, y, x0, y0, x1, y1);
+                const int expected = ring ? 0 : (in ? 0x0000FF : static_cast<int>(kWhite));
+                ASSERT_EQ(s.pixel(x, y), expected) << "case " << &c - cases << " at " << x << "," << y;
+            }
+    }
+}
+
 TEST(Shapes, ShapesFarOutsideTheSurfaceAreClippedWithoutHarm)
 {
     Surface s = blank(4, 4, 7);
