@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace raster;
 using rastertest::Art;
 using rastertest::countColour;
@@ -86,6 +88,40 @@ TEST(Shapes, ThickLinesHaveRoundEndsAndFollowOnFromThePenPosition)
     line(a, {4, 4}, {4, 4});
     dot(b, {4, 4});
     EXPECT_EQ(toArt(a), toArt(b));
+}
+
+TEST(Shapes, ThickLinesMatchTheirDefinitionPixelForPixel)
+{
+    // A pixel is painted when its centre lies within half the pen width of the segment between the pen centres
+    // (pixel centres for odd widths, top-left pixel corners for even ones). Half-pixel units keep it exact.
+    auto inside = [](int x, int y, Point p, Point q, int w) {
+        const long long ax = 2LL * p.x + w % 2, ay = 2LL * p.y + w % 2, bx = 2LL * q.x + w % 2, by = 2LL * q.y + w % 2;
+        const long long px = 2LL * x + 1, py = 2LL * y + 1;
+        const long long vx = bx - ax, vy = by - ay, ux = px - ax, uy = py - ay;
+        const long long len2 = vx * vx + vy * vy, dot = ux * vx + uy * vy, r2 = 1LL * w * w;
+        if (len2 == 0 || dot <= 0)
+            return ux * ux + uy * uy <= r2;
+        if (dot >= len2)
+            return (px - bx) * (px - bx) + (py - by) * (py - by) <= r2;
+        const long long cross = ux * vy - uy * vx;
+        return cross * cross <= r2 * len2;
+    };
+    std::mt19937 random(11);
+    for (int round = 0; round < 300; ++round) {
+        const Point p{static_cast<int>(random() % 50) - 5, static_cast<int>(random() % 50) - 5};
+        Point q{static_cast<int>(random() % 50) - 5, static_cast<int>(random() % 50) - 5};
+        if (round % 5 == 0)
+            q.y = p.y; // horizontal
+        if (round % 7 == 0)
+            q.x = p.x; // vertical
+        const int w = 2 + static_cast<int>(random() % 12);
+        Surface s = blank(40, 40, w);
+        line(s, p, q);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                ASSERT_EQ(s.pixel(x, y) == 0, inside(x, y, p, q, w))
+                    << "round " << round << " at " << x << "," << y << " width " << w;
+    }
 }
 
 TEST(Shapes, BoxesTakeCornersInAnyOrderAndFillByStyle)
