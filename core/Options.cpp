@@ -11,6 +11,7 @@
 #include <QPrinterInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <variant>
@@ -64,13 +65,16 @@ const Field kReadOrder[] = {
     {"Simple Filmstrip", "MaxFrames", &AppOptions::SimpleMaxFrames},
     {"Simple Toolbar", "OpenSave", &AppOptions::SimpleShowOpenSave},
 };
-constexpr std::size_t kPathsTempIndex = 15;  // [Paths] Temp, read before Save and written after it
-
+// The read order, except that [Paths] "Save" is written before [Paths] "Temp".
 std::vector<const Field*> writeOrder() {
     std::vector<const Field*> order;
     for (const Field& field : kReadOrder)
         order.push_back(&field);
-    std::swap(order[kPathsTempIndex], order[kPathsTempIndex + 1]);
+    const auto temp = std::find_if(order.begin(), order.end(), [](const Field* field) {
+        const auto* text = std::get_if<QString AppOptions::*>(&field->member);
+        return text && *text == &AppOptions::TempPath;
+    });
+    std::iter_swap(temp, temp + 1);
     return order;
 }
 

@@ -7,8 +7,9 @@ namespace win {
 
 bool writeFileAtomically(const QString& filePath, const QByteArray& contents) {
     const QFileInfo info(filePath);
-    if (info.exists() && (!info.isFile() || !info.isWritable()))
-        return false;  // a read-only file stays as it is, as the system's own writes leave it
+    // A read-only file stays as it is, for the administrator too, as the system's own writes leave it.
+    if (info.exists() && (!info.isFile() || !info.isWritable() || !(info.permissions() & QFile::WriteOwner)))
+        return false;
     QSaveFile file(filePath);
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))

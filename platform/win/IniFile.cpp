@@ -114,10 +114,8 @@ std::optional<QString> IniDocument::value(const QString& section, const QString&
     const Location where = locate(section, key);
     if (where.keyLine < 0)
         return std::nullopt;
-    QByteArray raw = lines_[where.keyLine].text;
-    if (where.keyLine == 0 && raw.startsWith(kUtf8Bom))
-        raw.remove(0, kUtf8Bom.size());
-    return keyLine(decodeLine(raw))->value;
+    // A key line always follows its section's header, so it never carries the byte order mark.
+    return keyLine(decodeLine(lines_[where.keyLine].text))->value;
 }
 
 QByteArray IniDocument::newLineEnding() const {
@@ -132,8 +130,7 @@ void IniDocument::setValue(const QString& section, const QString& key, const QSt
     const QByteArray ending = newLineEnding();
     const Location where = locate(section, key);
     if (where.keyLine >= 0) {
-        lines_[where.keyLine].text = where.keyLine == 0 && lines_[0].text.startsWith(kUtf8Bom) ? kUtf8Bom + entry
-                                                                                             : entry;
+        lines_[where.keyLine].text = entry;
         return;
     }
     if (where.sectionLine >= 0) {
