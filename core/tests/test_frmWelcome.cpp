@@ -4,6 +4,7 @@
 #include "core/LanguageTexts.h"
 #include "core/Launcher.h"
 #include "help/frmVideos.h"
+#include "platform/widgets/FramePlayer.h"
 #include "platform/widgets/PictureButton.h"
 #include "platform/win/UserRegistry.h"
 
@@ -375,6 +376,16 @@ private slots:
         w->setWindowState(Qt::WindowNoState);
         QCOMPARE(w->windowTitle(), QString());
         QCOMPARE(w->size(), QSize(729, 268));
+    }
+
+    void minimiseButtonStopsTheLogo()
+    {
+        open();
+        auto* logo = w->findChild<widgets::FramePlayer*>("picLogo");
+        QVERIFY(logo->isPlaying());
+        QTest::mouseClick(button("cmdMin"), Qt::LeftButton);
+        QVERIFY(!logo->isPlaying());
+        QVERIFY(w->isMinimized());
     }
 
     void killTimeStopsTheBusyRing()
