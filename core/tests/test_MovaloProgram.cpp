@@ -70,10 +70,17 @@ private slots:
         p.setProcessEnvironment(env);
         p.start(program(), {existing ? touch("my anim.mvla") : dir.path() + "/none.mvla"});
         QVERIFY(p.waitForStarted());
-        QVERIFY(!p.waitForFinished(4000));
+        // The splash stays 3 s before the launcher loads; a slow (sanitizer) build may need longer.
+        QElapsedTimer t;
+        t.start();
+        bool recorded = false;
+        while (!recorded && t.elapsed() < (existing ? 4000 : 20000)) {
+            QVERIFY(!p.waitForFinished(250));
+            recorded = storeMentions(config.path(), "GlobalInstallPath");
+        }
         p.kill();
         p.waitForFinished();
-        QCOMPARE(storeMentions(config.path(), "GlobalInstallPath"), !existing);
+        QCOMPARE(recorded, !existing);
     }
 };
 
