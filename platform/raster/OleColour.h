@@ -31,4 +31,19 @@ constexpr OleColour pixelToOle(Pixel p)
     return rgb(static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF));
 }
 
+// The canvas never draws pure black or pure white as a colour: they become RGB(0, 0, 1) and RGB(254, 254, 255),
+// so that white in a foreground layer always means unpainted. Every other colour is kept.
+constexpr OleColour kReservedBlack = 0x000000u;
+constexpr OleColour kReservedWhite = 0xFFFFFFu;
+constexpr OleColour kStandInForBlack = 0x010000u;
+constexpr OleColour kStandInForWhite = 0xFFFEFEu;
+constexpr OleColour avoidReservedColour(OleColour c)
+{
+    if (c == kReservedBlack)
+        return kStandInForBlack;
+    if (c == kReservedWhite)
+        return kStandInForWhite;
+    return c;
+}
+
 } // namespace raster

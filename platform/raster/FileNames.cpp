@@ -1,0 +1,22 @@
+#include "platform/raster/FileNames.h"
+
+namespace raster {
+
+QString joinFolder(const QString& folder, const QString& name)
+{
+    if (folder.endsWith(QLatin1Char('/')))
+        return folder + name;
+    return folder + QLatin1Char('/') + name;
+}
+
+QString formatNumber(long long value, int minDigits)
+{
+    const bool negative = value < 0;
+    // The magnitude as unsigned so that the smallest value has one too.
+    const unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(value)
+                                                  : static_cast<unsigned long long>(value);
+    const QString digits = QString::number(magnitude).rightJustified(minDigits, QLatin1Char('0'));
+    return negative ? QLatin1Char('-') + digits : digits;
+}
+
+} // namespace raster

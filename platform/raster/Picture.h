@@ -1,0 +1,46 @@
+#pragma once
+// A picture value (pixels over white, its size in pixels and in himetric units) and its loading by content.
+#include "platform/raster/Surface.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace raster {
+
+// Pictures larger than this on a side, or in pixels, are refused as absurd.
+constexpr int kMaxPictureSide = 16384;
+constexpr long long kMaxPicturePixels = 64LL * 1024 * 1024;
+
+// Himetric units (1/100 mm) of a length in pixels at 96 pixels per inch, to the nearest.
+int pixelsToHimetric(int pixels);
+
+class Picture {
+public:
+    Picture() = default;
+    // The image as RGB32, alpha flattened over white; a null image gives a null picture.
+    explicit Picture(const QImage& image);
+
+    bool isNull() const { return image_.isNull(); }
+    int width() const { return image_.width(); }
+    int height() const { return image_.height(); }
+    int himetricWidth() const { return pixelsToHimetric(width()); }
+    int himetricHeight() const { return pixelsToHimetric(height()); }
+    const QImage& image() const { return image_; }
+    Surface toSurface() const { return Surface::fromImage(image_); }
+
+private:
+    QImage image_;
+};
+
+// Reads any picture format Qt knows, recognised by content. On failure gives a null picture and, when asked, the
+// reason: unreadable, not a picture, truncated, or of absurd dimensions.
+Picture loadPicture(const QString& path, QString* error = nullptr);
+Picture loadPictureFromData(const QByteArray& data, QString* error = nullptr);
+
+// Stretches the whole picture over dst (SRCCOPY, default stretch mode). A null picture draws nothing.
+void drawPicture(Surface& s, const Picture& picture, Rect dst);
+// The picture at its natural size with its top-left at p.
+void drawPicture(Surface& s, const Picture& picture, Point p);
+
+} // namespace raster
