@@ -137,7 +137,7 @@ protected:
 } // namespace
 
 FlatScrollBar::FlatScrollBar(Qt::Orientation orientation, QWidget* parent)
-    : QWidget(parent), orientation_(orientation)
+    : activex::Control(parent), orientation_(orientation)
 {
     const bool h = orientation == Qt::Horizontal;
     buttons_[0] = new ScrollButton(this, 0, h ? Qt::LeftArrow : Qt::UpArrow);
@@ -220,7 +220,30 @@ void FlatScrollBar::setEnabled(bool on)
 {
     enabledFlag_ = on;
     QWidget::setEnabled(on);
-    emit propertyChanged(QStringLiteral("Enabled"));
+    notifyPropertyChanged(QStringLiteral("Enabled"));
+}
+
+void FlatScrollBar::initProperties() { setEnabled(true); }
+
+void FlatScrollBar::readProperties(const activex::PropertyBag& bag)
+{
+    setEnabled(bag.read(QStringLiteral("Enabled"), true).toBool());
+    setMin(bag.read(QStringLiteral("Min"), 0).toInt());
+    setMax(bag.read(QStringLiteral("Max"), kDefaultMax).toInt());
+    setValue(bag.read(QStringLiteral("Value"), 0).toInt());
+    setSmallChange(bag.read(QStringLiteral("SmallChange"), kDefaultSmallChange).toInt());
+    setLargeChange(bag.read(QStringLiteral("LargeChange"), kDefaultLargeChange).toInt());
+    draggingThumb_ = false;
+}
+
+void FlatScrollBar::writeProperties(activex::PropertyBag& bag) const
+{
+    bag.write(QStringLiteral("Enabled"), enabledFlag_, true);
+    bag.write(QStringLiteral("Min"), min_, 0);
+    bag.write(QStringLiteral("Max"), max_, kDefaultMax);
+    bag.write(QStringLiteral("Value"), value_, 0);
+    bag.write(QStringLiteral("SmallChange"), smallChange_, kDefaultSmallChange);
+    bag.write(QStringLiteral("LargeChange"), largeChange_, kDefaultLargeChange);
 }
 
 void FlatScrollBar::pressButton(int which)

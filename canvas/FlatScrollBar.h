@@ -1,17 +1,19 @@
 #pragma once
 // A flat scroll bar: two arrow buttons, a track and a square thumb, laid along one axis.
-#include <QTimer>
-#include <QWidget>
+#include "platform/activex/Control.h"
 
-namespace activex { class PropertyBag; }
+#include <QTimer>
 
 namespace tavx {
 
-class FlatScrollBar : public QWidget {
+class FlatScrollBar : public activex::Control {
     Q_OBJECT
 public:
     static constexpr int kRepeatIntervalMs = 83;
     static constexpr int kMaxBound = 100000;
+    static constexpr int kDefaultMax = 100;
+    static constexpr int kDefaultSmallChange = 1;
+    static constexpr int kDefaultLargeChange = 10;
 
     int Min() const { return min_; }
     void setMin(int v);
@@ -27,10 +29,6 @@ public:
     void setEnabled(bool on);
     void ShowAbout() {}
 
-    void InitProperties();
-    void ReadProperties(const activex::PropertyBag& bag);
-    void WriteProperties(activex::PropertyBag& bag) const;
-
     double PixelsPerUnit() const { return pixelsPerUnit_; }
     // Thumb position along the track, in pixels, before it is placed on the whole-pixel grid.
     double ThumbPosition() const { return thumbPosition_; }
@@ -40,11 +38,13 @@ public:
 
 signals:
     void Change();
-    void propertyChanged(const QString& name);
 
 protected:
     explicit FlatScrollBar(Qt::Orientation orientation, QWidget* parent);
     void resizeEvent(QResizeEvent* event) override;
+    void initProperties() override;
+    void readProperties(const activex::PropertyBag& bag) override;
+    void writeProperties(activex::PropertyBag& bag) const override;
 
 private slots:
     void tmrDown_Timer();
@@ -73,10 +73,10 @@ private:
 
     bool enabledFlag_ = true;
     int min_ = 0;
-    int max_ = 100;
+    int max_ = kDefaultMax;
     int value_ = 0;
-    int smallChange_ = 1;
-    int largeChange_ = 10;
+    int smallChange_ = kDefaultSmallChange;
+    int largeChange_ = kDefaultLargeChange;
 
     double pixelsPerUnit_ = 0.0;
     double thumbPosition_ = 0.0;

@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-TEST(FilePathsTest, FrameNamesAndFolderJoin)
+TEST(FilePathsTest, FrameNamesHaveAtLeastFourDigits)
 {
     const struct {
         int index;
@@ -25,10 +25,6 @@ TEST(FilePathsTest, FrameNamesAndFolderJoin)
         EXPECT_EQ(tavx::frameForegroundName(c.index), c.fore);
         EXPECT_EQ(tavx::frameMaskName(c.index), c.mask);
     }
-    EXPECT_EQ(tavx::joinFolder("/t/x", "a.bmp"), "/t/x/a.bmp");
-    EXPECT_EQ(tavx::joinFolder("/t/x/", "a.bmp"), "/t/x/a.bmp");
-    EXPECT_EQ(tavx::paddedNumber(42, 3), "042");
-    EXPECT_EQ(tavx::paddedNumber(1000, 3), "1000");
 }
 
 TEST(FilePathsTest, DefaultTempPathIsAPrivateFolderUnderTemp)

@@ -1,5 +1,7 @@
 #include "canvas/FlatScrollBar.h"
 
+#include "platform/activex/PropertyBag.h"
+
 #include <QSignalSpy>
 #include <QTest>
 
@@ -171,6 +173,32 @@ private slots:
         other.setMax(-5);
         QCOMPARE(other.Max(), 10);
         QVERIFY(other.PixelsPerUnit() > 0);
+    }
+
+    void propertiesRoundTripThroughTheBag()
+    {
+        hScrollTav bar;
+        bar.initialise();
+        activex::PropertyBag bag;
+        bar.save(bag);
+        QVERIFY(bag.isEmpty()); // all at their defaults
+
+        bar.setEnabled(false);
+        bar.setMax(40);
+        bar.setValue(12);
+        bar.setLargeChange(5);
+        bar.save(bag);
+        QCOMPARE(bag.keys(), (QStringList{"Enabled", "Max", "Value", "LargeChange"}));
+
+        hScrollTav loaded;
+        QSignalSpy change(&loaded, &FlatScrollBar::Change);
+        loaded.load(bag);
+        QCOMPARE(change.count(), 1);
+        QVERIFY(!loaded.Enabled());
+        QCOMPARE(loaded.Max(), 40);
+        QCOMPARE(loaded.Value(), 12);
+        QCOMPARE(loaded.SmallChange(), 1);
+        QCOMPARE(loaded.LargeChange(), 5);
     }
 
     void layoutKeepsTheBarThreeTimesLongerThanThick()
