@@ -131,7 +131,10 @@ private slots:
             for (int x : {0, 24, 48, 479})
                 QCOMPARE(px(v, x, y), px(tile, x, y));
         QCOMPARE(px(v, 480, 480), px(tile, 0, 0));
-        QCOMPARE(px(v, 480 + 24, 480), px(tile, 24, 0));
+        QCOMPARE(px(v, 480, 480 + 19), px(tile, 0, 19));
+        QCOMPARE(px(v, 499, 480), px(tile, 19, 0));
+        QCOMPARE(px(v, 480, 0), px(tile, 0, 0));
+        QCOMPARE(px(v, 0, 24), px(tile, 0, 24));
     }
 };
 
