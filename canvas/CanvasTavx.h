@@ -156,6 +156,10 @@ private:
     void vScr_Change();
     double zoomFactor() const;
 
+    // Where a picture of w x h (himetric) goes in the thumbnail: fitted, aspect kept, centred.
+    QRect thumbnailPlace(long long w, long long h) const;
+    void refreshThumbnail(const raster::Surface& composite);
+
     // Layers and files.
     void SizeMaskLayer(int W, int H);
     void SizeForegroundLayer(int W, int H);
