@@ -148,6 +148,9 @@ private:
     void applyPenWidth();
     void applySelectedTool(DrawingTool_Constants previous);
 
+    // The view's mouse handlers (view pixels).
+    void picInner_MouseUp(int Button, int Shift, float X, float Y);
+
     // Layout and view.
     void LayoutView();
     void DrawCheckerboard();
