@@ -1,0 +1,120 @@
+// The canvas's files: the frame file pair, a new picture with its layer sizes, and reading and writing a layer pair.
+#include "canvas/CanvasTavx.h"
+
+#include "canvas/FilePaths.h"
+
+#include "platform/raster/BmpFile.h"
+#include "platform/raster/FileNames.h"
+#include "platform/raster/Rounding.h"
+
+#include <QFileInfo>
+
+namespace tavx {
+
+bool CanvasTavx::fail(const QString& error)
+{
+    lastError_ = error;
+    return false;
+}
+
+bool CanvasTavx::writeLayerPair(const QString& foreground, const QString& mask)
+{
+    QString error;
+    if (!raster::saveBmp(layers_[ForegroundLayer], foreground, &error))
+        return fail(error);
+    if (!raster::saveBmp(layers_[MaskLayer], mask, &error))
+        return fail(error);
+    return true;
+}
+
+bool CanvasTavx::readLayerPair(const QString& foreground, const QString& mask)
+{
+    // Both are read before either layer changes, so a bad file leaves the picture whole.
+    QString error;
+    const raster::Picture fore = raster::loadPicture(foreground, &error);
+    if (fore.isNull())
+        return fail(error);
+    const raster::Picture maskPicture = raster::loadPicture(mask, &error);
+    if (maskPicture.isNull())
+        return fail(error);
+    raster::Surface& foreLayer = layers_[ForegroundLayer];
+    raster::Surface& maskLayer = layers_[MaskLayer];
+    raster::drawPicture(foreLayer, fore, foreLayer.bounds());
+    raster::drawPicture(maskLayer, maskPicture, maskLayer.bounds());
+    return true;
+}
+
+void CanvasTavx::clearDrawingLayers()
+{
+    layers_[ForegroundLayer].clear();
+    layers_[MaskLayer].clear();
+}
+
+// --- Frames --------------------------------------------------------------------------------------------------
+
+bool CanvasTavx::LoadFrame(short Index)
+{
+    const QString fore = raster::joinFolder(tempPath_, frameForegroundName(Index));
+    const QString mask = raster::joinFolder(tempPath_, frameMaskName(Index));
+    if (QFileInfo::exists(fore) && QFileInfo::exists(mask)) {
+        if (!readLayerPair(fore, mask))
+            return false;
+    } else {
+        clearDrawingLayers();
+    }
+    const bool snapshot = UndoClear();
+    UpdateCanvas();
+    return snapshot;
+}
+
+bool CanvasTavx::SaveFrame(short Index, const QString& /*Watermark: no caller passes one*/)
+{
+    return writeLayerPair(raster::joinFolder(tempPath_, frameForegroundName(Index)),
+                          raster::joinFolder(tempPath_, frameMaskName(Index)));
+}
+
+bool CanvasTavx::NewPicture(int Width, int Height)
+{
+    if (Width < 1 || Height < 1 || Width > kMaxPictureSide || Height > kMaxPictureSide
+        || static_cast<long long>(Width) * Height > raster::kMaxPicturePixels)
+        return fail(QStringLiteral("A picture of %1 x %2 pixels cannot be made").arg(Width).arg(Height));
+    pictureWidth_ = Width;
+    pictureHeight_ = Height;
+    setZoomMode(Auto_Zoom);
+    setZoomLevel(100.0f);
+    SizeMaskLayer(Width, Height);
+    SizeForegroundLayer(Width, Height);
+    SizeBackgroundLayer(Width, Height);
+    SizeCompositeLayer(Width, Height);
+    const raster::Surface& fore = layers_[ForegroundLayer];
+    pasteCentre_ = QPoint(raster::nearest(fore.width() / 2.0), raster::nearest(fore.height() / 2.0));
+    const bool snapshot = UndoClear();
+    UpdateCanvas();
+    return snapshot;
+}
+
+void CanvasTavx::SizeMaskLayer(int W, int H)
+{
+    layers_[MaskLayer].resize(W, H);
+    layers_[MaskLayer].clear();
+}
+
+void CanvasTavx::SizeForegroundLayer(int W, int H)
+{
+    layers_[ForegroundLayer].resize(W, H);
+    layers_[ForegroundLayer].clear();
+}
+
+void CanvasTavx::SizeBackgroundLayer(int W, int H)
+{
+    layers_[BackgroundLayer].resize(W, H);
+    DrawCheckerboard();
+}
+
+void CanvasTavx::SizeCompositeLayer(int W, int H)
+{
+    layers_[CompositeLayer].resize(W, H);
+    layers_[CompositeLayer].clear();
+}
+
+} // namespace tavx

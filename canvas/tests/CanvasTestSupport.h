@@ -1,0 +1,48 @@
+#pragma once
+// Shared by the canvas tests: a scratch TEMP folder (construction writes the first undo level) and pixel helpers.
+#include "canvas/CanvasTavx.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace canvastest {
+
+// Points TEMP at a fresh folder for the life of the object.
+class ScratchTemp {
+public:
+    ScratchTemp() : old_(qgetenv("TEMP")) { qputenv("TEMP", QFile::encodeName(dir_.path())); }
+    ~ScratchTemp() { qputenv("TEMP", old_); }
+    QString path() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray old_;
+};
+
+// A new canvas, initialised like one placed new on a host, sized so that its frame is frameW x frameH.
+inline std::unique_ptr<tavx::CanvasTavx> newCanvas(int frameW = 400, int frameH = 400, bool show = false)
+{
+    auto c = std::make_unique<tavx::CanvasTavx>();
+    c->resize(frameW + tavx::CanvasTavx::kScrollBarThickness, frameH + tavx::CanvasTavx::kScrollBarThickness);
+    c->initialise();
+    if (show) {
+        c->show();
+        (void)QTest::qWaitForWindowExposed(c.get());
+    }
+    return c;
+}
+
+inline tavx::CanvasTavx::Layer L(int i) { return static_cast<tavx::CanvasTavx::Layer>(i); }
+
+// Paints one pixel as a tool would: colour on the foreground, black on the mask.
+inline void paint(tavx::CanvasTavx& c, int x, int y, raster::OleColour colour)
+{
+    c.layer(tavx::CanvasTavx::ForegroundLayer).setPixel(x, y, colour);
+    c.layer(tavx::CanvasTavx::MaskLayer).setPixel(x, y, raster::kBlack);
+}
+
+inline raster::OleColour px(const raster::Surface& s, int x, int y) { return static_cast<raster::OleColour>(s.pixel(x, y)); }
+
+} // namespace canvastest
