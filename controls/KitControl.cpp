@@ -1,0 +1,33 @@
+#include "controls/KitControl.h"
+
+#include "controls/frmAbout.h"
+#include "platform/activex/SystemColours.h"
+
+#include <QPointer>
+
+namespace tavpim {
+
+KitControl::KitControl(QWidget* parent) : activex::Control(parent) {}
+
+void KitControl::ShowAbout()
+{
+    tavpim::ShowAbout();
+}
+
+QColor KitControl::toQColor(OleColour colour)
+{
+    return activex::oleToQColor(colour);
+}
+
+void ShowAbout()
+{
+    // One shared instance while it shows; released afterwards so that nothing of it survives.
+    static QPointer<frmAbout> shared;
+    if (!shared)
+        shared = new frmAbout(nullptr);
+    shared->exec();
+    delete shared.data();
+    shared.clear();
+}
+
+} // namespace tavpim
