@@ -182,6 +182,9 @@ void frmOptions::GetPrinters()
     // The minutes stay choosable even when the system cannot list its printers.
     cmbPrinterTimer_->clear();
     cmbPrinterTimer_->addItems(kMinutes);
+    // Lists start with nothing selected; the loader selects the stored entries.
+    cmbPrinters_->setCurrentIndex(-1);
+    cmbPrinterTimer_->setCurrentIndex(-1);
 }
 
 bool frmOptions::IsWindows98()
@@ -200,6 +203,7 @@ void frmOptions::ListLanguages()
         if (name.right(4).toLower() == QStringLiteral(".ini"))
             cmbLanguages_->addItem(name.chopped(4));
     }
+    cmbLanguages_->setCurrentIndex(-1);
 }
 
 void frmOptions::ListWebcamDrivers(QComboBox* list)

@@ -289,7 +289,13 @@ private slots:
     void printersUnknownToTheSystem()
     {
         movalo::optionsDevices().printers = []() -> std::optional<QStringList> { return std::nullopt; };
+        Options.Language = QStringLiteral("Klingon");
+        Options.PrinterTimeOut = 7;
         frmOptions d;
+        QCOMPARE(find<QComboBox>(d, "cmbLanguages")->currentIndex(), -1);
+        QCOMPARE(d.EditedOptions().Language, QStringLiteral("Klingon"));
+        QCOMPARE(find<QComboBox>(d, "cmbPrinterTimer")->currentIndex(), -1);
+        QCOMPARE(d.EditedOptions().PrinterTimeOut, 7);
         QVERIFY(!find<QComboBox>(d, "cmbPrinters")->isEnabled());
         QCOMPARE(find<QComboBox>(d, "cmbPrinterTimer")->count(), 6);
     }
