@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -310,7 +311,21 @@ private slots:
         frmOptions d;
         d.show();
         QCOMPARE(d.size(), QSize(698, 570));
+        // Every caption has its English text.
+        QStringList texts;
+        for (auto* w : d.findChildren<QLabel*>())
+            texts << w->text();
+        for (auto* w : d.findChildren<QGroupBox*>())
+            texts << w->title();
+        for (auto* w : d.findChildren<QAbstractButton*>())
+            texts << w->text();
         auto* tabs = find<QTabWidget>(d, "XTab1");
+        for (int i = 0; i < tabs->count(); ++i)
+            texts << tabs->tabText(i);
+        QVERIFY2(!texts.join('|').contains(QStringLiteral("xxx")), qPrintable(texts.join('|')));
+        QCOMPARE(find<QAbstractButton>(d, "cmdYes")->text(), QStringLiteral("OK   "));
+        QCOMPARE(find<QAbstractButton>(d, "cmdNo")->text(), QStringLiteral("Cancel  "));
+        QCOMPARE(find<QLabel>(d, "lblPrinterList")->text(), QStringLiteral("Printer:"));
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);
             d.grab().save(QStringLiteral("/tmp/options_tab%1.png").arg(i + 1));
