@@ -3,9 +3,12 @@
 #include "core/AppState.h"
 #include "platform/activex/Units.h"
 
+#include <QEvent>
 #include <QScreen>
-#include <algorithm>
+#include <QTimer>
 #include <QWidget>
+#include <algorithm>
+#include <functional>
 
 namespace movalo {
 
@@ -20,6 +23,54 @@ QRect screenOf(QWidget* form)
     QScreen* s = form->screen();
     return s ? s->geometry() : QRect();
 }
+
+bool frameKnown(QWidget* form)
+{
+    return form->isVisible() && form->frameGeometry() != form->geometry();
+}
+
+// The window manager frames a window only after it is shown, so a layout made before that leaves the frame
+// hanging off the screen. This runs the layout once more when the frame has come, while the window is still
+// in the normal state; a window that gets no frame simply lets it go.
+class FrameWatch : public QObject {
+public:
+    static constexpr int kFrameWaitMs = 2000;
+    static inline const QString kName = QStringLiteral("IWBFrameWatch");
+
+    static void install(QWidget* form, std::function<void()> relayout)
+    {
+        if (frameKnown(form) || form->findChild<FrameWatch*>(kName, Qt::FindDirectChildrenOnly))
+            return;
+        new FrameWatch(form, std::move(relayout));
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show)
+            QTimer::singleShot(kFrameWaitMs, this, &QObject::deleteLater);
+        if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && frameKnown(form_)) {
+            form_->removeEventFilter(this);
+            deleteLater();
+            if (form_->windowState() == Qt::WindowNoState)
+                relayout_();
+        }
+        return false;
+    }
+
+private:
+    FrameWatch(QWidget* form, std::function<void()> relayout)
+        : QObject(form), form_(form), relayout_(std::move(relayout))
+    {
+        setObjectName(kName);
+        form->installEventFilter(this);
+        if (form->isVisible())
+            QTimer::singleShot(kFrameWaitMs, this, &QObject::deleteLater);
+    }
+
+    QWidget* form_;
+    std::function<void()> relayout_;
+};
 } // namespace
 
 void ApplyIWBString(QWidget* form)
@@ -43,6 +94,12 @@ void FillScreen(QWidget* form)
     const int extraH = frame.height() - inner.height();
     form->resize(screen.width() - extraW, screen.height() - extraH);
     form->move(screen.topLeft());
+    FrameWatch::install(form, [form] {
+        if (State.IWBStringOn)
+            ShowIWBString(form);
+        else
+            FillScreen(form);
+    });
 }
 
 void ShowIWBString(QWidget* form)

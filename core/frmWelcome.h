@@ -111,4 +111,5 @@ private:
     QAction* mnuHURL_ = nullptr;
     QAction* mnuHAbout_ = nullptr;
     QPointer<frmVideos> videos_;
+    QPointer<QWidget> mainEditor_;
 };

@@ -83,10 +83,17 @@ void frmWelcome::cmdAdvanced_Click()
 {
     picLogo_->pause();
     minimise();
-    // Modeless and not a Qt child: minimising or closing the launcher leaves the editor alone.
-    if (QWidget* editor = factories_.mainEditor()) {
-        editor->setAttribute(Qt::WA_DeleteOnClose);
-        editor->show();
+    // Modeless and not a Qt child: minimising or closing the launcher leaves the editor alone. There is one
+    // main editor: a second click shows the open one, whose working files a second editor would overwrite.
+    if (!mainEditor_) {
+        mainEditor_ = factories_.mainEditor();
+        if (mainEditor_)
+            mainEditor_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    if (mainEditor_) {
+        mainEditor_->show();
+        mainEditor_->raise();
+        mainEditor_->activateWindow();
     }
     cmdAdvanced_->setBackColour(kRestColour);
 }

@@ -4,6 +4,8 @@
 #include "core/Launcher.h"
 #include "core/Options.h"
 
+#include <QKeyEvent>
+
 namespace {
 constexpr QSize kDesignSize{800, 600};
 }
@@ -37,4 +39,13 @@ void frmSimpleModeII::closeEvent(QCloseEvent* e)
     movalo::KillTempFiles();
     movalo::launcher::SetWindowStateNormal();
     QWidget::closeEvent(e);
+}
+
+void frmSimpleModeII::keyReleaseEvent(QKeyEvent* e)
+{
+    // Ctrl+Shift+D: the settings dump, shown on development machines only.
+    if (e->key() == Qt::Key_D && e->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier))
+        movalo::ShowOptionsDump(movalo::Options);
+    else
+        QWidget::keyReleaseEvent(e);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The simple editor window; for now its life cycle (load clears the working files, unload saves the settings).
+// The simple editor window; for now its life cycle (load clears the working files, unload saves the settings)
+// and the settings dump key.
 #include <QWidget>
 
 class frmSimpleModeII : public QWidget {
@@ -11,6 +12,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
     bool loaded_ = false;

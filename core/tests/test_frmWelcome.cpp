@@ -325,6 +325,34 @@ private slots:
         delete editor;
     }
 
+    // One main editor at a time: it keeps its frames in the one working folder.
+    void secondAdvancedClickShowsTheOpenEditor()
+    {
+        open();
+        int made = 0;
+        frmWelcome::WindowFactories f = frmWelcome::defaultFactories();
+        f.mainEditor = [&] {
+            ++made;
+            auto* editor = new QWidget;
+            editor->setObjectName("probe");
+            return editor;
+        };
+        w->setWindowFactories(f);
+        QTest::mouseClick(button("cmdAdvanced"), Qt::LeftButton);
+        QWidget* first = topLevel<QWidget>("probe");
+        QVERIFY(first);
+        first->hide();
+        QTest::mouseClick(button("cmdAdvanced"), Qt::LeftButton);
+        QCOMPARE(made, 1);
+        QVERIFY(first->isVisible());
+        const QPointer<QWidget> closing(first);
+        first->close();
+        QTRY_VERIFY(!closing);
+        QTest::mouseClick(button("cmdAdvanced"), Qt::LeftButton);
+        QCOMPARE(made, 2);
+        delete topLevel<QWidget>("probe");
+    }
+
     // The real placeholder windows bring the launcher back when they close.
     void realWindowsRestoreTheLauncher()
     {

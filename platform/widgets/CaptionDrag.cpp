@@ -23,13 +23,12 @@ void CaptionDrag::addHandle(QWidget* handle)
         handle->installEventFilter(this);
 }
 
-bool CaptionDrag::beginDrag(const QPoint& globalPos)
+bool CaptionDrag::handOverToSystem()
 {
-    // The window manager moves the window when it can; without one (offscreen, some X servers) we move it by hand.
-    if (QWindow* w = window_->windowHandle(); w && w->startSystemMove())
-        return false;
-    offset_ = globalPos - window_->pos();
-    return true;
+    // Asked only once the pointer moves with the button down: a quick click or tap, whose release may reach
+    // the server before the window manager grabs the pointer, would leave the window stuck to the pointer.
+    QWindow* w = window_->windowHandle();
+    return w && w->startSystemMove();
 }
 
 bool CaptionDrag::eventFilter(QObject* watched, QEvent* event)
@@ -40,14 +39,21 @@ bool CaptionDrag::eventFilter(QObject* watched, QEvent* event)
         auto* e = static_cast<QMouseEvent*>(event);
         if (e->button() != Qt::LeftButton)
             return false;
-        if (beginDrag(e->globalPosition().toPoint()))
-            grabbed_ = widget;
+        grabbed_ = widget;
+        byHand_ = false;
+        offset_ = e->globalPosition().toPoint() - window_->pos();
         return true;
     }
     case QEvent::MouseMove: {
         auto* e = static_cast<QMouseEvent*>(event);
-        if (grabbed_ != widget || !(e->buttons() & Qt::LeftButton))
+        if (!grabbed_ || grabbed_ != widget || !(e->buttons() & Qt::LeftButton))
             return false;
+        if (!byHand_ && handOverToSystem()) {
+            grabbed_ = nullptr;
+            return true;
+        }
+        // Without a window manager (offscreen, some X servers) we move the window by hand.
+        byHand_ = true;
         window_->move(e->globalPosition().toPoint() - offset_);
         return true;
     }

@@ -21,11 +21,13 @@ protected:
 
 private:
     explicit CaptionDrag(QWidget* window);
-    bool beginDrag(const QPoint& globalPos);
+    // The first move with the button held: the window manager takes the drag over when it can.
+    bool handOverToSystem();
 
     QWidget* window_;
-    QPointer<QWidget> grabbed_;     // the widget that received the press of a manual drag
+    QPointer<QWidget> grabbed_;     // the widget that received the press, while the button is held
     QPoint offset_;                 // from the window's top-left to the press, while dragging by hand
+    bool byHand_ = false;           // the system could not take the drag over
 };
 
 } // namespace widgets
