@@ -16,7 +16,10 @@ function(movalo_add_test)
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   endif()
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  # Each test keeps its per-user files apart: the tests run in parallel processes.
+  file(MAKE_DIRECTORY "${MOVALO_TEST_DIR}/home/${T_NAME}/config" "${MOVALO_TEST_DIR}/home/${T_NAME}/runtime")
+  file(CHMOD "${MOVALO_TEST_DIR}/home/${T_NAME}/runtime" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
   set_tests_properties(${T_NAME} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MOVALO_SOURCE_DIR=${CMAKE_SOURCE_DIR};MOVALO_PROGRAM_DIR=${MOVALO_PROGRAM_DIR}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MOVALO_SOURCE_DIR=${CMAKE_SOURCE_DIR};MOVALO_PROGRAM_DIR=${MOVALO_PROGRAM_DIR};XDG_CONFIG_HOME=${MOVALO_TEST_DIR}/home/${T_NAME}/config;XDG_RUNTIME_DIR=${MOVALO_TEST_DIR}/home/${T_NAME}/runtime"
     TIMEOUT 300)
 endfunction()

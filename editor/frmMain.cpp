@@ -5,12 +5,18 @@
 #include "core/IWBstuff.h"
 #include "core/Launcher.h"
 #include "core/Options.h"
+#include "core/LanguageTexts.h"
 #include "core/StartDecision.h"
+#include "core/frmOptions.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QFileInfo>
 #include <QCameraDevice>
 #include <QMediaDevices>
+
+#include "platform/activex/Units.h"
 
 #include <algorithm>
 
@@ -24,6 +30,13 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(kTitle);
     resize(kDesignSize);
+
+    cmdTOS = new QPushButton(this);
+    cmdTOS->setObjectName(QStringLiteral("cmdTOS"));
+    cmdTOS->setGeometry(activex::twipsToPixels(kDesignSize.width() * activex::kTwipsPerPixel - 3300), 3,
+                        activex::twipsToPixels(1695), activex::twipsToPixels(735));
+    cmdTOS->hide();
+    connect(cmdTOS, &QPushButton::clicked, this, &frmMain::ShowOptionsDialog);
 }
 
 frmMain::~frmMain()
@@ -59,6 +72,7 @@ void frmMain::ApplyOptions()
     LoadLanguages();
     movalo::launcher::LoadLanguage();
     if (!movalo::State.DialogCancelled) {
+        cmdTOS->setVisible(movalo::Options.ShowOptions);
         movalo::State.IWBStringOn = movalo::Options.IWBEnabled;
         movalo::ApplyIWBString(this);
     }
@@ -68,6 +82,23 @@ void frmMain::ApplyOptions()
 void frmMain::LoadLanguages()
 {
     setWindowTitle(kTitle);
+    cmdTOS->setText(movalo::Caption(QStringLiteral("Toolbar"), QStringLiteral("TOTooltip")));
+}
+
+void frmMain::ShowOptionsDialog()
+{
+    frmOptions dialog(this);
+    dialog.exec();
+    ApplyOptions();
+}
+
+void frmMain::keyReleaseEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_O && e->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        ShowOptionsDialog();
+        return;
+    }
+    QWidget::keyReleaseEvent(e);
 }
 
 void frmMain::openStartupFile()

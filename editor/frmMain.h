@@ -2,6 +2,8 @@
 // The main editor window; for now its life cycle (load, settings, start-up file, close), its contents come later.
 #include <QWidget>
 
+class QPushButton;
+
 class frmMain : public QWidget {
     Q_OBJECT
 public:
@@ -11,8 +13,12 @@ public:
     // The file to open when the window loads; cleared once it has been looked at.
     QString strStartupFile;
 
+    // The options command: the settings dialog, modal, then the settings applied whatever the answer.
+    void ShowOptionsDialog();
+
 protected:
     void showEvent(QShowEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
@@ -26,5 +32,6 @@ private:
     void loadGIF_Transparent(const QString& path);
     void ImportAvi(const QString& path);
 
+    QPushButton* cmdTOS = nullptr;
     bool loaded_ = false;
 };

@@ -16,7 +16,8 @@ struct ProgramFolderFixture {
 
     ProgramFolderFixture()
     {
-        QStandardPaths::setTestModeEnabled(true);
+        // A per-user store of this fixture's own: tests run in parallel processes.
+        qputenv("XDG_CONFIG_HOME", (root.path() + "/config").toLocal8Bit());
         QDir().mkpath(program);
         QDir().mkpath(temp);
         qputenv("TEMP", temp.toLocal8Bit());

@@ -3,7 +3,10 @@
 #include "ProgramFolderFixture.h"
 #include "core/IniAccess.h"
 
+#include <QApplication>
 #include <QPointer>
+#include <QPushButton>
+#include <QTimer>
 #include <QTest>
 
 class TestFrmMain : public QObject {
@@ -62,6 +65,29 @@ private slots:
         QVERIFY(!movalo::State.IWBStringOn);
         QVERIFY(editor->windowState() & Qt::WindowMaximized);
         delete editor;
+    }
+
+    // The options command opens the settings dialog modally and applies the settings whichever button closed it;
+    // its button shows only when the settings say so, the keys work always.
+    void optionsCommandShowsTheDialogThenAppliesTheSettings()
+    {
+        ProgramFolderFixture fx;
+        movalo::Options.ShowOptions = true;
+        frmMain editor;
+        editor.show();
+        auto* button = editor.findChild<QPushButton*>("cmdTOS");
+        QVERIFY(button && button->isVisible());
+
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            shown = dialog && dialog->objectName() == "frmOptions";
+            if (dialog)
+                QMetaObject::invokeMethod(dialog, "reject");
+        });
+        QTest::keyRelease(&editor, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(shown);
+        QVERIFY(!movalo::State.DialogCancelled); // reset by the settings step after a cancel
     }
 };
 
