@@ -34,6 +34,8 @@ public:
     const QImage& image() const { return image_; }
     Pixel* scanLine(int y) { return reinterpret_cast<Pixel*>(image_.scanLine(y)); }
     const Pixel* scanLine(int y) const { return reinterpret_cast<const Pixel*>(image_.constScanLine(y)); }
+    // For drawing with QPainter (text); callers keep its size and format.
+    QImage& paintDevice() { return image_; }
 
     OleColour backgroundColour() const { return background_; }
     void setBackgroundColour(OleColour colour) { background_ = colour; }

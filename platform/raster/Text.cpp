@@ -1,10 +1,42 @@
 #include "platform/raster/Text.h"
 
+#include <QFontMetrics>
+#include <QPainter>
+
 namespace raster {
 
-void drawText(Surface&, const QString&) {}
-int textWidth(const QFont&, const QString&) { return 0; }
-int textHeight(const QFont&, const QString&) { return 0; }
-QFont aliasedFont(const QFont& font) { return font; }
+QFont aliasedFont(const QFont& font)
+{
+    QFont f = font;
+    f.setStyleStrategy(QFont::StyleStrategy(f.styleStrategy() | QFont::NoAntialias));
+    return f;
+}
+
+void drawText(Surface& s, const QString& text)
+{
+    if (s.isNull() || text.isEmpty())
+        return;
+    const QFont font = aliasedFont(s.font());
+    const OleColour c = s.penColour();
+    QPainter painter(&s.paintDevice());
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(font);
+    painter.setPen(QColor(oleRed(c), oleGreen(c), oleBlue(c)));
+    const Point at = s.penPosition();
+    // Top-left anchored: the baseline is one ascent below the pen position.
+    painter.drawText(at.x, at.y + QFontMetrics(font).ascent(), text);
+}
+
+int textWidth(const QFont& font, const QString& text)
+{
+    return QFontMetrics(aliasedFont(font)).horizontalAdvance(text);
+}
+
+int textHeight(const QFont& font, const QString& text)
+{
+    const int lines = static_cast<int>(text.count(QLatin1Char('\n'))) + 1;
+    return lines * QFontMetrics(aliasedFont(font)).height();
+}
 
 } // namespace raster

@@ -1,0 +1,170 @@
+#include "platform/raster/Blit.h"
+
+#include "SurfaceArt.h"
+
+#include <gtest/gtest.h>
+
+using namespace raster;
+using rastertest::Art;
+using rastertest::fromArt;
+using rastertest::toArt;
+
+namespace {
+
+Surface single(OleColour c)
+{
+    return Surface(1, 1, c);
+}
+
+// A row of distinct colours whose bits overlap, so that an AND is visible.
+Surface row(std::initializer_list<OleColour> colours)
+{
+    Surface s(static_cast<int>(colours.size()), 1);
+    int x = 0;
+    for (OleColour c : colours)
+        s.setPixel(x++, 0, c);
+    return s;
+}
+
+} // namespace
+
+TEST(Blit, RasterOperationsActOnTheLow24BitsAndKeepPixelsOpaque)
+{
+    struct Case {
+        Rop rop;
+        OleColour d, s, brush, expected;
+    };
+    const Case cases[] = {
+        {Rop::SrcCopy, 0x123456, 0x0F0F0F, 0, 0x0F0F0F},
+        {Rop::SrcAnd, 0x123456, 0x0F0F0F, 0, 0x020406},
+        {Rop::SrcAnd, 0xFFFFFF, 0x010000, 0, 0x010000},
+        {Rop::MergePaint, 0x123456, 0x0F0F0F, 0, 0xF2F4F6},
+        {Rop::MergePaint, 0x000000, 0xFFFFFF, 0, 0x000000}, // white piece mask: no change
+        {Rop::MergePaint, 0x123456, 0x000000, 0, 0xFFFFFF}, // black piece mask: whitened
+        {Rop::MergeCopy, 0x123456, 0x0F0F0F, 0x00FF00, 0x000F00},
+    };
+    for (const Case& c : cases) {
+        Surface dst = single(c.d);
+        dst.setFillColour(c.brush);
+        bitBlt(dst, 0, 0, 1, 1, single(c.s), 0, 0, c.rop);
+        EXPECT_EQ(static_cast<OleColour>(dst.pixel(0, 0)), c.expected) << std::hex << static_cast<unsigned>(c.rop);
+        EXPECT_TRUE(rastertest::allOpaque(dst));
+    }
+}
+
+TEST(Blit, ShrinkingAndsEverySourcePixelThatMapsOntoADestinationPixel)
+{
+    const Surface src = row({0x0F0F0F, 0xF0F0F1, 0x333333, 0x0000FF, 0xFFFF00});
+    Surface dst(2, 1);
+    // 5 -> 2: destination 0 takes source [0, 2), destination 1 takes [2, 5).
+    stretchBlt(dst, 0, 0, 2, 1, src, 0, 0, 5, 1, Rop::SrcCopy);
+    EXPECT_EQ(static_cast<OleColour>(dst.pixel(0, 0)), 0x0F0F0Fu & 0xF0F0F1u);
+    EXPECT_EQ(static_cast<OleColour>(dst.pixel(1, 0)), 0x333333u & 0x0000FFu & 0xFFFF00u);
+
+    // Both axes: a 2x2 block becomes one pixel; one dark pixel anywhere in it wins.
+    const Surface block = fromArt({"..", ".#"});
+    Surface one(1, 1);
+    stretchBlt(one, 0, 0, 1, 1, block, 0, 0, 2, 2, Rop::SrcCopy);
+    EXPECT_EQ(one.pixel(0, 0), static_cast<std::int32_t>(kBlack));
+}
+
+TEST(Blit, HalvingKeepsAOnePixelLineWhereverItLies)
+{
+    for (int lineRow = 0; lineRow < 4; ++lineRow) {
+        Surface src(8, 4);
+        for (int x = 0; x < 8; ++x)
+            src.setPixel(x, lineRow, kBlack);
+        Surface dst(4, 2);
+        stretchBlt(dst, 0, 0, 4, 2, src, 0, 0, 8, 4, Rop::SrcCopy);
+        Art expected = {"....", "...."};
+        expected[static_cast<size_t>(lineRow / 2)] = "####";
+        EXPECT_EQ(toArt(dst), expected) << "line on row " << lineRow;
+    }
+}
+
+TEST(Blit, EnlargingRepeatsPixels)
+{
+    const Surface src = fromArt({"#r", "gb"});
+    Surface dst(5, 3);
+    // 2 -> 5 across: source floor(d * 2 / 5) = 0 0 0 1 1; 2 -> 3 down: 0 0 1.
+    stretchBlt(dst, 0, 0, 5, 3, src, 0, 0, 2, 2, Rop::SrcCopy);
+    EXPECT_EQ(toArt(dst), (Art{"###rr", "###rr", "gggbb"}));
+}
+
+TEST(Blit, EqualSizesCopyOneToOneAndMixedAxesCombineBothRules)
+{
+    const Surface src = fromArt({"#r..", "gb.y", "..#."});
+    Surface dst(4, 3);
+    stretchBlt(dst, 1, 1, 3, 2, src, 0, 0, 3, 2, Rop::SrcCopy);
+    EXPECT_EQ(toArt(dst), (Art{"....", ".#r.", ".gb."}));
+
+    // Shrink across (4 -> 2) and enlarge down (1 -> 2).
+    const Surface wide = row({0x00FFFF, 0xFFFF00, 0xFFFFFF, 0x0000FF});
+    Surface mixed(2, 2);
+    stretchBlt(mixed, 0, 0, 2, 2, wide, 0, 0, 4, 1, Rop::SrcCopy);
+    EXPECT_EQ(toArt(mixed), (Art{"gr", "gr"}));
+}
+
+TEST(Blit, DestinationIsClippedAndSourceOutsideReadsWhite)
+{
+    const Surface src = fromArt({"#rgb"});
+    Surface dst(3, 1, 0x0000FF);
+    // Starts two pixels left of the surface: the visible pixels are source 2 and 3.
+    stretchBlt(dst, -2, 0, 4, 1, src, 0, 0, 4, 1, Rop::SrcCopy);
+    EXPECT_EQ(toArt(dst), (Art{"gbr"}));
+
+    // One column of the source lies left of it: it reads white.
+    Surface fresh(3, 1, 0x00FF00);
+    bitBlt(fresh, 0, 0, 3, 1, src, -1, 0, Rop::SrcCopy);
+    EXPECT_EQ(toArt(fresh), (Art{".#r"}));
+
+    // White outside the source leaves the destination as it was under SRCAND.
+    Surface anded = fromArt({"rgb"});
+    bitBlt(anded, 0, 0, 3, 1, src, 3, 5, Rop::SrcAnd);
+    EXPECT_EQ(toArt(anded), (Art{"rgb"}));
+}
+
+TEST(Blit, ZeroOrNegativeExtentsDoNothing)
+{
+    const Surface src = fromArt({"##", "##"});
+    const int extents[][4] = {{0, 2, 2, 2}, {2, 0, 2, 2}, {2, 2, 0, 2}, {2, 2, 2, 0}, {-2, 2, 2, 2}, {2, 2, 2, -1}};
+    for (const auto& e : extents) {
+        Surface dst(2, 2);
+        stretchBlt(dst, 0, 0, e[0], e[1], src, 0, 0, e[2], e[3], Rop::SrcCopy);
+        EXPECT_EQ(toArt(dst), (Art{"..", ".."})) << e[0] << " " << e[1] << " " << e[2] << " " << e[3];
+    }
+}
+
+TEST(Blit, HugeExtentsUseWideArithmeticAndOnlyTheVisiblePixels)
+{
+    const Surface src = fromArt({"#r"});
+    Surface dst(4, 1);
+    // d * sw would overflow 32 bits: destination pixels 0..3 all map to source 0.
+    stretchBlt(dst, 0, 0, 2000000000, 1, src, 0, 0, 2, 1, Rop::SrcCopy);
+    EXPECT_EQ(toArt(dst), (Art{"####"}));
+    // A source far larger than the picture: the part outside reads white and is never walked.
+    Surface big(2, 2);
+    stretchBlt(big, 0, 0, 2, 2, src, 0, 0, 2000000000, 2000000000, Rop::SrcCopy);
+    EXPECT_EQ(toArt(big), (Art{"#.", ".."}));
+}
+
+TEST(Blit, ReadingAndWritingOneSurfaceUsesTheOriginalPixels)
+{
+    Surface s = fromArt({"#rgb."});
+    bitBlt(s, 1, 0, 4, 1, s, 0, 0, Rop::SrcCopy);
+    EXPECT_EQ(toArt(s), (Art{"##rgb"}));
+}
+
+TEST(Blit, StampingAMaskedPieceKeepsTheLayerInvariant)
+{
+    // Layers: mask (black painted) and foreground; the piece: its mask and colours.
+    Surface mask = fromArt({"##.."});
+    Surface fore = fromArt({"rr.."});
+    const Surface pieceMask = fromArt({".##."});
+    const Surface pieceColours = fromArt({".bg."});
+    bitBlt(mask, 0, 0, 4, 1, pieceMask, 0, 0, Rop::SrcAnd);
+    bitBlt(fore, 0, 0, 4, 1, pieceMask, 0, 0, Rop::MergePaint);
+    bitBlt(fore, 0, 0, 4, 1, pieceColours, 0, 0, Rop::SrcAnd);
+    EXPECT_EQ(toArt(mask), (Art{"###."}));
+    EXPECT_EQ(toArt(fore), (Art{"rbg."}));
+}
