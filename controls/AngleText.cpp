@@ -49,6 +49,7 @@ AngleText::AngleText(QWidget* parent)
     picture1_->setCursor(Qt::PointingHandCursor);
     picture1_->installEventFilter(this);
     connect(text1_, &QLineEdit::textChanged, this, &AngleText::textChanged);
+    text1_->setText(QString::number(lngValue)); // a new instance shows its stored angle
     resize(fixedSize());
 }
 
