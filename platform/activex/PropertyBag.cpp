@@ -49,7 +49,7 @@ QString fontText(const QVariant& v)
     return v.toString();
 }
 
-// The stored value as the default's type; fonts come back from their text.
+// The stored value as the default's type where that keeps its value; fonts come back from their text.
 QVariant convertLike(const QVariant& stored, const QVariant& defaultValue)
 {
     if (!defaultValue.isValid() || stored.typeId() == defaultValue.typeId())
@@ -68,9 +68,12 @@ QVariant convertLike(const QVariant& stored, const QVariant& defaultValue)
             return false;
     }
     QVariant converted = stored;
-    if (converted.convert(defaultValue.metaType()))
-        return converted;
-    return defaultValue;
+    if (!converted.convert(defaultValue.metaType()))
+        return defaultValue;
+    // A number keeps its own type when the default's type would change its value (2.5 under an integer default).
+    if (isNumber(stored) && isNumber(defaultValue) && converted.toDouble() != stored.toDouble())
+        return stored;
+    return converted;
 }
 
 } // namespace

@@ -11,7 +11,8 @@ namespace activex {
 
 class PropertyBag {
 public:
-    // The stored value converted to the default's type, or the default when the key is missing or does not convert.
+    // The stored value converted to the default's type (a number only when that keeps its value), or the default
+    // when the key is missing or the value does not convert.
     QVariant read(const QString& key, const QVariant& defaultValue) const;
     // Stores value under key, or removes the key when value equals the default (see sameValue).
     void write(const QString& key, const QVariant& value, const QVariant& defaultValue);

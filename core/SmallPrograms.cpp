@@ -1,0 +1,12 @@
+#include "core/SmallPrograms.h"
+
+#include "platform/win/Folders.h"
+
+namespace movalo {
+
+QString SmallProgramPath(const QString& name)
+{
+    return win::programFolder() + u'/' + name;
+}
+
+} // namespace movalo

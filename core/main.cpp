@@ -1,0 +1,32 @@
+// Movalo's entry: settings first, then the command line decides between the splash, the main editor with
+// a file, or no window at all.
+#include "core/Options.h"
+#include "core/StartDecision.h"
+#include "core/frmSplash.h"
+#include "editor/frmMain.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    movalo::SetDefaultOptions();
+    movalo::LoadOptions();
+
+    const movalo::StartDecision start = movalo::decideStart(movalo::CommandLineText(app.arguments().mid(1)));
+    switch (start.action) {
+    case movalo::StartAction::Exit:
+        return 0; // before the event loop: with no window it would never end
+    case movalo::StartAction::Splash:
+        (new frmSplash)->show();
+        break;
+    case movalo::StartAction::MainEditor: {
+        auto* editor = new frmMain;
+        editor->setAttribute(Qt::WA_DeleteOnClose);
+        editor->strStartupFile = start.path;
+        editor->show();
+        break;
+    }
+    }
+    return app.exec();
+}

@@ -1,0 +1,53 @@
+#pragma once
+// A throw-away program folder, working folder and per-user store for window tests.
+#include "core/AppState.h"
+#include "core/Options.h"
+#include "platform/win/Folders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+struct ProgramFolderFixture {
+    QTemporaryDir root;
+    QString program = root.path() + "/program";
+    QString temp = root.path() + "/temp";
+
+    ProgramFolderFixture()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QDir().mkpath(program);
+        QDir().mkpath(temp);
+        qputenv("TEMP", temp.toLocal8Bit());
+        win::setProgramFolderOverride(program);
+        movalo::SetDefaultOptions();
+        movalo::Options = movalo::DefaultOptions;
+        movalo::State = movalo::AppState{};
+        // The real artwork, so windows look as they ship.
+        const QString built = qEnvironmentVariable("MOVALO_PROGRAM_DIR") + "/Artwork";
+        copyTree(built, program + "/Artwork");
+    }
+    ~ProgramFolderFixture() { win::setProgramFolderOverride(QString()); }
+
+    void write(const QString& relative, const QByteArray& bytes) const
+    {
+        const QString path = program + '/' + relative;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+    }
+
+    static void copyTree(const QString& from, const QString& to)
+    {
+        QDir().mkpath(to);
+        const QDir src(from);
+        for (const QFileInfo& fi : src.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (fi.isDir())
+                copyTree(fi.filePath(), to + '/' + fi.fileName());
+            else
+                QFile::copy(fi.filePath(), to + '/' + fi.fileName());
+        }
+    }
+};
