@@ -225,6 +225,7 @@ void TitlebarCtrl::readProperties(const activex::PropertyBag& bag)
     setDefaultButtonAction(bag.read(QStringLiteral("DefaultAction"), true).toBool());
     setIconPicture(bag.read(QStringLiteral("IconPicture"), QImage()).value<QImage>());
     QWidget::setFont(bag.read(QStringLiteral("Font"), ambientFont()).value<QFont>());
+    Draw();
 }
 
 void TitlebarCtrl::writeProperties(activex::PropertyBag& bag) const

@@ -2,7 +2,10 @@
 // Helpers the kit's control tests share: pixels of a rendered widget, resolved colours, mouse events, event logs.
 #include "platform/activex/SystemColours.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QPushButton>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QObject>
 #include <QStringList>
@@ -47,6 +50,20 @@ inline void move(QWidget& w, QPointF p, Qt::MouseButtons held = Qt::LeftButton)
 inline void release(QWidget& w, QPointF p, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {})
 {
     mouse(w, QEvent::MouseButtonRelease, p, b, Qt::NoButton, m);
+}
+
+// Arms a check that the kit's About box comes up modally, and closes it with its OK button; counts showings.
+inline void closeAboutBoxWhenShown(int& shown)
+{
+    QTimer::singleShot(0, [&shown] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            ++shown;
+            if (auto* ok = box->findChild<QPushButton*>(QStringLiteral("cmdOK")))
+                ok->click();
+            else
+                box->close();
+        }
+    });
 }
 
 // Records the names of signals in the order they arrive.

@@ -107,6 +107,23 @@ private slots:
         QCOMPARE(f.log.names, (QStringList{"MouseDown", "MouseUp"}));
     }
 
+    void rightReleaseOverTheCaptionWithAllShiftKeysShowsTheAboutBox()
+    {
+        Fixture f;
+        f.button.setCaption(QStringLiteral("Help"));
+        const auto all = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+        int shown = 0;
+        closeAboutBoxWhenShown(shown);
+        press(f.button, {10, 45}, Qt::RightButton, all); // off the caption: no About box
+        release(f.button, {10, 45}, Qt::RightButton, all);
+        QCOMPARE(shown, 0);
+        closeAboutBoxWhenShown(shown);
+        press(f.button, {78, 45}, Qt::RightButton, all);
+        release(f.button, {78, 45}, Qt::RightButton, all);
+        QCOMPARE(shown, 1);
+        QCOMPARE(f.log.names, (QStringList{"MouseDown", "MouseUp", "MouseDown", "MouseUp"}));
+    }
+
     void outlineIsRaisedAndSinksOnALeftPress()
     {
         Fixture f;

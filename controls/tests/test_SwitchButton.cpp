@@ -126,6 +126,18 @@ private slots:
         QCOMPARE(f.log.names, (QStringList{"MouseDown", "MouseUp"}));
     }
 
+    void rightReleaseWithAllShiftKeysShowsTheAboutBox()
+    {
+        Fixture f;
+        int shown = 0;
+        closeAboutBoxWhenShown(shown);
+        const auto all = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+        press(f.button, {10, 10}, Qt::RightButton, all);
+        release(f.button, {10, 10}, Qt::RightButton, all);
+        QCOMPARE(shown, 1);
+        QCOMPARE(f.log.names, (QStringList{"MouseDown", "MouseUp"}));
+    }
+
     void backColorDownShowsOnlyAtTheNextRedraw()
     {
         Fixture f;
