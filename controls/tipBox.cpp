@@ -57,7 +57,14 @@ tipBox::tipBox(QWidget* parent)
     txtTip_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtTip_->hide();
     setTooltipColours(txtTip_);
+    watchFont();
     resize(160, 80);
+}
+
+void tipBox::watchFont()
+{
+    disconnect(fontWatch_);
+    fontWatch_ = connect(font_.get(), &StdFont::changed, this, [this] { setFont(font_); });
 }
 
 void tipBox::setText(const QString& text)
@@ -92,9 +99,8 @@ void tipBox::setFont(std::shared_ptr<StdFont> font)
     if (!font)
         return;
     if (font != font_) {
-        disconnect(fontWatch_);
         font_ = std::move(font);
-        fontWatch_ = connect(font_.get(), &StdFont::changed, this, [this] { setFont(font_); });
+        watchFont();
     }
     applyFont();
     notifyPropertyChanged(QStringLiteral("Font"));

@@ -46,6 +46,8 @@ protected:
 private:
     void layoutControl();
     void applyFont();
+    // Follows the attributes the host changes on the font object.
+    void watchFont();
 
     QString text_;
     QImage picture_;

@@ -2,6 +2,7 @@
 
 #include "core/Artwork.h"
 #include "core/frmWelcome.h"
+#include "platform/widgets/ScreenPlacement.h"
 
 #include "movalo_config.h"
 
@@ -54,6 +55,7 @@ void frmSplash::buildLayout()
     lblVersion_->setGeometry(kVersionRect);
     lblVersion_->setAlignment(Qt::AlignCenter);
     lblVersion_->setStyleSheet(QStringLiteral("color: #2b2d5c; font-weight: bold;"));
+    widgets::centreOnScreen(this);
 }
 
 QString frmSplash::versionText() const

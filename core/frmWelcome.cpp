@@ -8,6 +8,7 @@
 #include "platform/activex/Units.h"
 #include "platform/raster/OleColour.h"
 #include "platform/widgets/CaptionDrag.h"
+#include "platform/widgets/ScreenPlacement.h"
 #include "platform/widgets/FramePlayer.h"
 #include "platform/widgets/ModalShow.h"
 #include "platform/widgets/PictureButton.h"
@@ -204,6 +205,7 @@ void frmWelcome::buildLayout()
     line3->setStyleSheet(line1->styleSheet());
 
     widgets::CaptionDrag::install(this, {lblTitle_, lblVersion_, lblWWW_, picBox, picBox2, picIconTB, picLogo_});
+    widgets::centreOnScreen(this);
 }
 
 void frmWelcome::buildMenus()

@@ -121,8 +121,11 @@ void frmWelcome::showFrameExtractor(const std::function<QWidget*()>& factory)
 void frmWelcome::startSmallProgram(const QString& name)
 {
     minimise();
+    // The launcher stays usable while it waits, so the user may close it meanwhile.
+    const QPointer<frmWelcome> self(this);
     ShellandWait(movalo::SmallProgramPath(name), 0);
-    restore();
+    if (self)
+        restore();
 }
 
 void frmWelcome::mnuHURL_Click()

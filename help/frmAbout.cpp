@@ -9,9 +9,9 @@
 frmAbout::frmAbout(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Movalo"));
+    setWindowTitle(QStringLiteral("About..."));
     auto* layout = new QVBoxLayout(this);
-    auto* lblVersion = new QLabel(QStringLiteral("Movalo\nVersion " MOVALO_VERSION_TEXT), this);
+    auto* lblVersion = new QLabel(QStringLiteral("Version " MOVALO_VERSION_TEXT " - " MOVALO_BUILD_STAMP), this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     lblVersion->setAlignment(Qt::AlignCenter);
     layout->addWidget(lblVersion);

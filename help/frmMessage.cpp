@@ -4,6 +4,7 @@
 #include "platform/activex/Units.h"
 #include "platform/widgets/ButtonRing.h"
 #include "platform/widgets/CaptionDrag.h"
+#include "platform/widgets/ScreenPlacement.h"
 #include "platform/widgets/PictureButton.h"
 
 #include <QFrame>
@@ -82,6 +83,7 @@ frmMessage::frmMessage(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frame
     connect(cmdYes_, &QAbstractButton::clicked, this, &QWidget::close);
 
     widgets::CaptionDrag::install(this);
+    widgets::centreOnScreen(this);
 }
 
 void frmMessage::paintEvent(QPaintEvent*)

@@ -95,6 +95,7 @@ private slots:
         move(blend, {90, 50});
         QCOMPARE(d.mixedColour(), rgb(240, 240, 240));
         const QImage shot = blend->grab().toImage();
+        d.grab().save(QStringLiteral("/tmp/kit_custom_smudge.png"));
         QCOMPARE(shot.pixelColor(200, 100), QColor(240, 240, 240)); // away from the stroke
         QCOMPARE(shot.pixelColor(75, 45), QColor(0, 0, 0));         // on the newest stroke, in the swatch colour
         QCOMPARE(shot.pixelColor(30, 30), QColor(240, 240, 240));   // the older stroke is gone

@@ -93,6 +93,16 @@ private slots:
         QCOMPARE(shot.pixelColor(4, 50), info);
         QCOMPARE(shot.pixelColor(100, 95), info);
         QVERIFY(shot.pixelColor(1, 1) != info);
+
+        // What a host puts inside the box shows above the box's own drawing.
+        auto* hosted = new QLabel(&box);
+        hosted->setAutoFillBackground(true);
+        hosted->setStyleSheet(QStringLiteral("background: rgb(255, 0, 0);"));
+        hosted->setGeometry(60, 40, 20, 10);
+        hosted->show();
+        box.setText(QStringLiteral("a text over the whole box"));
+        box.resize(190, 100);
+        QCOMPARE(box.grab().toImage().pixelColor(70, 45), QColor(255, 0, 0));
     }
 
     void bagRoundTrip()

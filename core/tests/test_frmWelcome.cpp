@@ -4,6 +4,7 @@
 #include "core/LanguageTexts.h"
 #include "core/Launcher.h"
 #include "help/frmVideos.h"
+#include "platform/widgets/FramePlayer.h"
 #include "platform/widgets/PictureButton.h"
 #include "platform/win/UserRegistry.h"
 
@@ -259,33 +260,52 @@ private slots:
         topLevel<frmVideos>("frmVideos")->close();
     }
 
-    // The launcher minimises before each hand-off; it comes back by itself only after the web window.
+    // The launcher minimises before each hand-off but the about box; it comes back by itself only after
+    // the web window (the others bring it back when they end).
     void minimisesBeforeEveryHandOff_data()
     {
         QTest::addColumn<QString>("command");
-        QTest::addColumn<bool>("restoredByLauncher");
-        QTest::newRow("simple editor") << "cmdSimple" << false;
-        QTest::newRow("GIF extractor") << "mnuFAnimations" << false;
-        QTest::newRow("AVI extractor") << "mnuFVideos" << false;
-        QTest::newRow("web window") << "mnuHURL" << true;
+        QTest::addColumn<bool>("minimises");
+        QTest::addColumn<bool>("minimisedAfter");
+        QTest::newRow("simple editor") << "cmdSimple" << true << true;
+        QTest::newRow("GIF extractor") << "mnuFAnimations" << true << true;
+        QTest::newRow("AVI extractor") << "mnuFVideos" << true << true;
+        QTest::newRow("web window") << "mnuHURL" << true << false;
+        QTest::newRow("about box") << "mnuHAbout" << false << false;
     }
     void minimisesBeforeEveryHandOff()
     {
         QFETCH(QString, command);
-        QFETCH(bool, restoredByLauncher);
+        QFETCH(bool, minimises);
+        QFETCH(bool, minimisedAfter);
         open();
-        bool minimisedAtShow = false;
-        auto probe = [&] { return new ProbeWindow(w.get(), &minimisedAtShow, true); };
+        bool minimisedAtShow = !minimises;
+        bool shown = false;
+        auto probe = [&] {
+            shown = true;
+            return new ProbeWindow(w.get(), &minimisedAtShow, true);
+        };
         frmWelcome::WindowFactories f = frmWelcome::defaultFactories();
-        f.simpleEditor = f.fexGif = f.fexAvi = f.www = probe;
+        f.simpleEditor = f.fexGif = f.fexAvi = f.www = f.about = probe;
         w->setWindowFactories(f);
         w->setInternetStatus(std::make_shared<OfflineStatus>(true));
         if (auto* b = w->findChild<QAbstractButton*>(command))
             QTest::mouseClick(b, Qt::LeftButton);
         else
             action(qPrintable(command))->trigger();
-        QVERIFY(minimisedAtShow);
-        QCOMPARE(w->isMinimized(), !restoredByLauncher);
+        QVERIFY(shown);
+        QCOMPARE(minimisedAtShow, minimises);
+        QCOMPARE(w->isMinimized(), minimisedAfter);
+    }
+
+    void exitButtonAndAltF4CloseTheLauncher()
+    {
+        open();
+        QTest::mouseClick(button("cmdExit"), Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+        w->show();
+        QTest::keyRelease(w.get(), Qt::Key_F4, Qt::AltModifier);
+        QVERIFY(!w->isVisible());
     }
 
     void mainEditorIsModelessAndNotAChild()
@@ -375,6 +395,16 @@ private slots:
         w->setWindowState(Qt::WindowNoState);
         QCOMPARE(w->windowTitle(), QString());
         QCOMPARE(w->size(), QSize(729, 268));
+    }
+
+    void minimiseButtonStopsTheLogo()
+    {
+        open();
+        auto* logo = w->findChild<widgets::FramePlayer*>("picLogo");
+        QVERIFY(logo->isPlaying());
+        QTest::mouseClick(button("cmdMin"), Qt::LeftButton);
+        QVERIFY(!logo->isPlaying());
+        QVERIFY(w->isMinimized());
     }
 
     void killTimeStopsTheBusyRing()

@@ -9,3 +9,4 @@ movalo_add_test(NAME test_IWBstuff SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_IWBstu
 movalo_add_test(NAME test_frmMain SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_frmMain.cpp LIBS MovaloApp QTEST)
 movalo_add_test(NAME test_MovaloProgram SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_MovaloProgram.cpp LIBS Qt6::Core QTEST)
 add_dependencies(test_MovaloProgram Movalo)
+movalo_add_test(NAME test_frmSimpleModeII SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_frmSimpleModeII.cpp LIBS MovaloApp QTEST)

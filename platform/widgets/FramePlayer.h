@@ -19,7 +19,6 @@ public:
     void pause();
     void setPlaying(bool playing);
     bool isPlaying() const { return timer_.isActive(); }
-    int currentFrame() const { return current_; }
     int frameCount() const { return static_cast<int>(frames_.size()); }
     QSize sizeHint() const override;
 

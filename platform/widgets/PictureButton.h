@@ -16,7 +16,6 @@ public:
 
     void setPictures(const QPixmap& normal, const QPixmap& hover, const QPixmap& pressed);
     void setPicture(const QPixmap& picture); // one picture for every state
-    const QPixmap& normalPicture() const { return normal_; }
     const QPixmap& currentPicture() const;
     void setArrangement(Arrangement a);
     void setBackColour(raster::OleColour colour);
