@@ -105,6 +105,15 @@ private slots:
         QCOMPARE(f.angle.text1()->text(), QStringLiteral("450"));
     }
 
+    void focusSelectsTheWholeText()
+    {
+        Fixture f;
+        f.angle.setValue(270);
+        f.angle.activateWindow();
+        f.angle.text1()->setFocus(Qt::MouseFocusReason);
+        QTRY_COMPARE(f.angle.text1()->selectedText(), QStringLiteral("270"));
+    }
+
     void sizeIsFixed()
     {
         Fixture f;

@@ -100,6 +100,25 @@ private slots:
         QVERIFY(!tavpim::frmValueTip::loaded());
     }
 
+    void verticalDragCountsFromTheBottomWithTheTipAtTheLeft()
+    {
+        Fixture f(cpvSlider::Vertical, {16, 116});
+        press(*f.slider, {8, 33}); // thumb top 25 of 100: 7.5 rounds to 8
+        QCOMPARE(f.slider->Value(), 8);
+        QCOMPARE(f.slider->thumbPosition().y(), 20.0);
+        tavpim::frmValueTip* tip = tavpim::frmValueTip::loaded();
+        QVERIFY(tip);
+        const int lw = tip->lblTip()->width();
+        const int lh = tip->lblTip()->height();
+        const QPoint r = f.slider->mapToGlobal(QPoint(0, 0));
+        QCOMPARE(tip->pos(), QPoint(r.x() - lw - 6, raster::nearest(r.y() + 20 + (16 - lh - 4) * 0.5)));
+        move(*f.slider, {8, 200});
+        QCOMPARE(f.slider->Value(), 0);
+        QCOMPARE(f.slider->thumbPosition().y(), 100.0);
+        release(*f.slider, {8, 200});
+        QCOMPARE(f.log.names, (QStringList{"ValueChanged", "MouseDown", "ValueChanged", "ArrivedFirst", "MouseUp"}));
+    }
+
     void pressOnTheThumbKeepsTheGrabPoint()
     {
         Fixture f(cpvSlider::Horizontal, {116, 16});
