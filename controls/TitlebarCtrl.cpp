@@ -7,7 +7,6 @@
 #include "platform/activex/Units.h"
 #include "platform/raster/Rounding.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -30,6 +29,7 @@ constexpr int kIconSizeTwips = 240;
 constexpr int kGradientSteps = 255;
 constexpr int kCaptionGap = 2; // pixels right of the icon and from the top
 constexpr int kPointsPerInch = 72;
+constexpr int kStandardDpi = 96; // when no screen tells its own
 
 // The normal or pressed picture of a button: a raised (or sunken) 16 x 14 face with its glyph.
 QImage buttonPicture(int index, bool pressed)
@@ -194,7 +194,7 @@ void TitlebarCtrl::paintBar()
             c[i] = s[i] + raster::nearest(double(delta[i]) * (w - x) / w);
     }
     QFont caption = font();
-    const int dpiY = screen() ? int(screen()->logicalDotsPerInchY()) : kPointsPerInch * 4 / 3;
+    const int dpiY = screen() ? int(screen()->logicalDotsPerInchY()) : kStandardDpi;
     caption.setPixelSize(std::max(1, mulDiv(raster::nearest(font().pointSizeF()), dpiY, kPointsPerInch)));
     caption.setStyleStrategy(QFont::PreferAntialias);
     p.setFont(caption);

@@ -9,7 +9,6 @@
 #include "platform/raster/GdiShapes.h"
 #include "platform/raster/Picture.h"
 #include "platform/raster/Rounding.h"
-#include "platform/raster/Shapes.h"
 
 #include <QLabel>
 #include <QMouseEvent>
