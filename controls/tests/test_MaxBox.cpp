@@ -1,6 +1,7 @@
 #include "controls/MaxBox.h"
 #include "controls/SwitchButton.h"
 #include "Kit2Testing.h"
+#include "platform/activex/ScreenUnits.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -36,6 +37,8 @@ struct Fixture {
 class TestMaxBox : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { activex::clearTwipsPerPixelOverride(); }
+
     void captionButtonSpansTheBoxBetweenMargins()
     {
         Fixture f;
@@ -44,6 +47,17 @@ private slots:
         f.box->resize(10, 200); // narrower than the margins: no negative width
         QCoreApplication::processEvents();
         QCOMPARE(f.box->captionButton()->width(), 0);
+    }
+
+    void captionButtonFollowsTheScreenRatio()
+    {
+        activex::setTwipsPerPixelOverride(12, 12); // 120 dots per inch
+        Fixture f;
+        f.box->resize(250, 200); // 3000 twips wide
+        QCoreApplication::processEvents();
+        QCOMPARE(f.box->captionButton()->geometry(), QRect(10, 0, 230, 22)); // 270 twips: 22.5 to the even 22
+        f.clickCaption();
+        QCOMPARE(f.box->height(), 51); // 615 twips: 51.25
     }
 
     void captionClicksCollapseAndExpand()
