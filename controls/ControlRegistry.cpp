@@ -28,9 +28,4 @@ KitControl* createControl(const QString& progId, QWidget* parent)
     return it == factories().constEnd() ? nullptr : (*it)(parent);
 }
 
-QStringList registeredControls()
-{
-    return factories().keys();
-}
-
 } // namespace tavpim

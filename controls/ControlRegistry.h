@@ -1,7 +1,6 @@
 #pragma once
 // Creation of kit controls by their programmatic identifier "prjTavloPimora.<Control>".
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 
@@ -20,9 +19,6 @@ void registerControl(const QString& className, ControlFactory factory);
 
 // A new instance for "prjTavloPimora.<Control>", or nullptr for an unknown identifier.
 KitControl* createControl(const QString& progId, QWidget* parent = nullptr);
-
-// The identifiers of every registered control, sorted.
-QStringList registeredControls();
 
 } // namespace tavpim
 

@@ -1,7 +1,6 @@
 #include "controls/KitControl.h"
 
 #include "controls/frmAbout.h"
-#include "platform/activex/SystemColours.h"
 
 #include <QPointer>
 
@@ -12,11 +11,6 @@ KitControl::KitControl(QWidget* parent) : activex::Control(parent) {}
 void KitControl::ShowAbout()
 {
     tavpim::ShowAbout();
-}
-
-QColor KitControl::toQColor(OleColour colour)
-{
-    return activex::oleToQColor(colour);
 }
 
 void ShowAbout()

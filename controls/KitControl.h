@@ -1,10 +1,8 @@
 #pragma once
-// The base every kit control builds on: the host's property cycle, colours, the About box and creation by name.
+// The base every kit control builds on: the host's property cycle and the About box.
 #include "platform/activex/Control.h"
 #include "platform/activex/PropertyBag.h"
 #include "platform/raster/OleColour.h"
-
-#include <QColor>
 
 namespace tavpim {
 
@@ -18,10 +16,6 @@ public:
 
     // Shows the kit's About box modally; returns when the user has closed it.
     void ShowAbout();
-
-protected:
-    // An OLE colour (system colours through the one table) for painting with Qt.
-    static QColor toQColor(OleColour colour);
 };
 
 // Shows a fresh About box modally without an owner, then destroys it, so the next call builds a new one.

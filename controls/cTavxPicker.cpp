@@ -30,6 +30,7 @@ constexpr int kMaxSwatches = 32767;
 const QSize kSmallScreen(800, 600);
 // The part of the selection frame's pen outside the swatch.
 constexpr int kRingOutside = kSelectionRingWidth / 2;
+constexpr int kRingInside = kSelectionRingWidth - kRingOutside;
 
 } // namespace
 
@@ -154,11 +155,16 @@ void cTavxPicker::paintEvent(QPaintEvent*)
 {
     raster::Surface s(std::max(1, width()), std::max(1, height()), activex::resolveColour(backColour_));
     // The frame lies behind the swatches, so only its ring outside the selected one shows.
-    if (frame_.isValid())
-        raster::fillRect(s,
-                         {frame_.left() - kRingOutside, frame_.top() - kRingOutside,
-                          frame_.right() + 1 + kRingOutside, frame_.bottom() + 1 + kRingOutside},
-                         kSelectionRingColour);
+    if (frame_.isValid()) {
+        const QRect outer = frame_.adjusted(-kRingOutside, -kRingOutside, kRingOutside, kRingOutside);
+        const QRect hole = frame_.adjusted(kRingInside, kRingInside, -kRingInside, -kRingInside);
+        const int right = outer.right() + 1;
+        const int bottom = outer.bottom() + 1;
+        raster::fillRect(s, {outer.left(), outer.top(), right, hole.top()}, kSelectionRingColour);
+        raster::fillRect(s, {outer.left(), hole.bottom() + 1, right, bottom}, kSelectionRingColour);
+        raster::fillRect(s, {outer.left(), hole.top(), hole.left(), hole.bottom() + 1}, kSelectionRingColour);
+        raster::fillRect(s, {hole.right() + 1, hole.top(), right, hole.bottom() + 1}, kSelectionRingColour);
+    }
     const OleColour border = activex::resolveColour(kSwatchBorder);
     for (int i = 0; i < swatchCount(); ++i) {
         const QRect r = swatchRect(i);

@@ -59,7 +59,6 @@ private:
     // The control rules; the loader calls them as a user change would.
     void setBox(QCheckBox* box, bool ticked);
     void choose(QRadioButton* option);
-    void toolbarBoxChanged();
     void speedChanged();
     void loopBoxChanged();
     void loopTextChanged();

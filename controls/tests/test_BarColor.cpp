@@ -122,6 +122,13 @@ private slots:
         bar->save(bag);
         QCOMPARE(bag.read(QStringLiteral("Caption"), QString()).toString(), QStringLiteral("Hello%"));
 
+        // Without a font in the bag the host's font is the bar's.
+        QWidget fontHost;
+        fontHost.setFont(QFont(QStringLiteral("DejaVu Serif"), 14));
+        BarColor plain(&fontHost);
+        plain.load(PropertyBag());
+        QCOMPARE(plain.Font(), fontHost.font());
+
         PropertyBag noAuto = bag;
         noAuto.write(QStringLiteral("AutoCaption"), false, true);
         BarColor copy(&host_);

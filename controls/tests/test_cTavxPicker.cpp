@@ -82,6 +82,12 @@ private slots:
 
         p.setRows(4); // the last row is now palette 24..31
         QCOMPARE(p.SelectedColour(), rgb(8, 8, 8));
+        // The frame stays where it was, an outline round no swatch now, until the host sizes the control anew.
+        host_.show();
+        p.show();
+        const QImage rebuilt = p.grab().toImage();
+        QCOMPARE(rebuilt.pixelColor(182, 161), QColor(255, 255, 255));
+        QCOMPARE(rebuilt.pixelColor(174, 161), QColor(192, 0, 192));
         QCOMPARE(p.swatchColour(31), rgb(192, 192, 192));
         p.setSelectedColour(rgb(7, 7, 7));
         QCOMPARE(p.SelectedIndex(), 31);

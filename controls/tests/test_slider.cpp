@@ -74,6 +74,13 @@ private slots:
         }
         QCOMPARE(change.count(), 3);
         QCOMPARE(s->Value(), XinValueAt(*s, 90));
+
+        // Change reaches the host before the notice of the new value.
+        QStringList order;
+        connect(s.get(), &Slider::Change, this, [&] { order << QStringLiteral("Change"); });
+        connect(s.get(), &KitControl::propertyChanged, this, [&](const QString& key) { order << key; });
+        s->setValue(12);
+        QCOMPARE(order, QStringList({"Change", "Value"}));
     }
 
     void squareIsVerticalAndNoTravelGivesMin()
