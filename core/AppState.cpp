@@ -1,0 +1,7 @@
+#include "core/AppState.h"
+
+namespace movalo {
+
+AppState State;
+
+}  // namespace movalo

@@ -1,0 +1,12 @@
+#pragma once
+// The web page written beside a saved animated GIF, from the program's page template.
+
+#include <QString>
+
+namespace movalo {
+
+// Writes <gif without extension>.html and a copy of the logo "stamp.png" beside the GIF. Returns silently
+// when the template or logo is missing or the page cannot be written.
+void WriteHtmlPage(const QString& gifPath);
+
+}  // namespace movalo

@@ -1,0 +1,63 @@
+#include "core/LanguageTexts.h"
+
+#include "core/CommonFolders.h"
+#include "core/IniAccess.h"
+#include "core/Options.h"
+#include "platform/crypt/LanguageCipher.h"
+#include "platform/win/AtomicFile.h"
+
+#include "movalo_config.h"
+
+#include <QFile>
+
+namespace movalo {
+namespace {
+
+const QString kLanguageIniName = QStringLiteral("Language.ini");
+const QString kLanguagesFolder = QStringLiteral("Languages");
+const QString kLanguageExtension = QStringLiteral(".ini");
+constexpr qint64 kMaxLanguageFileBytes = 4 * 1024 * 1024;  // far above any language file of ours
+
+std::optional<QByteArray> readLanguageFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxLanguageFileBytes)
+        return std::nullopt;
+    QByteArray bytes = file.read(kMaxLanguageFileBytes + 1);
+    if (bytes.size() > kMaxLanguageFileBytes)
+        return std::nullopt;
+    return bytes;
+}
+
+}  // namespace
+
+QString LanguageIniPath() { return ProgramFolder() + u'/' + kLanguageIniName; }
+
+QString LanguageSourcePath(const QString& languageName) {
+    return ProgramFolder() + u'/' + kLanguagesFolder + u'/' + languageName + kLanguageExtension;
+}
+
+void DecryptLanguage(const QString& path) {
+    const auto enciphered = readLanguageFile(path.isEmpty() ? LanguageSourcePath(Options.Language) : path);
+    if (!enciphered)
+        return;
+    const auto plain = cipher::decipher(*enciphered, QByteArrayLiteral(MOVALO_LANGUAGE_PASSPHRASE));
+    if (!plain)
+        return;
+    const QString target = LanguageIniPath();
+    QFile current(target);
+    if (current.open(QIODevice::ReadOnly) && current.size() == plain->size() && current.readAll() == *plain)
+        return;
+    win::writeFileAtomically(target, *plain);
+}
+
+QString LangText(const QString& section, const QString& key, const QString& defaultValue) {
+    return ReadINI(LanguageIniPath(), section, key, defaultValue);
+}
+
+QString Caption(const QString& section, const QString& key) { return LangText(section, key, kCaptionDefault); }
+
+QString Message(const QString& key, const QString& englishDefault) {
+    return LangText(kErrorMessagesSection, key, englishDefault);
+}
+
+}  // namespace movalo

@@ -1,0 +1,27 @@
+#pragma once
+// The language file: deciphering the chosen language into "Language.ini" and reading texts from it.
+
+#include <QString>
+
+namespace movalo {
+
+inline const QString kCaptionDefault = QStringLiteral("xxx");
+inline const QString kErrorMessagesSection = QStringLiteral("Error Messages");
+
+// <program folder>/Language.ini
+QString LanguageIniPath();
+// <program folder>/Languages/<name>.ini
+QString LanguageSourcePath(const QString& languageName);
+
+// Deciphers a language file into Language.ini; an empty path means the file of Options.Language.
+// Any failure leaves Language.ini as it was; an unchanged text is not rewritten.
+void DecryptLanguage(const QString& path);
+
+// A text of the language file, or the default.
+QString LangText(const QString& section, const QString& key, const QString& defaultValue);
+// A caption or tooltip: "xxx" when the key is missing.
+QString Caption(const QString& section, const QString& key);
+// A message of the section "Error Messages", with its English default.
+QString Message(const QString& key, const QString& englishDefault);
+
+}  // namespace movalo

@@ -1,0 +1,52 @@
+#include "core/FileNames.h"
+
+#include <gtest/gtest.h>
+
+using namespace movalo;
+
+namespace {
+
+struct Case {
+    const char* path;
+    const char* title;
+    const char* stripped;
+    const char* extension;
+    const char* folder;
+    const char* name;
+};
+
+// Written with backslashes; each case also runs with '/' in their place.
+const Case kCases[] = {
+    {"C:\\a.b\\c", "", "C:\\a", "b\\c", "C:\\a.b", "c"},
+    {"C:\\x\\y.tar.gz", "y.tar", "C:\\x\\y.tar", "gz", "C:\\x", "y.tar.gz"},
+    {"C:\\Anims\\cat.gif", "cat", "C:\\Anims\\cat", "gif", "C:\\Anims", "cat.gif"},
+    {"C:\\Anims\\name.", "name", "C:\\Anims\\name", "", "C:\\Anims", "name."},
+    {"C:\\Anims\\", "", "", "", "C:\\Anims", ""},
+    {"cat.gif", "", "cat", "gif", "", ""},
+    {"noext", "", "", "", "", ""},
+    {"", "", "", "", "", ""},
+    {"\\.hidden", "", "\\", "hidden", "", ".hidden"},
+};
+
+TEST(FileNames, SplitPathsWithEitherSeparator) {
+    for (const Case& c : kCases) {
+        for (const QChar separator : {QChar(u'\\'), QChar(u'/')}) {
+            const auto sep = [&](const char* text) { return QString(text).replace(u'\\', separator); };
+            const QString path = sep(c.path);
+            EXPECT_EQ(GetFileTitle(path, separator), sep(c.title)) << qPrintable(path);
+            EXPECT_EQ(StripExtension(path), sep(c.stripped)) << qPrintable(path);
+            EXPECT_EQ(GetExtension(path), sep(c.extension)) << qPrintable(path);
+            EXPECT_EQ(GetFolder(path, separator), sep(c.folder)) << qPrintable(path);
+            EXPECT_EQ(GetFileName(path, separator), sep(c.name)) << qPrintable(path);
+        }
+    }
+}
+
+TEST(FileNames, DefaultSeparatorIsTheSystems) {
+    EXPECT_EQ(GetFileTitle("/home/kid/my.cat.gif"), "my.cat");
+    EXPECT_EQ(GetFolder("/home/kid/my.cat.gif"), "/home/kid");
+    EXPECT_EQ(GetFileName("/home/kid/my.cat.gif"), "my.cat.gif");
+    EXPECT_EQ(GetFileTitle("C:\\x\\y.gif"), "");
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+#include "core/HtmlPage.h"
+
+#include "ServicesFixture.h"
+
+#include "movalo_config.h"
+
+#include <QDir>
+
+using namespace movalo;
+
+namespace {
+
+const QByteArray kLogoBytes("\x89PNG fake logo", 14);
+const QByteArray kLogoTag = "<a href=\"" MOVALO_WEB_ADDRESS "\"><img src=\"stamp.png\" border=\"0\" alt=\"Created with Movalo\" /></a>";
+
+class HtmlPage : public ServicesFixture {
+protected:
+    void SetUp() override {
+        ServicesFixture::SetUp();
+        QDir(programFile("")).mkdir("Data");
+        QDir(tempRoot()).mkdir("anims");
+        writeBytes(programFile("Data/stamp.png"), kLogoBytes);
+    }
+    void setTemplate(const QByteArray& text) { writeBytes(programFile("Data/template.html"), text); }
+    QString anims(const QString& name) const { return tempRoot() + "/anims/" + name; }
+};
+
+TEST_F(HtmlPage, FillsTheTemplateBesideTheGif) {
+    setTemplate("<title>[title]</title>\n<body>[picture]\r\n[logo] [title]</body>");
+    WriteHtmlPage(anims("my.cat.gif"));
+    EXPECT_EQ(bytesOf(anims("my.cat.html")),
+              "<title>my.cat</title>\r\n<body><img src=\"my.cat.gif\" alt=\"my.cat\" />\r\n" + kLogoTag +
+                  " my.cat</body>\r\n");
+    EXPECT_EQ(bytesOf(anims("stamp.png")), kLogoBytes);
+}
+
+TEST_F(HtmlPage, TemplateWithoutPlaceholdersOnlyGetsCrLfLineEnds) {
+    struct Case {
+        QByteArray in, out;
+    };
+    const Case cases[] = {{"", ""},
+                          {"\n", "\r\n"},
+                          {"a\nb", "a\r\nb\r\n"},
+                          {"a\r\n\r\nb\rc\n", "a\r\n\r\nb\r\nc\r\n"},
+                          {"caf\xE9 [Title]", "caf\xE9 [Title]\r\n"}};
+    for (const Case& c : cases) {
+        setTemplate(c.in);
+        WriteHtmlPage(anims("cat.gif"));
+        EXPECT_EQ(bytesOf(anims("cat.html")), c.out) << c.in.constData();
+    }
+}
+
+TEST_F(HtmlPage, InsertedNamesAreEscapedAndPlaceholdersInThemAreStillReplaced) {
+    setTemplate("[title]|[picture]");
+    WriteHtmlPage(anims("a\"b<c>&[logo].gif"));
+    EXPECT_EQ(bytesOf(anims("a\"b<c>&[logo].html")),
+              "a&quot;b&lt;c&gt;&amp;" + kLogoTag + "|<img src=\"a&quot;b&lt;c&gt;&amp;" + kLogoTag +
+                  ".gif\" alt=\"a&quot;b&lt;c&gt;&amp;" + kLogoTag + "\" />\r\n");
+
+    setTemplate("[title]");
+    WriteHtmlPage(anims("k\xC3\xA4tzchen.gif"));
+    EXPECT_EQ(bytesOf(anims("k\xC3\xA4tzchen.html")), "k\xC3\xA4tzchen\r\n");
+}
+
+TEST_F(HtmlPage, OverwritesAnExistingPageAndLogo) {
+    writeBytes(anims("cat.html"), "old page");
+    writeBytes(anims("stamp.png"), "old logo");
+    setTemplate("[title]");
+    WriteHtmlPage(anims("cat.gif"));
+    EXPECT_EQ(bytesOf(anims("cat.html")), "cat\r\n");
+    EXPECT_EQ(bytesOf(anims("stamp.png")), kLogoBytes);
+}
+
+TEST_F(HtmlPage, NoPageWithoutTemplateLogoOrFolder) {
+    WriteHtmlPage(anims("cat.gif"));
+    EXPECT_FALSE(QFile::exists(anims("cat.html")));
+
+    setTemplate("[title]");
+    QFile::remove(programFile("Data/stamp.png"));
+    WriteHtmlPage(anims("cat.gif"));
+    EXPECT_FALSE(QFile::exists(anims("cat.html")));
+    EXPECT_FALSE(QFile::exists(anims("stamp.png")));
+
+    writeBytes(programFile("Data/stamp.png"), kLogoBytes);
+    WriteHtmlPage("cat.gif");
+    EXPECT_FALSE(QFile::exists("cat.html"));
+    WriteHtmlPage(anims("missing-folder/cat.gif"));
+    EXPECT_FALSE(QFile::exists(anims("missing-folder/cat.html")));
+}
+
+// The template and logo that ship make a page that shows the GIF and links the logo.
+TEST(ShippedPage, TemplateHoldsEveryPlaceholderAndTheLogoIsAPicture) {
+    const QString program = qEnvironmentVariable("MOVALO_PROGRAM_DIR");
+    QFile page(program + "/Data/template.html");
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QByteArray text = page.readAll();
+    for (const char* placeholder : {"[title]", "[picture]", "[logo]"})
+        EXPECT_TRUE(text.contains(placeholder)) << placeholder;
+    QFile logo(program + "/Data/stamp.png");
+    ASSERT_TRUE(logo.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(logo.readAll().startsWith("\x89PNG\r\n\x1a\n"));
+}
+
+}  // namespace

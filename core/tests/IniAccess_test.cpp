@@ -1,0 +1,34 @@
+#include "core/IniAccess.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace movalo;
+
+namespace {
+
+TEST(IniAccess, ReadsAtMost899CharactersAndTellsEmptyFromMissing) {
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("texts.ini");
+    const QString longText(1000, u'w');
+    ASSERT_TRUE(WriteINI(ini, "Texts", "Long", longText));
+    ASSERT_TRUE(WriteINI(ini, "Texts", "Empty", ""));
+    EXPECT_EQ(ReadINI(ini, "Texts", "Long", "d"), longText.left(899));
+    EXPECT_EQ(ReadINI(ini, "Texts", "Empty", "d"), "");
+    EXPECT_EQ(ReadINI(ini, "Texts", "Missing", "d"), "d");
+    EXPECT_EQ(ReadINI(ini, "Other", "Long", "d"), "d");
+    EXPECT_EQ(ReadINI(dir.filePath("none.ini"), "Texts", "Long", "d"), "d");
+}
+
+TEST(IniAccess, ARefusedWriteIsNotReported) {
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("ro.ini");
+    ASSERT_TRUE(WriteINI(ini, "A", "k", "1"));
+    ASSERT_TRUE(QFile::setPermissions(ini, QFile::ReadOwner));
+    EXPECT_TRUE(WriteINI(ini, "A", "k", "2"));
+    EXPECT_EQ(ReadINI(ini, "A", "k", "d"), "1");
+}
+
+}  // namespace

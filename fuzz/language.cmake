@@ -1,0 +1,1 @@
+movalo_add_fuzzer(NAME fuzz_language SOURCES ${CMAKE_CURRENT_LIST_DIR}/language.cpp LIBS movalo_crypt)
