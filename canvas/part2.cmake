@@ -1,0 +1,5 @@
+# Tools, selection, clipboard and the in-between control of TavxControls.
+target_sources(TavxControls PRIVATE
+  InBlitween.cpp InBlitween.h
+  PieceStamp.cpp PieceStamp.h
+)

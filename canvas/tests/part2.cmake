@@ -1,0 +1,1 @@
+movalo_add_test(NAME InBlitweenTest SOURCES InBlitweenTest.cpp LIBS TavxControls QTEST)
