@@ -33,12 +33,6 @@ int stepOf(int startSide, int endSide, int diff)
     return raster::nearest((static_cast<double>(endSide) - static_cast<double>(startSide)) / diff);
 }
 
-// A piece no picture could hold is refused rather than allocated.
-bool tooLarge(const raster::Rect& r)
-{
-    return static_cast<long long>(r.width()) * r.height() > raster::kMaxPicturePixels;
-}
-
 QString rectText(const SelectionRect& r)
 {
     return QStringLiteral("(%1, %2, %3, %4)").arg(r.Left).arg(r.Top).arg(r.Right).arg(r.Bottom);
@@ -146,7 +140,7 @@ bool InBlitween::FrameTransition(short intStartFrame, short intEndFrame, const S
                      .arg(current.right)
                      .arg(current.bottom);
         // An empty or turned-over rectangle takes and pastes nothing: no mirrored or negative-size pieces.
-        if (current.isEmpty() || tooLarge(current)) {
+        if (!pieceFits(current)) {
             trace += QStringLiteral(" empty or too large, nothing pasted\n");
         } else if (i == intStartFrame) {
             liftPiece(mask, fore, current, picSelection_, picSelectionMask_, current.width(), current.height());
@@ -162,7 +156,7 @@ bool InBlitween::FrameTransition(short intStartFrame, short intEndFrame, const S
             raster::stretchBlt(picSelectionMask_, 0, 0, current.width(), current.height(), startMask, 0, 0,
                                startMask.width(), startMask.height(), raster::Rop::SrcCopy);
         }
-        if (!current.isEmpty() && !tooLarge(current)) {
+        if (pieceFits(current)) {
             trace += QStringLiteral(" piece %1 x %2\n").arg(picSelection_.width()).arg(picSelection_.height());
             if (!startMask.isNull() && picSelection_.width() == current.width() &&
                 picSelection_.height() == current.height())

@@ -1,8 +1,15 @@
 #pragma once
 // Putting a masked piece onto a layer pair: the three raster operations every paste, move and in-between uses.
+#include "platform/raster/Picture.h"
 #include "platform/raster/Surface.h"
 
 namespace tavx {
+
+// Whether a piece of this size is worth allocating: not empty, not larger than any picture may be.
+inline bool pieceFits(const raster::Rect& r)
+{
+    return !r.isEmpty() && static_cast<long long>(r.width()) * r.height() <= raster::kMaxPicturePixels;
+}
 
 // Stretches the whole piece onto dst of both layers: mask AND piece mask; foreground OR NOT piece mask; foreground
 // AND piece colours. Pixels that are white in the piece mask leave both layers as they were.

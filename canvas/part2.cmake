@@ -3,3 +3,10 @@ target_sources(TavxControls PRIVATE
   InBlitween.cpp InBlitween.h
   PieceStamp.cpp PieceStamp.h
 )
+target_sources(TavxControls PRIVATE
+  CanvasInput.cpp CanvasInput.h
+  CanvasTools.cpp
+  CanvasSelection.cpp
+  CanvasClipboard.cpp
+  ToolCursors.cpp ToolCursors.h
+)
