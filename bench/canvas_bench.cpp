@@ -86,21 +86,28 @@ void BM_framepair_io_vs_plain_io_num(benchmark::State& state)
 
 void BM_framepair_io_vs_plain_io_den(benchmark::State& state)
 {
-    // The same bytes as two 24-bit files, written and read back with plain file I/O.
+    // The same file work with plain I/O: saving writes the pair; loading reads it and writes the pair again as
+    // the history's first level.
     const QString folder = fixture().dir.path();
     const QByteArray bytes(kWidth * kHeight * 3 + 54, 'x');
+    const auto write = [&](const char* name) {
+        QFile out(folder + name);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+            state.SkipWithError("plain write failed");
+    };
+    const auto read = [&](const char* name) {
+        QFile in(folder + name);
+        if (!in.open(QIODevice::ReadOnly))
+            state.SkipWithError("plain read failed");
+        benchmark::DoNotOptimize(in.readAll());
+    };
     for (auto _ : state) {
-        for (const char* name : {"/plainFore.bin", "/plainMask.bin"}) {
-            QFile out(folder + name);
-            if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
-                state.SkipWithError("plain write failed");
-        }
-        for (const char* name : {"/plainFore.bin", "/plainMask.bin"}) {
-            QFile in(folder + name);
-            if (!in.open(QIODevice::ReadOnly))
-                state.SkipWithError("plain read failed");
-            benchmark::DoNotOptimize(in.readAll());
-        }
+        write("/plainFore.bin");
+        write("/plainMask.bin");
+        read("/plainFore.bin");
+        read("/plainMask.bin");
+        write("/plainLevelFore.bin");
+        write("/plainLevelMask.bin");
     }
 }
 

@@ -33,7 +33,7 @@ void CanvasTavx::UpdateCanvas()
     raster::Surface& view = picInner_->live();
     raster::stretchBlt(view, 0, 0, view.width(), view.height(), composite, 0, 0, composite.width(),
                        composite.height(), raster::Rop::SrcCopy);
-    setThumbPicture(Picture());
+    refreshThumbnail(composite);
     picInner_->retainArea(QRect(0, 0, view.width(), view.height()));
 }
 
@@ -57,15 +57,8 @@ void CanvasTavx::composeArea(const QRect& area)
     picInner_->retainArea(QRect(0, 0, view.width(), view.height()));
 }
 
-void CanvasTavx::setThumbPicture(const raster::Picture& picture)
+QRect CanvasTavx::thumbnailPlace(long long w, long long h) const
 {
-    picThumb_.setBackgroundColour(raster::kWhite);
-    picThumb_.clear();
-    // A picture without width or height has nothing to show (and no aspect to keep).
-    if (picture.isNull() || picture.himetricWidth() <= 0 || picture.himetricHeight() <= 0)
-        return;
-    const long long w = picture.himetricWidth();
-    const long long h = picture.himetricHeight();
     int tw = picThumb_.width();
     int th = raster::nearest(static_cast<double>(h * tw) / static_cast<double>(w));
     if (picThumb_.height() < th) {
@@ -74,7 +67,30 @@ void CanvasTavx::setThumbPicture(const raster::Picture& picture)
     }
     const int x = raster::nearest(picThumb_.width() / 2.0 - tw / 2.0);
     const int y = raster::nearest(picThumb_.height() / 2.0 - th / 2.0);
-    raster::drawPicture(picThumb_, picture, raster::Rect{x, y, x + tw, y + th});
+    return QRect(x, y, tw, th);
+}
+
+void CanvasTavx::setThumbPicture(const raster::Picture& picture)
+{
+    picThumb_.setBackgroundColour(raster::kWhite);
+    picThumb_.clear();
+    // A picture without width or height has nothing to show (and no aspect to keep).
+    if (picture.isNull() || picture.himetricWidth() <= 0 || picture.himetricHeight() <= 0)
+        return;
+    const QRect r = thumbnailPlace(picture.himetricWidth(), picture.himetricHeight());
+    raster::drawPicture(picThumb_, picture, raster::Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
+    notifyPropertyChanged(QStringLiteral("ThumbPicture"));
+}
+
+void CanvasTavx::refreshThumbnail(const raster::Surface& composite)
+{
+    // The composite as the thumbnail's picture, drawn straight from the layer rather than through a copy.
+    picThumb_.setBackgroundColour(raster::kWhite);
+    picThumb_.clear();
+    const QRect r = thumbnailPlace(raster::pixelsToHimetric(composite.width()),
+                                   raster::pixelsToHimetric(composite.height()));
+    raster::stretchBlt(picThumb_, r.x(), r.y(), r.width(), r.height(), composite, 0, 0, composite.width(),
+                       composite.height(), raster::Rop::SrcCopy);
     notifyPropertyChanged(QStringLiteral("ThumbPicture"));
 }
 

@@ -148,6 +148,9 @@ private:
     void applyPenWidth();
     void applySelectedTool(DrawingTool_Constants previous);
 
+    // The view's mouse handlers (view pixels).
+    void picInner_MouseUp(int Button, int Shift, float X, float Y);
+
     // Layout and view.
     void LayoutView();
     void DrawCheckerboard();
@@ -155,6 +158,10 @@ private:
     void hScr_Change();
     void vScr_Change();
     double zoomFactor() const;
+
+    // Where a picture of w x h (himetric) goes in the thumbnail: fitted, aspect kept, centred.
+    QRect thumbnailPlace(long long w, long long h) const;
+    void refreshThumbnail(const raster::Surface& composite);
 
     // Layers and files.
     void SizeMaskLayer(int W, int H);

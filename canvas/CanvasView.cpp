@@ -6,6 +6,7 @@
 #include "platform/raster/Blit.h"
 
 #include <QDragEnterEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace tavx {
@@ -67,6 +68,12 @@ void CanvasView::paintEvent(QPaintEvent* event)
         return;
     }
     p.drawImage(event->rect(), live_.image(), event->rect());
+}
+
+void CanvasView::mouseReleaseEvent(QMouseEvent* event)
+{
+    canvas_->picInner_MouseUp(activex::mouseButtonCode(event->button()), activex::shiftCode(event->modifiers()),
+                              static_cast<float>(event->position().x()), static_cast<float>(event->position().y()));
 }
 
 void CanvasView::dragOver(QDropEvent* event, short state)
