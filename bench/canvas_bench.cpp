@@ -78,9 +78,15 @@ void BM_compose_vs_copy_1024x768_den(benchmark::State& state)
 void BM_framepair_io_vs_plain_io_num(benchmark::State& state)
 {
     tavx::CanvasTavx& c = *fixture().canvas;
+    QDir folder(c.TempPath());
     for (auto _ : state) {
         if (!c.SaveFrame(0) || !c.LoadFrame(0))
             state.SkipWithError("frame pair round trip failed");
+        // The host empties the folder of old levels from time to time; thousands of them would measure the cache.
+        state.PauseTiming();
+        for (const QString& level : folder.entryList({QStringLiteral("UHI*.bmp")}))
+            folder.remove(level);
+        state.ResumeTiming();
     }
 }
 

@@ -75,7 +75,8 @@ bool CanvasTavx::SaveFrame(short Index, const QString& /*Watermark: no caller pa
 
 bool CanvasTavx::NewPicture(int Width, int Height)
 {
-    if (Width < 1 || Height < 1 || Width > kMaxPictureSide || Height > kMaxPictureSide)
+    if (Width < 1 || Height < 1 || Width > kMaxPictureSide || Height > kMaxPictureSide
+        || static_cast<long long>(Width) * Height > raster::kMaxPicturePixels)
         return fail(QStringLiteral("A picture of %1 x %2 pixels cannot be made").arg(Width).arg(Height));
     pictureWidth_ = Width;
     pictureHeight_ = Height;

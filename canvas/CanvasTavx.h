@@ -14,7 +14,6 @@
 #include <array>
 
 class QMimeData;
-class QLabel;
 class QLineEdit;
 class QFrame;
 
@@ -85,7 +84,7 @@ public:
     // Frame files: false with the reason in lastError() when a file cannot be read or written.
     bool LoadFrame(short Index);
     bool SaveFrame(short Index, const QString& Watermark = QString());
-    // Sizes below 1 or above kMaxPictureSide are refused (false, nothing changes).
+    // Sizes below 1, above kMaxPictureSide or above raster::kMaxPicturePixels are refused (false, nothing changes).
     bool NewPicture(int Width, int Height);
     void UpdateCanvas();
     int TranslateX(int Value) const;

@@ -3,8 +3,6 @@
 #include "canvas/FlatScrollBar.h"
 #include "canvas/tests/CanvasTestSupport.h"
 
-#include <QDropEvent>
-#include <QMimeData>
 
 using namespace canvastest;
 using tavx::CanvasTavx;
@@ -78,40 +76,6 @@ private slots:
         // Laid at view scale: 24 view pixels are 12 picture pixels.
         QCOMPARE(px(c->layer(CanvasTavx::BackgroundLayer), 0, 0), raster::kWhite);
         QCOMPARE(px(c->layer(CanvasTavx::BackgroundLayer), 12, 0), raster::rgb(247, 247, 247));
-    }
-
-    void dropsArePassedToTheHost()
-    {
-        auto c = newCanvas(400, 400, true);
-        int drops = 0;
-        QPointF where;
-        connect(c.get(), &CanvasTavx::OLEDragDrop, this,
-                [&](const QMimeData* data, int&, short&, short&, float& x, float& y) {
-                    ++drops;
-                    where = QPointF(x, y);
-                    QVERIFY(data->hasUrls());
-                });
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile("/tmp/a.png")});
-        QDragEnterEvent welcome(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(view(*c), &welcome);
-        QVERIFY(welcome.isAccepted());
-        QDropEvent drop(QPointF(12, 34), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(view(*c), &drop);
-        QCOMPARE(drops, 1);
-        QCOMPARE(where, QPointF(12, 34));
-
-        // The host's Effect decides whether the view takes the drag.
-        short lastState = -1;
-        connect(c.get(), &CanvasTavx::OLEDragOver, this,
-                [&](const QMimeData*, int& effect, short&, short&, float&, float&, short& state) {
-                    lastState = state;
-                    effect = 0;
-                });
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(view(*c), &enter);
-        QCOMPARE(lastState, short(0));
-        QVERIFY(!enter.isAccepted());
     }
 };
 

@@ -172,8 +172,11 @@ private slots:
         c->setTransparent(true);
         c->setThickPenWidth(12);
         c->setZoomLevel(150.0f); // not kept
+        QFont font("DejaVu Sans", 20);
+        font.setItalic(true);
+        c->setFont(font);
         c->save(bag);
-        QCOMPARE(bag.keys(), (QStringList{"ThickPenWidth", "Colour", "Transparent", "UndoLevels"}));
+        QCOMPARE(bag.keys(), (QStringList{"ThickPenWidth", "Colour", "Font", "Transparent", "UndoLevels"}));
 
         CanvasTavx loaded;
         loaded.resize(417, 417);
@@ -182,6 +185,8 @@ private slots:
         QCOMPARE(loaded.DrawWidth(), 12);
         QCOMPARE(loaded.Colour(), 0x010000u);
         QCOMPARE(loaded.UndoLevels(), 21);
+        QCOMPARE(loaded.Font(), font);
+        QCOMPARE(loaded.findChild<QWidget*>("txtInput")->font(), font);
         QCOMPARE(loaded.ZoomLevel(), 100.0f);
         QCOMPARE(loaded.UndoList().ListCount(), 1);
         QVERIFY(loaded.Transparent());

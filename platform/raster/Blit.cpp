@@ -100,10 +100,15 @@ void stretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src
     const bool singleColumns = sw <= dw && !fromNull && cols.front().first >= 0 && cols.back().first < from.width();
 
     std::vector<Pixel> line(static_cast<size_t>(n));
+    // The source rows that line holds: enlarging repeats them on the next destination rows.
+    bool haveBuilt = false;
+    Span built{0, 0};
     for (int j = 0; j < y1 - y0; ++j) {
         const Span r = rows[static_cast<size_t>(j)];
         const Pixel* direct = nullptr;
-        if (singleColumns && r.last - r.first == 1 && r.first >= 0 && r.first < from.height()) {
+        if (haveBuilt && r.first == built.first && r.last == built.last) {
+            // line holds these rows already
+        } else if (singleColumns && r.last - r.first == 1 && r.first >= 0 && r.first < from.height()) {
             const Pixel* s = from.scanLine(r.first);
             if (sw == dw) {
                 direct = s + cols.front().first;
@@ -126,6 +131,10 @@ void stretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src
                     line[static_cast<size_t>(i)] &= acc;
                 }
             }
+        }
+        if (!direct) {
+            haveBuilt = true;
+            built = r;
         }
         combineRow(rop, dst.scanLine(y0 + j) + x0, direct ? direct : line.data(), n, brush);
     }

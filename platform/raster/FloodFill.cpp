@@ -16,6 +16,45 @@ struct Segment {
     int dy;
 };
 
+constexpr int kBlock = 8;
+
+// Fills the run of the target colour that starts at x (up to limit) and returns its end. Whole blocks of pixels are
+// compared and written at once so that the compiler can vectorise the common case of a long run.
+inline int fillRight(Pixel* line, int x, int limit, Pixel target, Pixel fill)
+{
+    while (x + kBlock <= limit) {
+        Pixel differs = 0;
+        for (int k = 0; k < kBlock; ++k)
+            differs |= (line[x + k] ^ target) & kColourBits;
+        if (differs)
+            break;
+        for (int k = 0; k < kBlock; ++k)
+            line[x + k] = fill;
+        x += kBlock;
+    }
+    while (x < limit && (line[x] & kColourBits) == target)
+        line[x++] = fill;
+    return x;
+}
+
+// Likewise leftwards from x (down to 0); returns the index before the run's first pixel.
+inline int fillLeft(Pixel* line, int x, Pixel target, Pixel fill)
+{
+    while (x - kBlock + 1 >= 0) {
+        Pixel differs = 0;
+        for (int k = 0; k < kBlock; ++k)
+            differs |= (line[x - k] ^ target) & kColourBits;
+        if (differs)
+            break;
+        for (int k = 0; k < kBlock; ++k)
+            line[x - k] = fill;
+        x -= kBlock;
+    }
+    while (x >= 0 && (line[x] & kColourBits) == target)
+        line[x--] = fill;
+    return x;
+}
+
 } // namespace
 
 long long floodFill(Surface& s, int x, int y, OleColour colour)
@@ -46,11 +85,7 @@ long long floodFill(Surface& s, int x, int y, OleColour colour)
         stack.pop_back();
         const int row = seg.parentY + seg.dy;
         Pixel* line = s.scanLine(row);
-        int cx = seg.left;
-        while (cx >= 0 && (line[cx] & kColourBits) == target) {
-            line[cx] = fill;
-            --cx;
-        }
+        int cx = fillLeft(line, seg.left, target, fill);
         // When the parent's left end is not of the target colour here, only look for runs further right.
         bool inRun = cx < seg.left;
         int left = cx + 1;
@@ -61,10 +96,7 @@ long long floodFill(Surface& s, int x, int y, OleColour colour)
         }
         do {
             if (inRun) {
-                while (cx < width && (line[cx] & kColourBits) == target) {
-                    line[cx] = fill;
-                    ++cx;
-                }
+                cx = fillRight(line, cx, width, target, fill);
                 filled += cx - left;
                 push(row, left, cx - 1, seg.dy);
                 if (cx > seg.right + 1)

@@ -1,6 +1,7 @@
 #include "platform/raster/PenGeometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace raster::pen {
@@ -50,40 +51,94 @@ void thinLine(Surface& s, Point p, Point q, Pixel colour, bool includeEnd)
     }
 }
 
+namespace {
+
+// The set of pixels whose centre lies within w/2 of a segment, in half-pixel units.
+class Capsule {
+public:
+    Capsule(Point p, Point q, int w)
+        : shift_(w % 2), ax_(2LL * p.x + shift_), ay_(2LL * p.y + shift_), bx_(2LL * q.x + shift_),
+          by_(2LL * q.y + shift_), vx_(bx_ - ax_), vy_(by_ - ay_),
+          len2_(static_cast<Wide>(vx_) * vx_ + static_cast<Wide>(vy_) * vy_), r2_(static_cast<Wide>(w) * w)
+    {
+    }
+
+    bool contains(int x, int y) const
+    {
+        const std::int64_t ux = 2LL * x + 1 - ax_;
+        const std::int64_t uy = 2LL * y + 1 - ay_;
+        const Wide dot = static_cast<Wide>(ux) * vx_ + static_cast<Wide>(uy) * vy_;
+        if (len2_ == 0 || dot <= 0)
+            return static_cast<Wide>(ux) * ux + static_cast<Wide>(uy) * uy <= r2_;
+        if (dot >= len2_) {
+            const std::int64_t wx = 2LL * x + 1 - bx_, wy = 2LL * y + 1 - by_;
+            return static_cast<Wide>(wx) * wx + static_cast<Wide>(wy) * wy <= r2_;
+        }
+        const Wide cross = static_cast<Wide>(ux) * vy_ - static_cast<Wide>(uy) * vx_;
+        return cross * cross <= r2_ * len2_;
+    }
+
+    // A pixel of row y nearest to the segment: where the segment crosses the row, else under the end nearest in y
+    // (on the side of the other end, for pens centred on pixel corners).
+    int nearestColumn(int y) const
+    {
+        const std::int64_t yc = 2LL * y + 1;
+        if (vy_ != 0 && yc >= std::min(ay_, by_) && yc <= std::max(ay_, by_)) {
+            const double x = static_cast<double>(ax_) + static_cast<double>(yc - ay_) * vx_ / vy_;
+            return static_cast<int>(std::floor(x / 2));
+        }
+        const bool nearA = vy_ == 0 || std::llabs(yc - ay_) <= std::llabs(yc - by_);
+        const std::int64_t ex = nearA ? ax_ : bx_;
+        const std::int64_t towards = nearA ? vx_ : -vx_;
+        if (shift_ == 1)
+            return static_cast<int>((ex - 1) >> 1);
+        return static_cast<int>(towards > 0 ? ex >> 1 : (ex >> 1) - 1);
+    }
+
+private:
+    std::int64_t shift_, ax_, ay_, bx_, by_, vx_, vy_;
+    Wide len2_, r2_;
+};
+
+} // namespace
+
 void capsule(Surface& s, Point p, Point q, int w, Pixel colour)
 {
-    // Half-pixel units: pixel x has its centre at 2x+1; the pen's centre is there for odd widths and on the
-    // pixel's top-left corner for even ones.
-    const std::int64_t shift = w % 2;
-    const std::int64_t ax = 2LL * p.x + shift, ay = 2LL * p.y + shift;
-    const std::int64_t bx = 2LL * q.x + shift, by = 2LL * q.y + shift;
-    const std::int64_t vx = bx - ax, vy = by - ay;
-    const Wide len2 = static_cast<Wide>(vx) * vx + static_cast<Wide>(vy) * vy;
-    const Wide r2 = static_cast<Wide>(w) * w;
-
-    const int x0 = std::max(std::min(p.x, q.x) + lowOffset(w), 0);
-    const int x1 = std::min(std::max(p.x, q.x) + highOffset(w), s.width() - 1);
+    const Capsule shape(p, q, w);
+    const int x0 = std::min(p.x, q.x) + lowOffset(w);
+    const int x1 = std::max(p.x, q.x) + highOffset(w);
     const int y0 = std::max(std::min(p.y, q.y) + lowOffset(w), 0);
     const int y1 = std::min(std::max(p.y, q.y) + highOffset(w), s.height() - 1);
+    // Each row meets the (convex) shape in one run: find a pixel inside, then both ends by halving.
     for (int y = y0; y <= y1; ++y) {
-        Pixel* row = s.scanLine(y);
-        const std::int64_t uy = 2LL * y + 1 - ay;
-        for (int x = x0; x <= x1; ++x) {
-            const std::int64_t ux = 2LL * x + 1 - ax;
-            const Wide dot = static_cast<Wide>(ux) * vx + static_cast<Wide>(uy) * vy;
-            bool inside;
-            if (len2 == 0 || dot <= 0) {
-                inside = static_cast<Wide>(ux) * ux + static_cast<Wide>(uy) * uy <= r2;
-            } else if (dot >= len2) {
-                const std::int64_t wx = 2LL * x + 1 - bx, wy = 2LL * y + 1 - by;
-                inside = static_cast<Wide>(wx) * wx + static_cast<Wide>(wy) * wy <= r2;
-            } else {
-                const Wide cross = static_cast<Wide>(ux) * vy - static_cast<Wide>(uy) * vx;
-                inside = cross * cross <= r2 * len2;
+        const int guess = shape.nearestColumn(y);
+        int seed = x0 - 1;
+        for (int x : {guess, guess + 1, guess - 1})
+            if (x >= x0 && x <= x1 && shape.contains(x, y)) {
+                seed = x;
+                break;
             }
-            if (inside)
-                row[x] = colour;
+        if (seed < x0)
+            continue;
+        int lo = x0, hi = seed; // the first inside pixel is in [lo, hi]
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (shape.contains(mid, y))
+                hi = mid;
+            else
+                lo = mid + 1;
         }
+        const int left = lo;
+        lo = seed;
+        hi = x1; // the last inside pixel is in [lo, hi]
+        while (lo < hi) {
+            const int mid = lo + (hi - lo + 1) / 2;
+            if (shape.contains(mid, y))
+                lo = mid;
+            else
+                hi = mid - 1;
+        }
+        fillSpan(s, y, left, lo, colour);
     }
 }
 
@@ -116,20 +171,48 @@ struct InscribedEllipse {
 
 } // namespace
 
+// The pixels of row y inside the ellipse: [left, right], empty when left > right. The inside pixels of a row are
+// symmetric round the centre and contiguous, so the right end is found by halving.
+struct RowSpan {
+    int left;
+    int right;
+};
+
+RowSpan rowSpan(const InscribedEllipse& e, int y, int x1)
+{
+    // The first pixel whose centre is at or right of the ellipse's centre.
+    const std::int64_t first = e.cx2 >> 1; // rounds down for negative centres too
+    if (e.empty || !e.contains(static_cast<int>(first), y))
+        return {1, 0};
+    std::int64_t lo = first; // inside
+    std::int64_t hi = x1;    // the last candidate
+    while (lo < hi) {
+        const std::int64_t mid = lo + (hi - lo + 1) / 2;
+        if (e.contains(static_cast<int>(mid), y))
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return {static_cast<int>(e.cx2 - 1 - lo), static_cast<int>(lo)};
+}
+
 void ellipseRing(Surface& s, int x0, int y0, int x1, int y1, int w, Pixel penColour, const Pixel* fill)
 {
     const InscribedEllipse outer(x0, y0, x1, y1);
     const InscribedEllipse inner(x0 + w, y0 + w, x1 - w, y1 - w);
     for (int y = std::max(y0, 0); y <= std::min(y1, s.height() - 1); ++y) {
-        Pixel* row = s.scanLine(y);
-        for (int x = std::max(x0, 0); x <= std::min(x1, s.width() - 1); ++x) {
-            if (inner.contains(x, y)) {
-                if (fill)
-                    row[x] = *fill;
-            } else if (outer.contains(x, y)) {
-                row[x] = penColour;
-            }
+        const RowSpan out = rowSpan(outer, y, x1);
+        if (out.left > out.right)
+            continue;
+        const RowSpan in = rowSpan(inner, y, x1 - w);
+        if (in.left > in.right) {
+            fillSpan(s, y, out.left, out.right, penColour);
+            continue;
         }
+        fillSpan(s, y, out.left, in.left - 1, penColour);
+        fillSpan(s, y, in.right + 1, out.right, penColour);
+        if (fill)
+            fillSpan(s, y, in.left, in.right, *fill);
     }
 }
 

@@ -10,7 +10,7 @@ namespace raster {
 // never anti-aliased. The pen position is left alone.
 void drawText(Surface& s, const QString& text);
 
-// Width and height of a text in a font as it would be drawn (height: lines times line height).
+// Width and height of a text in a font as drawn on a surface (height: lines times line height).
 int textWidth(const QFont& font, const QString& text);
 int textHeight(const QFont& font, const QString& text);
 

@@ -1,5 +1,10 @@
 #include "platform/activex/MessageService.h"
 
+#include "WithApplication.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace activex;
@@ -18,3 +23,41 @@ TEST(MessageService, MessagesGoThroughTheInstalledService)
     setMessageService(nullptr);
 }
 
+
+class DialogMessages : public activextest::WithApplication {};
+
+TEST_F(DialogMessages, ShowTheTitleTextAndButtonsAndReturnTheChoice)
+{
+    struct Case {
+        int style;
+        const char* press; // button text, or nullptr to close the box
+        int expected;
+    };
+    const Case cases[] = {
+        {vbYesNo | vbQuestion, "&No", vbNo},
+        {vbYesNoCancel, "&Yes", vbYes},
+        {vbOKCancel, "Cancel", vbCancel},
+        {vbOKOnly | vbInformation, nullptr, vbOK},
+    };
+    for (const Case& c : cases) {
+        QString seenTitle;
+        QString seenText;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            seenTitle = box->windowTitle();
+            seenText = box->text();
+            if (!c.press) {
+                box->close();
+                return;
+            }
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == QLatin1String(c.press))
+                    b->click();
+        });
+        DialogMessageService service;
+        EXPECT_EQ(service.show(QStringLiteral("3"), c.style, QStringLiteral("Selected Tool")), c.expected) << c.style;
+        EXPECT_EQ(seenTitle, QStringLiteral("Selected Tool"));
+        EXPECT_EQ(seenText, QStringLiteral("3"));
+    }
+}

@@ -1,5 +1,9 @@
 #include "platform/activex/SystemColours.h"
 
+#include "WithApplication.h"
+
+#include <QPalette>
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -49,4 +53,22 @@ TEST(SystemColours, AnInstalledTableServesEveryLookupUntilReset)
     EXPECT_EQ(edgeColours().darkShadow, rgb(1, 2, 3));
     setSystemColours(nullptr);
     EXPECT_EQ(resolveColour(0x8000000F), rgb(236, 233, 216));
+}
+
+class PaletteColours : public activextest::WithApplication {};
+
+TEST_F(PaletteColours, FollowTheApplicationPalette)
+{
+    const QPalette saved = QGuiApplication::palette();
+    QPalette palette = saved;
+    palette.setColor(QPalette::Button, QColor(10, 20, 30));
+    palette.setColor(QPalette::ToolTipBase, QColor(40, 50, 60));
+    palette.setColor(QPalette::Shadow, QColor(70, 80, 90));
+    QGuiApplication::setPalette(palette);
+    setSystemColours(std::make_shared<PaletteSystemColours>());
+    EXPECT_EQ(resolveColour(0x8000000F), rgb(10, 20, 30));
+    EXPECT_EQ(resolveColour(0x80000018), rgb(40, 50, 60));
+    EXPECT_EQ(edgeColours().darkShadow, rgb(70, 80, 90));
+    setSystemColours(nullptr);
+    QGuiApplication::setPalette(saved);
 }

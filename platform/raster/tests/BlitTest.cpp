@@ -118,6 +118,11 @@ TEST(Blit, DestinationIsClippedAndSourceOutsideReadsWhite)
     bitBlt(fresh, 0, 0, 3, 1, src, -1, 0, Rop::SrcCopy);
     EXPECT_EQ(toArt(fresh), (Art{".#r"}));
 
+    // Enlarged from a source rectangle that starts above the source: the missing row repeats as white.
+    Surface zoomed(4, 4, 0x00FF00);
+    stretchBlt(zoomed, 0, 0, 4, 4, src, 0, -1, 2, 2, Rop::SrcCopy);
+    EXPECT_EQ(toArt(zoomed), (Art{"....", "....", "##rr", "##rr"}));
+
     // White outside the source leaves the destination as it was under SRCAND.
     Surface anded = fromArt({"rgb"});
     bitBlt(anded, 0, 0, 3, 1, src, 3, 5, Rop::SrcAnd);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace raster;
 using rastertest::Art;
 using rastertest::countColour;
@@ -88,6 +90,40 @@ TEST(Shapes, ThickLinesHaveRoundEndsAndFollowOnFromThePenPosition)
     EXPECT_EQ(toArt(a), toArt(b));
 }
 
+TEST(Shapes, ThickLinesMatchTheirDefinitionPixelForPixel)
+{
+    // A pixel is painted when its centre lies within half the pen width of the segment between the pen centres
+    // (pixel centres for odd widths, top-left pixel corners for even ones). Half-pixel units keep it exact.
+    auto inside = [](int x, int y, Point p, Point q, int w) {
+        const long long ax = 2LL * p.x + w % 2, ay = 2LL * p.y + w % 2, bx = 2LL * q.x + w % 2, by = 2LL * q.y + w % 2;
+        const long long px = 2LL * x + 1, py = 2LL * y + 1;
+        const long long vx = bx - ax, vy = by - ay, ux = px - ax, uy = py - ay;
+        const long long len2 = vx * vx + vy * vy, dot = ux * vx + uy * vy, r2 = 1LL * w * w;
+        if (len2 == 0 || dot <= 0)
+            return ux * ux + uy * uy <= r2;
+        if (dot >= len2)
+            return (px - bx) * (px - bx) + (py - by) * (py - by) <= r2;
+        const long long cross = ux * vy - uy * vx;
+        return cross * cross <= r2 * len2;
+    };
+    std::mt19937 random(11);
+    for (int round = 0; round < 300; ++round) {
+        const Point p{static_cast<int>(random() % 50) - 5, static_cast<int>(random() % 50) - 5};
+        Point q{static_cast<int>(random() % 50) - 5, static_cast<int>(random() % 50) - 5};
+        if (round % 5 == 0)
+            q.y = p.y; // horizontal
+        if (round % 7 == 0)
+            q.x = p.x; // vertical
+        const int w = 2 + static_cast<int>(random() % 12);
+        Surface s = blank(40, 40, w);
+        line(s, p, q);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                ASSERT_EQ(s.pixel(x, y) == 0, inside(x, y, p, q, w))
+                    << "round " << round << " at " << x << "," << y << " width " << w;
+    }
+}
+
 TEST(Shapes, BoxesTakeCornersInAnyOrderAndFillByStyle)
 {
     const Art solid = {"......", ".####.", ".#rr#.", ".#rr#.", ".####.", "......"};
@@ -158,6 +194,40 @@ TEST(Shapes, EllipsesAreInscribedAndSymmetric)
                     neighbours += (dx || dy) && hollow.pixel(x + dx, y + dy) == 0 ? 1 : 0;
             EXPECT_GE(neighbours, 2) << x << "," << y;
         }
+}
+
+TEST(Shapes, EllipsesMatchTheirDefinitionPixelForPixel)
+{
+    // Inside an ellipse inscribed in the box [x0, x1] x [y0, y1]: the pixel's centre is inside.
+    auto inside = [](int x, int y, int x0, int y0, int x1, int y1) {
+        if (x1 < x0 || y1 < y0)
+            return false;
+        const double a = (x1 - x0 + 1) / 2.0, b = (y1 - y0 + 1) / 2.0;
+        const double dx = x + 0.5 - (x0 + x1 + 1) / 2.0, dy = y + 0.5 - (y0 + y1 + 1) / 2.0;
+        return dx * dx / (a * a) + dy * dy / (b * b) <= 1.0;
+    };
+    struct Case {
+        Point p, q;
+        int width;
+    };
+    const Case cases[] = {{{2, 3}, {30, 17}, 1}, {{5, 5}, {6, 25}, 1},  {{-9, 4}, {12, 30}, 3}, {{3, 3}, {27, 27}, 4},
+                          {{1, 1}, {1, 1}, 1},   {{0, 10}, {31, 11}, 2}, {{4, 2}, {28, 30}, 9}, {{-40, 2}, {5, 20}, 1}, {{-41, 2}, {5, 21}, 2}};
+    for (const Case& c : cases) {
+        Surface s = blank(32, 32, c.width);
+        s.setFillColour(0x0000FF);
+        s.setFillStyle(FillStyle::Solid);
+        ellipse(s, c.p, c.q);
+        const int lo = -(c.width / 2), hi = (c.width - 1) / 2;
+        const int x0 = std::min(c.p.x, c.q.x) + lo, x1 = std::max(c.p.x, c.q.x) + hi;
+        const int y0 = std::min(c.p.y, c.q.y) + lo, y1 = std::max(c.p.y, c.q.y) + hi;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const bool in = inside(x, y, x0 + c.width, y0 + c.width, x1 - c.width, y1 - c.width);
+                const bool ring = !in && inside(x, y, x0, y0, x1, y1);
+                const int expected = ring ? 0 : (in ? 0x0000FF : static_cast<int>(kWhite));
+                ASSERT_EQ(s.pixel(x, y), expected) << "case " << &c - cases << " at " << x << "," << y;
+            }
+    }
 }
 
 TEST(Shapes, ShapesFarOutsideTheSurfaceAreClippedWithoutHarm)
