@@ -218,12 +218,16 @@ void CanvasInput::CommitText(const QString& text, int left, int top)
     txtInput_->hide();
 }
 
-void CanvasInput::toolSelected()
+void CanvasInput::commitPendingText()
 {
-    if (txtInput_->isVisible()) {
-        CommitText(txtInput_->text(), txtInput_->x(), txtInput_->y());
-        canvas_.UpdateCanvas();
-    }
+    if (!txtInput_->isVisible())
+        return;
+    CommitText(txtInput_->text(), txtInput_->x(), txtInput_->y());
+    canvas_.UpdateCanvas();
+}
+
+void CanvasInput::dropSelection()
+{
     SetSelectionState(None);
     selectionStart_ = selectionEnd_ = QPoint(-1, -1);
 }

@@ -43,8 +43,10 @@ public:
     // Key releases of the control: Ctrl+Z/X/C/V and Enter for the text tool.
     void keyUp(int KeyCode, int Shift);
 
-    // What choosing a tool does here: commits pending text (no undo level) and drops the selection.
-    void toolSelected();
+    // Choosing a tool first commits text still in the box (recomposed, no undo level) ...
+    void commitPendingText();
+    // ... and ends by dropping the selection: state None, corners at -1, -1.
+    void dropSelection();
 
     // Clipboard members of the canvas.
     void clearClipboard();

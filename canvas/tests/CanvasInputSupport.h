@@ -79,8 +79,9 @@ inline int paintedCount(tavx::CanvasTavx& c)
 
 inline void choose(tavx::CanvasTavx& c, tavx::DrawingTool_Constants tool)
 {
+    inputOf(c).commitPendingText();
     c.setSelectedTool(tool);
-    inputOf(c).toolSelected();
+    inputOf(c).dropSelection();
 }
 
 } // namespace canvastest

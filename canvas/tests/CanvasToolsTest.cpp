@@ -1,9 +1,12 @@
 #include "canvas/tests/CanvasInputSupport.h"
 
+#include "canvas/ToolCursors.h"
+
 #include "platform/activex/MessageService.h"
 #include "platform/activex/Random.h"
 
 #include <QLineEdit>
+#include <QPainter>
 #include <QSignalSpy>
 
 using namespace canvastest;
@@ -241,6 +244,32 @@ private slots:
         QVERIFY(paintedCount(*c) > 0);
         QTest::keyRelease(view, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(paintedCount(*c), 0);
+    }
+
+    // Each tool has its own 32 x 32 pointer, and its hot spot sits on the drawing (a tip or the cross-hair).
+    void everyToolHasAPointer()
+    {
+        const tavx::DrawingTool_Constants tools[] = {
+            tavx::Tavx_Thick_Pen, tavx::Tavx_Thin_Pen, tavx::Tavx_Line_Tool, tavx::Tavx_Rectangle_Tool,
+            tavx::Tavx_Hollow_Rectangle_Tool, tavx::Tavx_Oval_Tool, tavx::Tavx_Hollow_Oval_Tool,
+            tavx::Tavx_Fill_Tool, tavx::Tavx_Spray_Tool, tavx::Tavx_Eye_Dropper_Tool, tavx::Tavx_Magic_Eraser,
+            tavx::Tavx_Selection_Tool, tavx::Tavx_Pencil_Tool, tavx::Tavx_Text_Tool};
+        QImage strip(14 * 36, 36, QImage::Format_ARGB32);
+        strip.fill(QColor(200, 220, 240));
+        QPainter p(&strip);
+        int i = 0;
+        for (auto tool : tools) {
+            const std::optional<QCursor> cursor = tavx::toolCursor(tool);
+            QVERIFY(cursor.has_value());
+            const QImage image = cursor->pixmap().toImage();
+            QCOMPARE(image.size(), QSize(32, 32));
+            QCOMPARE(cursor->hotSpot(), tavx::toolHotSpot(tool));
+            QVERIFY2(qAlpha(image.pixel(cursor->hotSpot())) != 0, qPrintable(QString::number(tool)));
+            p.drawImage(2 + 36 * i++, 2, image);
+        }
+        p.end();
+        QVERIFY(!tavx::toolCursor(tavx::DrawingTool_Constants(3)).has_value());
+        strip.scaled(strip.size() * 3).save(QDir::temp().filePath("movalo-look/pointers.png"));
     }
 
     void unknownToolSaysItsNumber()
