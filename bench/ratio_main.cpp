@@ -10,6 +10,9 @@ namespace {
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // Without colours: a colour code left before the first ratio line would hide it from "grep ^ratio".
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);

@@ -114,6 +114,8 @@ public:
     static long long nextUndoNumber();
 
 signals:
+    // Raised synchronously: a host's handler runs before the member that raises it returns. Reference arguments
+    // are the host's to change. InBlitweenRequest, MouseDown, MouseMove and MouseUp are never raised.
     void ColourHovered(int Col);
     void ColourPicked(int Col);
     void DebugString(const QString& StrMessage);

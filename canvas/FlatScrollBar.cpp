@@ -196,15 +196,20 @@ void FlatScrollBar::placeThumb()
 
 void FlatScrollBar::setMin(int v)
 {
-    v = std::clamp(v, 0, kMaxBound);
-    min_ = std::min(v, max_);
+    // Out of bounds is clamped to the bounds; only a value within them is also kept below Max.
+    if (v < 0 || v > kMaxBound)
+        min_ = std::clamp(v, 0, kMaxBound);
+    else
+        min_ = std::min(v, max_);
     computePixelsPerUnit();
 }
 
 void FlatScrollBar::setMax(int v)
 {
-    v = std::clamp(v, 0, kMaxBound);
-    max_ = std::max(v, min_);
+    if (v < 0 || v > kMaxBound)
+        max_ = std::clamp(v, 0, kMaxBound);
+    else
+        max_ = std::max(v, min_);
     computePixelsPerUnit();
 }
 

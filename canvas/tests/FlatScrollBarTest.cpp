@@ -166,13 +166,19 @@ private slots:
         QCOMPARE(bar.Value(), 7);
         QCOMPARE(change.count(), 0);
 
-        // Min 10, then Max -5 -> 0: Max is pulled up to Min, a range of zero, and no value runs backwards.
+        // Min 10, then Max -5: clamped to 0, below Min, so a unit runs backwards; presses and drags do nothing.
         hScrollTav other;
         QVERIFY(showAt(other, 200, 20));
         other.setMin(10);
         other.setMax(-5);
-        QCOMPARE(other.Max(), 10);
-        QVERIFY(other.PixelsPerUnit() > 0);
+        QCOMPARE(other.Max(), 0);
+        QVERIFY(other.PixelsPerUnit() < 0);
+        other.setValue(4);
+        QTest::mousePress(track(other), Qt::LeftButton, {}, QPoint(100, 10));
+        QTest::mouseMove(track(other), QPoint(120, 10));
+        QTest::mouseRelease(track(other), Qt::LeftButton, {}, QPoint(120, 10));
+        QCOMPARE(other.Value(), 4);
+        QVERIFY(!other.Repeating());
     }
 
     void propertiesRoundTripThroughTheBag()
