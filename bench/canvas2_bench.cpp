@@ -107,13 +107,33 @@ void BM_floodfill_maze_vs_fill_num(benchmark::State& state)
 
 void BM_floodfill_maze_vs_fill_den(benchmark::State& state)
 {
+    // The same pixels of the same picture, filled run by run with std::fill: the runs are found beforehand.
     raster::Surface s = maze();
-    const long long count = raster::floodFill(s, 0, 0, 0x0000FF);
-    std::vector<raster::Pixel> plain(static_cast<std::size_t>(count));
+    const raster::Surface before = s;
+    raster::floodFill(s, 0, 0, 0x0000FF);
+    struct Run {
+        int y, x0, x1;
+    };
+    std::vector<Run> runs;
+    for (int y = 0; y < kMazeH; ++y)
+        for (int x = 0; x < kMazeW;) {
+            if (s.pixel(x, y) == before.pixel(x, y)) {
+                ++x;
+                continue;
+            }
+            const int x0 = x;
+            while (x < kMazeW && s.pixel(x, y) != before.pixel(x, y))
+                ++x;
+            runs.push_back({y, x0, x});
+        }
     raster::Pixel value = 1;
     for (auto _ : state) {
-        std::fill(plain.begin(), plain.end(), value++);
-        benchmark::DoNotOptimize(plain.data());
+        for (const Run& r : runs) {
+            raster::Pixel* line = s.scanLine(r.y);
+            std::fill(line + r.x0, line + r.x1, value);
+        }
+        ++value;
+        benchmark::DoNotOptimize(s.scanLine(0));
     }
 }
 
