@@ -4,6 +4,7 @@
 
 #include "platform/activex/MessageService.h"
 #include "platform/activex/Random.h"
+#include "platform/raster/Rounding.h"
 
 #include <QLineEdit>
 #include <QPainter>
@@ -217,6 +218,30 @@ private slots:
         QVERIFY(paintedCount(*c) > 10);
         QCOMPARE(layerRuleBreak(*c), QPoint(-1, -1));
         look(c.get(), "tool-text");
+    }
+
+    // Pressing the box drags it centred on the pointer until the release; a second press on the view only moves it.
+    void textBoxIsDraggedByItself()
+    {
+        auto c = newInputCanvas();
+        choose(*c, tavx::Tavx_Text_Tool);
+        stroke(viewOf(*c), {{40, 60}});
+        auto* box = c->findChild<QLineEdit*>("txtInput");
+        box->setText("typed");
+        mouse(box, QEvent::MouseButtonPress, {3, 3}, Qt::LeftButton, Qt::LeftButton);
+        QVERIFY(inputOf(*c).TextDragging());
+        mouse(viewOf(*c), QEvent::MouseMove, {150, 100}, Qt::NoButton, Qt::LeftButton);
+        QCOMPARE(box->pos(), QPoint(raster::nearest(150 - box->width() / 2.0), raster::nearest(100 - box->height() / 2.0)));
+        mouse(viewOf(*c), QEvent::MouseButtonRelease, {150, 100}, Qt::LeftButton, Qt::NoButton);
+        QVERIFY(!inputOf(*c).TextDragging());
+        QVERIFY(QWidget::mouseGrabber() == nullptr);
+        stroke(viewOf(*c), {{10, 20}});
+        QCOMPARE(box->pos(), QPoint(10, 20));
+        QCOMPARE(box->text(), QString("typed"));
+        // Choosing another tool commits what was typed.
+        choose(*c, tavx::Tavx_Thick_Pen);
+        QVERIFY(!box->isVisible());
+        QVERIFY(paintedCount(*c) > 10);
     }
 
     void rightButtonMenuAndCombinations()
