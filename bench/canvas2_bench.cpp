@@ -45,9 +45,7 @@ struct StrokeFixture {
         canvas->resize(640, 480);
         canvas->initialise();
         canvas->NewPicture(w, h);
-        input = canvas->findChild<tavx::CanvasInput*>();
-        if (!input)
-            input = new tavx::CanvasInput(*canvas);
+        input = &canvas->input();
     }
 };
 

@@ -180,4 +180,12 @@ bool CanvasInput::pasteOutsidePicture(const QImage& picture)
     return true;
 }
 
+// The canvas's clipboard members are those of its input side.
+void CanvasTavx::clearClipboard() { input_->clearClipboard(); }
+void CanvasTavx::Cut() { input_->Cut(); }
+void CanvasTavx::Copy() { input_->Copy(); }
+void CanvasTavx::Paste() { input_->Paste(); }
+SelectionRect CanvasTavx::GetSelectionRect() const { return input_->GetSelectionRect(); }
+QPoint CanvasTavx::PasteCentre() const { return input_->PasteCentre(); }
+
 } // namespace tavx

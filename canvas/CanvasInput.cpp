@@ -76,9 +76,12 @@ bool CanvasInput::eventFilter(QObject* watched, QEvent* event)
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
+    // The view's own mouse handlers call the tools; here come presses on the handles and the text box.
+    if (widget == nullptr || widget == view_ || widget == &canvas_)
+        return false;
     const auto* e = static_cast<QMouseEvent*>(event);
     const int shift = activex::shiftCode(e->modifiers());
-    if (widget != view_ && type == QEvent::MouseButtonPress) {
+    if (type == QEvent::MouseButtonPress) {
         if (widget == txtInput_) {
             textBoxMouseDown();
             return false;
@@ -88,16 +91,13 @@ bool CanvasInput::eventFilter(QObject* watched, QEvent* event)
                 handleMouseDown(i);
         return true;
     }
-    if (widget != view_ && widget == txtInput_ && !textDragging_)
+    if (widget == txtInput_ && !textDragging_)
         return false;
     // The view holds the mouse from a press to the release, also for presses on a handle or the text box.
-    const QPointF p = widget == view_ ? e->position() : QPointF(widget->mapTo(view_, e->position().toPoint()));
+    const QPointF p = QPointF(widget->mapTo(view_, e->position().toPoint()));
     const float x = static_cast<float>(p.x());
     const float y = static_cast<float>(p.y());
     switch (type) {
-    case QEvent::MouseButtonPress:
-        viewMouseDown(activex::mouseButtonCode(e->button()), shift, x, y);
-        break;
     case QEvent::MouseMove:
         viewMouseMove(activex::mouseButtonsCode(e->buttons()), shift, x, y);
         break;

@@ -29,7 +29,8 @@ public:
     static constexpr int kHandleSide = 17;
     static constexpr int kSprayDots = 10;
 
-    // Attaches to the canvas's view, handles and text box (found by their object names).
+    // Attaches to the canvas's view, handles and text box (found by their object names); the view passes its mouse
+    // to the three handlers below.
     explicit CanvasInput(CanvasTavx& canvas);
 
     // The view's mouse handlers: Button and Shift as the control codes them, X and Y in view pixels.

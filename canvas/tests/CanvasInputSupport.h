@@ -10,20 +10,10 @@
 
 namespace canvastest {
 
-inline tavx::CanvasInput& inputOf(tavx::CanvasTavx& c)
-{
-    if (auto* input = c.findChild<tavx::CanvasInput*>())
-        return *input;
-    return *new tavx::CanvasInput(c);
-}
+inline tavx::CanvasInput& inputOf(tavx::CanvasTavx& c) { return c.input(); }
 
-// A shown canvas with its input side attached.
-inline std::unique_ptr<tavx::CanvasTavx> newInputCanvas()
-{
-    auto c = newCanvas(400, 400, true);
-    inputOf(*c);
-    return c;
-}
+// A shown canvas with a frame of 400 x 400, so that the 300 x 300 picture sits whole in it.
+inline std::unique_ptr<tavx::CanvasTavx> newInputCanvas() { return newCanvas(400, 400, true); }
 
 inline QWidget* viewOf(tavx::CanvasTavx& c) { return c.findChild<QWidget*>(QStringLiteral("picInner")); }
 
@@ -77,11 +67,6 @@ inline int paintedCount(tavx::CanvasTavx& c)
     return n;
 }
 
-inline void choose(tavx::CanvasTavx& c, tavx::DrawingTool_Constants tool)
-{
-    inputOf(c).commitPendingText();
-    c.setSelectedTool(tool);
-    inputOf(c).dropSelection();
-}
+inline void choose(tavx::CanvasTavx& c, tavx::DrawingTool_Constants tool) { c.setSelectedTool(tool); }
 
 } // namespace canvastest

@@ -294,6 +294,13 @@ private slots:
         }
         p.end();
         QVERIFY(!tavx::toolCursor(tavx::DrawingTool_Constants(3)).has_value());
+        // Choosing a tool gives the view its pointer; a value that is no tool leaves it.
+        auto c = newInputCanvas();
+        c->setSelectedTool(tavx::Tavx_Fill_Tool);
+        QCOMPARE(viewOf(*c)->cursor().hotSpot(), QPoint(9, 25));
+        activex::setMessageService(std::make_shared<activex::RecordingMessageService>());
+        c->setSelectedTool(tavx::DrawingTool_Constants(3));
+        QCOMPARE(viewOf(*c)->cursor().hotSpot(), QPoint(9, 25));
         strip.scaled(strip.size() * 3).save(QDir::temp().filePath("movalo-look/pointers.png"));
     }
 
