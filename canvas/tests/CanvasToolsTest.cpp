@@ -90,6 +90,37 @@ private slots:
         look(c.get(), QStringLiteral("tool-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
     }
 
+    // A picture drawn with the user's mouse through the window system, one tool after another.
+    void drawsAPictureWithRealMouseEvents()
+    {
+        auto c = newInputCanvas();
+        QWidget* view = viewOf(*c);
+        const auto drag = [&](tavx::DrawingTool_Constants tool, raster::OleColour colour, QPoint from, QPoint to) {
+            c->setSelectedTool(tool);
+            c->setColour(colour);
+            QTest::mousePress(view, Qt::LeftButton, {}, from);
+            QTest::mouseMove(view, (from + to) / 2);
+            QTest::mouseMove(view, to);
+            QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+        };
+        drag(tavx::Tavx_Rectangle_Tool, 0xCC8800, {20, 180}, {280, 280});
+        drag(tavx::Tavx_Oval_Tool, 0x00DDFF, {200, 20}, {270, 90});
+        drag(tavx::Tavx_Hollow_Rectangle_Tool, 0x000000, {40, 120}, {120, 180});
+        drag(tavx::Tavx_Line_Tool, 0x2020A0, {40, 120}, {80, 80});
+        drag(tavx::Tavx_Line_Tool, 0x2020A0, {80, 80}, {120, 120});
+        drag(tavx::Tavx_Thick_Pen, 0x22AA22, {20, 60}, {150, 40});
+        drag(tavx::Tavx_Fill_Tool, 0x3030E0, {60, 150}, {60, 150});
+        drag(tavx::Tavx_Magic_Eraser, 0, {20, 230}, {280, 230});
+        drag(tavx::Tavx_Spray_Tool, 0xAA00AA, {160, 140}, {190, 150});
+        look(c.get(), "picture-drawn");
+        QCOMPARE(layerRuleBreak(*c), QPoint(-1, -1));
+        const raster::Surface& fore = c->layer(CanvasTavx::ForegroundLayer);
+        QCOMPARE(px(fore, 60, 150), raster::OleColour(0x3030E0)); // filled inside the outline
+        QCOMPARE(px(fore, 20, 60), raster::OleColour(0x22AA22));
+        QCOMPARE(px(fore, 150, 230), raster::kWhite);             // erased across the box
+        QCOMPARE(px(fore, 120, 160), raster::OleColour(0x010000)); // black drawn as the reserved stand-in
+    }
+
     void clickLeavesOneRoundDotOfThePenWidth()
     {
         auto c = newInputCanvas();
