@@ -58,13 +58,10 @@ public:
 
     State GetSelectionState() const { return state_; }
     static QString SelectionStateName(State s);
-    QPoint SelectionStart() const { return selectionStart_; }
-    QPoint SelectionEnd() const { return selectionEnd_; }
     QRectF outline() const { return outline_; }
     QPoint PasteCentre() const { return pasteCentre_; }
     void setPasteCentre(QPoint centre) { pasteCentre_ = centre; }
     const raster::Surface& selectionPicture() const { return picSelection_; }
-    const raster::Surface& selectionMask() const { return picSelectionMask_; }
     bool TextDragging() const { return textDragging_; }
     // Writes the text at a view position onto both layers and hides the box.
     void CommitText(const QString& text, int left, int top);

@@ -1,4 +1,6 @@
+#include "canvas/CanvasTavx.h"
 #include "canvas/InBlitween.h"
+#include "canvas/tests/CanvasTestSupport.h"
 #include "canvas/FilePaths.h"
 
 #include "platform/raster/BmpFile.h"
@@ -198,6 +200,16 @@ private slots:
         QCOMPARE(middle.fore.width(), kW);
         QCOMPARE(paintedArea(middle), (raster::Rect{0, 0, 6, 3}));
         QCOMPARE(paintedArea(load(dir.path(), 2)), (raster::Rect{0, 0, 4, 2}));
+        // The canvas reloads the frame with the resized piece.
+        canvastest::ScratchTemp temp;
+        tavx::CanvasTavx canvas;
+        canvas.initialise();
+        canvas.setTempPath(dir.path());
+        canvas.NewPicture(kW, kH);
+        QVERIFY(canvas.LoadFrame(1));
+        QCOMPARE(canvas.layer(tavx::CanvasTavx::MaskLayer).pixel(5, 2), 0);
+        QCOMPARE(canvas.layer(tavx::CanvasTavx::MaskLayer).pixel(6, 3), int(raster::kWhite));
+        QCOMPARE(canvas.layer(tavx::CanvasTavx::ForegroundLayer).pixel(5, 2), int(kInk));
     }
 
     void missingStartFramePaintsNothing()
