@@ -136,6 +136,22 @@ private slots:
         QCOMPARE(px(fore, 54, 54), raster::kWhite);
     }
 
+    // At zoom 200 a view point is halved into the picture (halves to even), and the selection reports picture pixels.
+    void zoomedViewDrawsAtPicturePixels()
+    {
+        auto c = newCanvas(700, 700, true);
+        c->setZoomMode(tavx::Custom_Zoom);
+        c->setZoomLevel(200.0f);
+        c->setSelectedTool(tavx::Tavx_Pencil_Tool);
+        stroke(viewOf(*c), {{101, 103}});
+        QCOMPARE(px(c->layer(CanvasTavx::MaskLayer), 50, 52), raster::kBlack);
+        QCOMPARE(paintedCount(*c), 1);
+        c->setSelectedTool(tavx::Tavx_Selection_Tool);
+        stroke(viewOf(*c), {{20, 40}, {61, 81}});
+        const tavx::SelectionRect r = c->GetSelectionRect();
+        QCOMPARE(QList<int>({r.Left, r.Top, r.Right, r.Bottom}), QList<int>({10, 20, 30, 40}));
+    }
+
     void lineEndsWhereTheButtonWasReleased()
     {
         auto c = newInputCanvas();
