@@ -59,8 +59,6 @@ CanvasInput::CanvasInput(CanvasTavx& canvas) : QObject(&canvas), canvas_(canvas)
         picTabs_[static_cast<std::size_t>(i)] = tab;
     }
     resetHeldPiece();
-    picSpray_ = raster::Surface(1, 1);
-    picSprayMask_ = raster::Surface(1, 1);
 }
 
 bool CanvasInput::eventFilter(QObject* watched, QEvent* event)

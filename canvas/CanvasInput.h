@@ -134,8 +134,6 @@ private:
 
     raster::Surface picSelection_;
     raster::Surface picSelectionMask_;
-    raster::Surface picSpray_;
-    raster::Surface picSprayMask_;
 };
 
 } // namespace tavx

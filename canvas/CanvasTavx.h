@@ -115,6 +115,8 @@ public:
     // The view's pen (its zoomed width) and the spray stamp follow DrawWidth.
     int viewPenWidth() const { return viewPenWidth_; }
     const raster::Surface& sprayStamp() const { return picSpray_; }
+    raster::Surface& sprayStamp() { return picSpray_; }
+    raster::Surface& sprayStampMask() { return picSprayMask_; }
     QPoint PasteCentre() const;
     // The tools, the selection, the clipboard and the keys.
     CanvasInput& input() { return *input_; }

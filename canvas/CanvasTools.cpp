@@ -192,16 +192,17 @@ void CanvasInput::SprayAt(raster::Point at)
     const int dw = canvas_.DrawWidth();
     if (dw < 1)
         return;
-    picSpray_.resize(dw, dw);
-    picSpray_.clear();
-    picSprayMask_.resize(dw, dw);
-    picSprayMask_.clear();
-    const raster::OleColour ink = canvas_.layer(CanvasTavx::ForegroundLayer).penColour();
+    // The stamp and its mask follow DrawWidth; the stamp's pen is the line colour.
+    raster::Surface& picSpray = canvas_.sprayStamp();
+    raster::Surface& picSprayMask = canvas_.sprayStampMask();
+    picSpray.clear();
+    picSprayMask.clear();
+    const raster::OleColour ink = picSpray.penColour();
     for (int i = 0; i < kSprayDots; ++i) {
         const int dx = static_cast<int>(activex::rnd() * (dw + 1));
         const int dy = static_cast<int>(activex::rnd() * (dw + 1));
-        picSpray_.setPixel(dx, dy, ink);
-        picSprayMask_.setPixel(dx, dy, raster::kBlack);
+        picSpray.setPixel(dx, dy, ink);
+        picSprayMask.setPixel(dx, dy, raster::kBlack);
     }
     const int left = raster::nearest(at.x - dw / 2.0);
     const int top = raster::nearest(at.y - dw / 2.0);
@@ -209,15 +210,15 @@ void CanvasInput::SprayAt(raster::Point at)
     raster::Surface& view = view_->live();
     const QRect onView(canvas_.PictureToView(left), canvas_.PictureToView(top), canvas_.PictureToView(dw),
                        canvas_.PictureToView(dw));
-    raster::stretchBlt(view, onView.x(), onView.y(), onView.width(), onView.height(), picSprayMask_, 0, 0, dw, dw,
+    raster::stretchBlt(view, onView.x(), onView.y(), onView.width(), onView.height(), picSprayMask, 0, 0, dw, dw,
                        Rop::MergePaint);
-    raster::stretchBlt(view, onView.x(), onView.y(), onView.width(), onView.height(), picSpray_, 0, 0, dw, dw,
+    raster::stretchBlt(view, onView.x(), onView.y(), onView.width(), onView.height(), picSpray, 0, 0, dw, dw,
                        Rop::SrcAnd);
     view_->update(onView);
     raster::Surface& fore = canvas_.layer(CanvasTavx::ForegroundLayer);
-    raster::bitBlt(fore, left, top, dw, dw, picSprayMask_, 0, 0, Rop::MergePaint);
-    raster::bitBlt(fore, left, top, dw, dw, picSpray_, 0, 0, Rop::SrcAnd);
-    raster::bitBlt(canvas_.layer(CanvasTavx::MaskLayer), left, top, dw, dw, picSprayMask_, 0, 0, Rop::SrcAnd);
+    raster::bitBlt(fore, left, top, dw, dw, picSprayMask, 0, 0, Rop::MergePaint);
+    raster::bitBlt(fore, left, top, dw, dw, picSpray, 0, 0, Rop::SrcAnd);
+    raster::bitBlt(canvas_.layer(CanvasTavx::MaskLayer), left, top, dw, dw, picSprayMask, 0, 0, Rop::SrcAnd);
 }
 
 } // namespace tavx
