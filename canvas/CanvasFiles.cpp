@@ -1,6 +1,7 @@
 // The canvas's files: the frame file pair, a new picture with its layer sizes, and reading and writing a layer pair.
 #include "canvas/CanvasTavx.h"
 
+#include "canvas/CanvasInput.h"
 #include "canvas/FilePaths.h"
 
 #include "platform/raster/BmpFile.h"
@@ -87,7 +88,7 @@ bool CanvasTavx::NewPicture(int Width, int Height)
     SizeBackgroundLayer(Width, Height);
     SizeCompositeLayer(Width, Height);
     const raster::Surface& fore = layers_[ForegroundLayer];
-    pasteCentre_ = QPoint(raster::nearest(fore.width() / 2.0), raster::nearest(fore.height() / 2.0));
+    input_->setPasteCentre(QPoint(raster::nearest(fore.width() / 2.0), raster::nearest(fore.height() / 2.0)));
     const bool snapshot = UndoClear();
     UpdateCanvas();
     return snapshot;

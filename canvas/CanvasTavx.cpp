@@ -1,8 +1,10 @@
 #include "canvas/CanvasTavx.h"
 
+#include "canvas/CanvasInput.h"
 #include "canvas/CanvasView.h"
 #include "canvas/FilePaths.h"
 #include "canvas/FlatScrollBar.h"
+#include "canvas/ToolCursors.h"
 
 #include "platform/activex/MessageService.h"
 #include "platform/activex/SystemColours.h"
@@ -84,6 +86,7 @@ void CanvasTavx::buildChildren()
     txtInput_->setFont(designFont());
     txtInput_->hide();
     font_ = designFont();
+    input_ = new CanvasInput(*this);
 }
 
 void CanvasTavx::startUp(const QString& tempPath)
@@ -105,8 +108,6 @@ void CanvasTavx::initProperties()
     setColour(kDefaultColour);
     setRightMenu(false);
     setFont(designFont());
-    picSelection_.setBackgroundColour(raster::kWhite);
-    picSelectionMask_.setBackgroundColour(raster::kWhite);
     setTransparent(false);
     setUndoLevels(kDefaultUndoLevels);
 }
@@ -122,8 +123,6 @@ void CanvasTavx::readProperties(const activex::PropertyBag& bag)
     setColour(bag.read(QStringLiteral("Colour"), kDefaultColour).toUInt());
     setRightMenu(bag.read(QStringLiteral("RightMenu"), false).toBool());
     setFont(bag.read(QStringLiteral("Font"), designFont()).value<QFont>());
-    picSelection_.setBackgroundColour(raster::kWhite);
-    picSelectionMask_.setBackgroundColour(raster::kWhite);
     setTransparent(bag.read(QStringLiteral("Transparent"), false).toBool());
     setUndoLevels(bag.read(QStringLiteral("UndoLevels"), kDefaultUndoLevels).toInt());
 }
@@ -257,7 +256,9 @@ void CanvasTavx::setSelectedTool(DrawingTool_Constants tool)
     selectedTool_ = tool;
     if (previous == Tavx_Magic_Eraser && tool != Tavx_Magic_Eraser)
         setColour(colourBeforeEraser_);
+    input_->commitPendingText();
     applySelectedTool(previous);
+    input_->dropSelection();
     notifyPropertyChanged(QStringLiteral("SelectedTool"));
 }
 
@@ -295,6 +296,7 @@ void CanvasTavx::applySelectedTool(DrawingTool_Constants previous)
     setDrawWidth(setting->width == ToolSetting::Thick  ? thickPenWidth_
                  : setting->width == ToolSetting::Thin ? thinPenWidth_
                                                        : 1);
+    picInner_->setCursor(*toolCursor(selectedTool_));
     if (selectedTool_ == Tavx_Magic_Eraser) {
         if (previous != Tavx_Magic_Eraser)
             colourBeforeEraser_ = colour_;

@@ -20,6 +20,7 @@ class QFrame;
 namespace tavx {
 
 class CanvasFrame;
+class CanvasInput;
 class CanvasView;
 class hScrollTav;
 class vScrollTav;
@@ -90,6 +91,12 @@ public:
     int TranslateX(int Value) const;
     int TranslateY(int Value) const;
     void ImportPicture(int X = 0, int Y = 0, int Width = 0, int Height = 0) {}
+    // The clipboard (the held piece and the system clipboard) and the selected area in picture pixels.
+    void clearClipboard();
+    void Cut();
+    void Copy();
+    void Paste();
+    SelectionRect GetSelectionRect() const;
     bool UndoAdd();
     bool UndoClear();
     bool UndoRevert();
@@ -108,7 +115,11 @@ public:
     // The view's pen (its zoomed width) and the spray stamp follow DrawWidth.
     int viewPenWidth() const { return viewPenWidth_; }
     const raster::Surface& sprayStamp() const { return picSpray_; }
-    QPoint PasteCentre() const { return pasteCentre_; }
+    raster::Surface& sprayStamp() { return picSpray_; }
+    raster::Surface& sprayStampMask() { return picSprayMask_; }
+    QPoint PasteCentre() const;
+    // The tools, the selection, the clipboard and the keys.
+    CanvasInput& input() { return *input_; }
     const llUndoList& UndoList() const { return undoList_; }
     // The number the next undo snapshot of this process gets.
     static long long nextUndoNumber();
@@ -149,9 +160,6 @@ private:
     void applyPenWidth();
     void applySelectedTool(DrawingTool_Constants previous);
 
-    // The view's mouse handlers (view pixels).
-    void picInner_MouseUp(int Button, int Shift, float X, float Y);
-
     // Layout and view.
     void LayoutView();
     void DrawCheckerboard();
@@ -179,8 +187,6 @@ private:
     raster::Surface picCheck_;
     raster::Surface picSpray_;
     raster::Surface picSprayMask_;
-    raster::Surface picSelection_;
-    raster::Surface picSelectionMask_;
 
     CanvasFrame* picOuter_ = nullptr;
     CanvasView* picInner_ = nullptr;
@@ -207,7 +213,7 @@ private:
     int undoLevels_ = 0;
     float zoomLevel_ = 100.0f;
     ZoomMode_Constants zoomMode_ = Auto_Zoom;
-    QPoint pasteCentre_;
+    CanvasInput* input_ = nullptr;
     llUndoList undoList_;
     int viewPenWidth_ = 1;
     QString lastError_;

@@ -1,5 +1,6 @@
 #include "canvas/CanvasView.h"
 
+#include "canvas/CanvasInput.h"
 #include "canvas/CanvasTavx.h"
 
 #include "platform/activex/Mouse.h"
@@ -70,10 +71,24 @@ void CanvasView::paintEvent(QPaintEvent* event)
     p.drawImage(event->rect(), live_.image(), event->rect());
 }
 
+void CanvasView::mousePressEvent(QMouseEvent* event)
+{
+    canvas_->input().viewMouseDown(activex::mouseButtonCode(event->button()), activex::shiftCode(event->modifiers()),
+                                   static_cast<float>(event->position().x()),
+                                   static_cast<float>(event->position().y()));
+}
+
+void CanvasView::mouseMoveEvent(QMouseEvent* event)
+{
+    canvas_->input().viewMouseMove(activex::mouseButtonsCode(event->buttons()), activex::shiftCode(event->modifiers()),
+                                   static_cast<float>(event->position().x()),
+                                   static_cast<float>(event->position().y()));
+}
+
 void CanvasView::mouseReleaseEvent(QMouseEvent* event)
 {
-    canvas_->picInner_MouseUp(activex::mouseButtonCode(event->button()), activex::shiftCode(event->modifiers()),
-                              static_cast<float>(event->position().x()), static_cast<float>(event->position().y()));
+    canvas_->input().viewMouseUp(activex::mouseButtonCode(event->button()), activex::shiftCode(event->modifiers()),
+                                 static_cast<float>(event->position().x()), static_cast<float>(event->position().y()));
 }
 
 void CanvasView::dragOver(QDropEvent* event, short state)

@@ -38,6 +38,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The mouse goes to the canvas's tools, in view pixels.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
