@@ -11,6 +11,7 @@
 #include "platform/raster/Checker.h"
 #include "platform/raster/Rounding.h"
 #include "platform/raster/Text.h"
+#include "platform/win/Folders.h"
 
 #include <QFrame>
 #include <QLineEdit>
@@ -98,7 +99,7 @@ void CanvasTavx::startUp(const QString& tempPath)
 
 void CanvasTavx::initProperties()
 {
-    startUp(defaultTempPath());
+    startUp(win::userTempFolder());
     zoomLevel_ = kFullZoom;
     NewPicture(kNewPictureSide, kNewPictureSide);
     setThickPenWidth(kDefaultThickPenWidth);
@@ -114,7 +115,7 @@ void CanvasTavx::initProperties()
 
 void CanvasTavx::readProperties(const activex::PropertyBag& bag)
 {
-    startUp(bag.read(QStringLiteral("TempPath"), defaultTempPath()).toString());
+    startUp(bag.read(QStringLiteral("TempPath"), win::userTempFolder()).toString());
     NewPicture(kNewPictureSide, kNewPictureSide);
     setThickPenWidth(bag.read(QStringLiteral("ThickPenWidth"), kDefaultThickPenWidth).toInt());
     setThinPenWidth(bag.read(QStringLiteral("ThinPenWidth"), kDefaultThinPenWidth).toInt());
@@ -136,7 +137,7 @@ void CanvasTavx::writeProperties(activex::PropertyBag& bag) const
     bag.write(QStringLiteral("Colour"), colour_, kDefaultColour);
     bag.write(QStringLiteral("RightMenu"), rightMenu_, false);
     bag.write(QStringLiteral("Font"), font_, designFont());
-    bag.write(QStringLiteral("TempPath"), tempPath_, defaultTempPath());
+    bag.write(QStringLiteral("TempPath"), tempPath_, win::userTempFolder());
     bag.write(QStringLiteral("Transparent"), transparent_, false);
     bag.write(QStringLiteral("UndoLevels"), undoLevels_, kDefaultUndoLevels);
 }

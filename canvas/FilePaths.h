@@ -1,11 +1,8 @@
 #pragma once
-// Where the canvas keeps its files: the private temporary folder and the names of frame and undo level files.
+// The names of the canvas's frame files.
 #include <QString>
 
 namespace tavx {
-
-// The per-user private temporary folder: $TEMP, else $TMPDIR, else /tmp, then "movalo-<uid>/"; created 0700.
-QString defaultTempPath();
 
 QString frameForegroundName(int index);
 QString frameMaskName(int index);

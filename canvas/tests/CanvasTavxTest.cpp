@@ -4,6 +4,7 @@
 
 #include "platform/activex/MessageService.h"
 #include "platform/activex/PropertyBag.h"
+#include "platform/win/Folders.h"
 
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -36,7 +37,7 @@ private slots:
         QCOMPARE(c->UndoLevels(), 5);
         QVERIFY(!c->Transparent());
         QVERIFY(!c->RightMenu());
-        QCOMPARE(c->TempPath(), tavx::defaultTempPath());
+        QCOMPARE(c->TempPath(), win::userTempFolder());
         QVERIFY(c->TempPath().startsWith(temp_.path()));
         QCOMPARE(c->UndoList().ListCount(), 1);
         QCOMPARE(c->PasteCentre(), QPoint(150, 150));

@@ -26,28 +26,3 @@ TEST(FilePathsTest, FrameNamesHaveAtLeastFourDigits)
         EXPECT_EQ(tavx::frameMaskName(c.index), c.mask);
     }
 }
-
-TEST(FilePathsTest, DefaultTempPathIsAPrivateFolderUnderTemp)
-{
-    QTemporaryDir scratch;
-    ASSERT_TRUE(scratch.isValid());
-    const QByteArray oldTemp = qgetenv("TEMP");
-    const QByteArray oldTmpdir = qgetenv("TMPDIR");
-
-    qputenv("TEMP", QFile::encodeName(scratch.path() + "/a"));
-    const QString viaTemp = tavx::defaultTempPath();
-    EXPECT_EQ(viaTemp, scratch.path() + QStringLiteral("/a/movalo-%1/").arg(::getuid()));
-    struct stat st {};
-    ASSERT_EQ(::stat(QFile::encodeName(viaTemp).constData(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0700u);
-
-    qunsetenv("TEMP");
-    qputenv("TMPDIR", QFile::encodeName(scratch.path() + "/b/"));
-    EXPECT_EQ(tavx::defaultTempPath(), scratch.path() + QStringLiteral("/b/movalo-%1/").arg(::getuid()));
-
-    qunsetenv("TMPDIR");
-    EXPECT_EQ(tavx::defaultTempPath(), QStringLiteral("/tmp/movalo-%1/").arg(::getuid()));
-
-    qputenv("TEMP", oldTemp);
-    qputenv("TMPDIR", oldTmpdir);
-}

@@ -61,6 +61,7 @@ QString userTempFolder() {
     const QString root = userTempRoot();
     const QString base = (root == u"/" ? QString() : root) + QStringLiteral("/movalo-") + QString::number(::getuid());
     const QByteArray path = QFile::encodeName(base);
+    QDir().mkpath(root);
     ::mkdir(path.constData(), kPrivateFolderMode);
     if (isPrivateFolder(path))
         return base + u'/';
