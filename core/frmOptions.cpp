@@ -4,9 +4,8 @@
 
 #include "controls/ControlRegistry.h"
 #include "controls/Slider.h"
-#include "core/Artwork.h"
+#include "core/DialogChrome.h"
 #include "platform/activex/Units.h"
-#include "platform/widgets/ButtonRing.h"
 #include "platform/widgets/CaptionDrag.h"
 #include "platform/widgets/PictureButton.h"
 
@@ -25,12 +24,8 @@ namespace {
 
 using activex::twipsToPixels;
 
-const QColor kDialogBack(236, 233, 216);
-const QColor kNavy(0, 0, 128);
 constexpr int kClientWidthTwips = 10470;
 constexpr int kClientHeightTwips = 8550;
-constexpr int kBandTwips = 495;
-constexpr int kEdgePixels = 4;
 constexpr int kRingYes = 1;
 constexpr int kRingNo = 2;
 const QRect kHeaderRect(12, 40, 674, 24);
@@ -62,23 +57,6 @@ QLabel* wrappingLabel(QWidget* parent, const char* name, QRect geometry)
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
-}
-
-widgets::PictureButton* ringButton(QWidget* parent, const char* name, QRect place, int ring)
-{
-    auto* b = new widgets::PictureButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setArrangement(widgets::PictureButton::Arrangement::PictureLeft);
-    b->setGeometry(place);
-    b->setBackColour(raster::rgb(kDialogBack.red(), kDialogBack.green(), kDialogBack.blue()));
-    const auto pictures = movalo::DialogRingPictures(ring);
-    if (!pictures.empty()) {
-        b->setPicture(pictures.front());
-        auto* animation = new widgets::ButtonRing(widgets::ButtonRing::mirrored(pictures),
-                                                  [b](const QPixmap& p) { b->setPicture(p); }, b);
-        animation->ring().start();
-    }
-    return b;
 }
 
 // Small pictures of the two dialog styles, drawn here.
@@ -134,10 +112,10 @@ void frmOptions::buildFrame()
 {
     setFixedSize(twipsToPixels(kClientWidthTwips), twipsToPixels(kClientHeightTwips));
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, kDialogBack);
+    pal.setColor(QPalette::Window, movalo::kDialogBack);
     setPalette(pal);
 
-    lblTitle_ = place(new QLabel(this), "lblTitle", QRect(12, 4, 500, twipsToPixels(kBandTwips) - 8));
+    lblTitle_ = place(new QLabel(this), "lblTitle", QRect(12, 4, 500, twipsToPixels(movalo::kDialogTitleBandTwips) - 8));
     QFont titleFont(QStringLiteral("Arial"));
     titleFont.setPointSizeF(14.25);
     titleFont.setBold(true);
@@ -169,8 +147,8 @@ void frmOptions::buildFrame()
     buildWhiteboardPage(pages[3]);
     buildStoragePage(pages[4]);
 
-    cmdNo_ = ringButton(this, "cmdNo", kNoRect, kRingNo);
-    cmdYes_ = ringButton(this, "cmdYes", kYesRect, kRingYes);
+    cmdNo_ = movalo::DialogRingButton(this, "cmdNo", kNoRect, kRingNo);
+    cmdYes_ = movalo::DialogRingButton(this, "cmdYes", kYesRect, kRingYes);
 
     // Return in a box ends the edit; it presses no button.
     for (QPushButton* button : findChildren<QPushButton*>())
@@ -278,11 +256,5 @@ void frmOptions::buildStoragePage(QWidget* page)
 
 void frmOptions::paintEvent(QPaintEvent*)
 {
-    QPainter p(this);
-    p.fillRect(rect(), kDialogBack);
-    const int band = twipsToPixels(kBandTwips);
-    p.fillRect(0, 0, width(), band, kNavy);
-    p.fillRect(0, band, kEdgePixels, height() - band, kNavy);
-    p.fillRect(width() - kEdgePixels, band, kEdgePixels, height() - band, kNavy);
-    p.fillRect(0, height() - kEdgePixels, width(), kEdgePixels, kNavy);
+    movalo::PaintDialogChrome(*this);
 }

@@ -1,6 +1,7 @@
 # Core windows and start-up: splash, launcher, busy pointer, whiteboard pull string; the Movalo program.
 target_sources(MovaloApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Artwork.cpp ${CMAKE_CURRENT_LIST_DIR}/Artwork.h
+  ${CMAKE_CURRENT_LIST_DIR}/DialogChrome.cpp ${CMAKE_CURRENT_LIST_DIR}/DialogChrome.h
   ${CMAKE_CURRENT_LIST_DIR}/BusyCursor.cpp ${CMAKE_CURRENT_LIST_DIR}/BusyCursor.h
   ${CMAKE_CURRENT_LIST_DIR}/InternetStatus.cpp ${CMAKE_CURRENT_LIST_DIR}/InternetStatus.h
   ${CMAKE_CURRENT_LIST_DIR}/IWBstuff.cpp ${CMAKE_CURRENT_LIST_DIR}/IWBstuff.h

@@ -1,15 +1,14 @@
 #include "help/frmMessage.h"
 
 #include "core/Artwork.h"
+#include "core/DialogChrome.h"
 #include "platform/activex/Units.h"
-#include "platform/widgets/ButtonRing.h"
 #include "platform/widgets/CaptionDrag.h"
 #include "platform/widgets/ScreenPlacement.h"
 #include "platform/widgets/PictureButton.h"
 
 #include <QFrame>
 #include <QLabel>
-#include <QPainter>
 
 namespace {
 using activex::twipsToPixels;
@@ -19,27 +18,6 @@ QRect twipsRect(int left, int top, int width, int height)
     return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
 }
 
-const QColor kDialogBack(236, 233, 216);
-const QColor kNavy(0, 0, 128);
-constexpr int kBandTwips = 495;
-constexpr int kEdgePixels = 4;
-
-widgets::PictureButton* ringButton(QWidget* parent, const char* name, const QString& caption, QRect place, int ring)
-{
-    auto* b = new widgets::PictureButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setArrangement(widgets::PictureButton::Arrangement::PictureLeft);
-    b->setText(caption);
-    b->setGeometry(place);
-    b->setBackColour(raster::rgb(kDialogBack.red(), kDialogBack.green(), kDialogBack.blue()));
-    const auto pictures = movalo::DialogRingPictures(ring);
-    b->setPicture(pictures.front());
-    auto* animation = new widgets::ButtonRing(widgets::ButtonRing::mirrored(pictures),
-                                              [b](const QPixmap& p) { b->setPicture(p); }, b);
-    animation->setObjectName(QStringLiteral("Ring%1").arg(ring));
-    animation->ring().start();
-    return b;
-}
 } // namespace
 
 frmMessage::frmMessage(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
@@ -77,8 +55,10 @@ frmMessage::frmMessage(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frame
     line->setFrameShadow(QFrame::Sunken);
     line->setGeometry(twipsRect(240, 1680, 7215, 135));
 
-    cmdNo_ = ringButton(this, "cmdNo", QStringLiteral("Cancel  "), twipsRect(3960, 1920, 1695, 735), 2);
-    cmdYes_ = ringButton(this, "cmdYes", QStringLiteral("OK     "), twipsRect(5760, 1920, 1695, 735), 1);
+    cmdNo_ = movalo::DialogRingButton(this, "cmdNo", twipsRect(3960, 1920, 1695, 735), 2);
+    cmdNo_->setText(QStringLiteral("Cancel  "));
+    cmdYes_ = movalo::DialogRingButton(this, "cmdYes", twipsRect(5760, 1920, 1695, 735), 1);
+    cmdYes_->setText(QStringLiteral("OK     "));
     connect(cmdNo_, &QAbstractButton::clicked, this, &QWidget::close);
     connect(cmdYes_, &QAbstractButton::clicked, this, &QWidget::close);
 
@@ -88,11 +68,5 @@ frmMessage::frmMessage(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frame
 
 void frmMessage::paintEvent(QPaintEvent*)
 {
-    QPainter p(this);
-    p.fillRect(rect(), kDialogBack);
-    const int band = twipsToPixels(kBandTwips);
-    p.fillRect(0, 0, width(), band, kNavy);
-    p.fillRect(0, band, kEdgePixels, height() - band, kNavy);
-    p.fillRect(width() - kEdgePixels, band, kEdgePixels, height() - band, kNavy);
-    p.fillRect(0, height() - kEdgePixels, width(), kEdgePixels, kNavy);
+    movalo::PaintDialogChrome(*this);
 }

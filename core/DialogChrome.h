@@ -1,0 +1,23 @@
+#pragma once
+// The look the program's borderless dialogs share: their back colour, navy title band and frame, and the
+// animated Yes/No picture buttons.
+#include <QColor>
+#include <QRect>
+
+class QWidget;
+namespace widgets {
+class PictureButton;
+}
+
+namespace movalo {
+
+inline const QColor kDialogBack(236, 233, 216);
+constexpr int kDialogTitleBandTwips = 495;
+
+// Fills the dialog with its back colour, then the title band and the frame around it.
+void PaintDialogChrome(QWidget& dialog);
+
+// A picture button whose picture runs through dialog ring 1 (affirmative) or 2 (negative) while it exists.
+widgets::PictureButton* DialogRingButton(QWidget* parent, const char* name, QRect place, int ring);
+
+} // namespace movalo
