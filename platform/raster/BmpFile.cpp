@@ -1,6 +1,6 @@
 #include "platform/raster/BmpFile.h"
 
-#include <QSaveFile>
+#include "platform/raster/ReplaceFile.h"
 
 namespace raster {
 
@@ -67,24 +67,12 @@ QByteArray encodeBmp(const Surface& s)
 
 bool saveBmp(const Surface& s, const QString& path, QString* error)
 {
-    auto fail = [&](const QString& why) {
+    if (s.isNull()) {
         if (error)
-            *error = why;
+            *error = QStringLiteral("There is no picture to save as \"%1\".").arg(path);
         return false;
-    };
-    if (s.isNull())
-        return fail(QStringLiteral("There is no picture to save as \"%1\".").arg(path));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("\"%1\" cannot be written: %2").arg(path, file.errorString()));
-    const QByteArray bytes = encodeBmp(s);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return fail(QStringLiteral("\"%1\" cannot be written: %2").arg(path, file.errorString()));
     }
-    if (!file.commit())
-        return fail(QStringLiteral("\"%1\" cannot be written: %2").arg(path, file.errorString()));
-    return true;
+    return replaceFile(path, encodeBmp(s), error);
 }
 
 } // namespace raster

@@ -10,7 +10,8 @@ namespace raster {
 // The file's bytes: BITMAPFILEHEADER + BITMAPINFOHEADER, 24 bpp, BI_RGB, bottom-up rows padded to 4 bytes.
 QByteArray encodeBmp(const Surface& s);
 
-// Replaces path atomically (a failed write leaves the old file whole). False with the reason on failure.
+// Replaces path atomically (a failed write leaves the old file whole; see replaceFile). False with the reason on
+// failure.
 bool saveBmp(const Surface& s, const QString& path, QString* error = nullptr);
 
 } // namespace raster

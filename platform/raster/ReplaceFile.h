@@ -1,0 +1,13 @@
+#pragma once
+// Replacing a file of the program's own temporary folder so that a failed write leaves the old file whole.
+#include <QByteArray>
+#include <QString>
+
+namespace raster {
+
+// Writes bytes beside path under a temporary name in the same folder, then renames it over path. Without a flush
+// to disk: for frame and undo files, which need to be whole, not to outlive a power cut. False with the reason on
+// failure; the temporary file never stays behind.
+bool replaceFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+} // namespace raster
