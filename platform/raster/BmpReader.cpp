@@ -1,0 +1,128 @@
+#include "platform/raster/BmpReader.h"
+
+#include "platform/raster/OleColour.h"
+#include "platform/raster/Picture.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace raster {
+
+namespace {
+
+constexpr int kFileHeader = 14;
+constexpr int kCoreHeader = 12;
+constexpr int kInfoHeader = 40;
+constexpr std::uint32_t kRgb = 0;
+constexpr std::uint32_t kBitFields = 3;
+constexpr Pixel kOpaque = 0xFF000000u;
+
+std::uint32_t le(const QByteArray& b, int at, int bytes)
+{
+    std::uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        v = (v << 8) | static_cast<unsigned char>(b[at + i]);
+    return v;
+}
+
+BmpLayout refused(const QString& problem)
+{
+    BmpLayout layout;
+    layout.kind = BmpLayout::Kind::Refused;
+    layout.problem = problem;
+    return layout;
+}
+
+BmpLayout cutShort()
+{
+    return refused(QStringLiteral("is cut short: its pixels are missing."));
+}
+
+// Rows of whole 32-bit words.
+long long rowBytesOf(long long width, long long bits)
+{
+    return (width * bits + 31) / 32 * 4;
+}
+
+// A BMP for Qt's decoder: it accepts files cut short and leaves the missing rows undefined, so one whose
+// uncompressed pixel data does not fit in the file is refused here, as is one whose header claims absurd dimensions.
+BmpLayout inspectForQt(const QByteArray& head, qint64 fileSize)
+{
+    const std::uint32_t offset = le(head, 10, 4);
+    const std::uint32_t headerSize = le(head, kFileHeader, 4);
+    long long width = 0;
+    long long height = 0;
+    long long bits = 0;
+    if (headerSize == kCoreHeader) {
+        width = le(head, kFileHeader + 4, 2);
+        height = le(head, kFileHeader + 6, 2);
+        bits = le(head, kFileHeader + 10, 2);
+    } else if (headerSize >= kInfoHeader && head.size() >= kFileHeader + kInfoHeader) {
+        const std::uint32_t compression = le(head, kFileHeader + 16, 4);
+        if (compression != kRgb && compression != kBitFields)
+            return {}; // run-length data has no fixed size; its decoder checks it
+        width = static_cast<std::int32_t>(le(head, kFileHeader + 4, 4));
+        height = static_cast<std::int32_t>(le(head, kFileHeader + 8, 4));
+        bits = le(head, kFileHeader + 14, 2);
+    } else {
+        return {};
+    }
+    if (width <= 0 || height == 0 || bits <= 0)
+        return {}; // the decoder refuses these itself
+    if (absurdPictureSize(width, std::llabs(height)))
+        return refused(QStringLiteral("has absurd dimensions."));
+    if (fileSize < static_cast<long long>(offset) + rowBytesOf(width, bits) * std::llabs(height))
+        return cutShort();
+    return {};
+}
+
+} // namespace
+
+BmpLayout inspectBmp(const QByteArray& head, qint64 fileSize)
+{
+    if (!head.startsWith("BM") || head.size() < kFileHeader + kCoreHeader)
+        return {};
+    const bool direct = head.size() >= kBmpHeadersSize && le(head, kFileHeader, 4) == kInfoHeader
+                        && le(head, kFileHeader + 12, 2) == 1 && le(head, kFileHeader + 16, 4) == kRgb
+                        && (le(head, kFileHeader + 14, 2) == 24 || le(head, kFileHeader + 14, 2) == 32);
+    if (!direct)
+        return inspectForQt(head, fileSize);
+
+    const long long width = static_cast<std::int32_t>(le(head, kFileHeader + 4, 4));
+    const long long height = static_cast<std::int32_t>(le(head, kFileHeader + 8, 4));
+    const long long bits = le(head, kFileHeader + 14, 2);
+    const long long offset = le(head, 10, 4);
+    if (width <= 0 || height == 0 || absurdPictureSize(width, std::llabs(height)))
+        return refused(QStringLiteral("has absurd dimensions (%1 x %2).").arg(width).arg(height));
+    if (offset < kBmpHeadersSize)
+        return refused(QStringLiteral("has its pixels at a bad place (%1).").arg(offset));
+    BmpLayout layout;
+    layout.kind = BmpLayout::Kind::Direct;
+    layout.width = static_cast<int>(width);
+    layout.height = static_cast<int>(std::llabs(height));
+    layout.topDown = height < 0;
+    layout.bytesPerPixel = static_cast<int>(bits / 8);
+    layout.pixelOffset = offset;
+    layout.rowBytes = rowBytesOf(width, bits);
+    if (fileSize < layout.pixelOffset + layout.pixelBytes())
+        return cutShort();
+    return layout;
+}
+
+QImage decodeBmpPixels(const BmpLayout& layout, const char* pixels)
+{
+    QImage image(layout.width, layout.height, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    const int step = layout.bytesPerPixel;
+    for (int y = 0; y < layout.height; ++y) {
+        const int fileRow = layout.topDown ? y : layout.height - 1 - y;
+        const auto* in = reinterpret_cast<const unsigned char*>(pixels + layout.rowBytes * fileRow);
+        auto* out = reinterpret_cast<Pixel*>(image.scanLine(y));
+        for (int x = 0; x < layout.width; ++x, in += step)
+            out[x] = kOpaque | (Pixel(in[2]) << 16) | (Pixel(in[1]) << 8) | Pixel(in[0]);
+    }
+    return image;
+}
+
+} // namespace raster
