@@ -2,6 +2,12 @@
 
 #include "platform/raster/ReplaceFile.h"
 
+#include <QBuffer>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 namespace raster {
 
 namespace {
@@ -10,6 +16,8 @@ constexpr int kFileHeaderSize = 14;
 constexpr int kInfoHeaderSize = 40;
 constexpr int kBitsPerPixel = 24;
 constexpr int kPixelsPerMetre = 3780; // 96 dots per inch
+// Rows are converted and written in bands of about this many bytes.
+constexpr qsizetype kBandBytes = 64 * 1024;
 
 void putLe16(char* at, int v)
 {
@@ -27,16 +35,24 @@ void putLe32(char* at, std::uint32_t v)
 
 QByteArray encodeBmp(const Surface& s)
 {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    writeBmp(s, buffer);
+    return bytes;
+}
+
+bool writeBmp(const Surface& s, QIODevice& device)
+{
     if (s.isNull())
-        return {};
+        return false;
     const int w = s.width();
     const int h = s.height();
     const qsizetype rowSize = (static_cast<qsizetype>(w) * 3 + 3) & ~qsizetype(3);
     const qsizetype imageSize = rowSize * h;
     const qsizetype offset = kFileHeaderSize + kInfoHeaderSize;
-    QByteArray out(offset + imageSize, '\0');
-    char* d = out.data();
 
+    char d[kFileHeaderSize + kInfoHeaderSize] = {};
     d[0] = 'B';
     d[1] = 'M';
     putLe32(d + 2, static_cast<std::uint32_t>(offset + imageSize));
@@ -51,18 +67,28 @@ QByteArray encodeBmp(const Surface& s)
     putLe32(info + 20, static_cast<std::uint32_t>(imageSize));
     putLe32(info + 24, kPixelsPerMetre);
     putLe32(info + 28, kPixelsPerMetre);
+    if (device.write(d, offset) != offset)
+        return false;
 
-    for (int y = 0; y < h; ++y) {
-        const Pixel* row = s.scanLine(y);
-        auto* o = reinterpret_cast<unsigned char*>(d + offset + rowSize * (h - 1 - y));
-        for (int x = 0; x < w; ++x) {
-            const Pixel p = row[x];
-            *o++ = static_cast<unsigned char>(p & 0xFF);
-            *o++ = static_cast<unsigned char>((p >> 8) & 0xFF);
-            *o++ = static_cast<unsigned char>((p >> 16) & 0xFF);
+    // A small band buffer used again and again stays in the cache, where a whole file's buffer would not.
+    const int bandRows = static_cast<int>(std::max<qsizetype>(1, kBandBytes / rowSize));
+    std::vector<char> band(static_cast<size_t>(rowSize * bandRows), '\0'); // the padding stays zero
+    for (int first = 0; first < h; first += bandRows) {
+        const int rows = std::min(bandRows, h - first);
+        for (int i = 0; i < rows; ++i) {
+            const Pixel* row = s.scanLine(h - 1 - (first + i));
+            auto* o = reinterpret_cast<unsigned char*>(band.data() + rowSize * i);
+            for (int x = 0; x < w; ++x, o += 3) {
+                const Pixel p = row[x];
+                o[0] = static_cast<unsigned char>(p & 0xFF);
+                o[1] = static_cast<unsigned char>((p >> 8) & 0xFF);
+                o[2] = static_cast<unsigned char>((p >> 16) & 0xFF);
+            }
         }
+        if (device.write(band.data(), rowSize * rows) != rowSize * rows)
+            return false;
     }
-    return out;
+    return true;
 }
 
 bool saveBmp(const Surface& s, const QString& path, QString* error)
@@ -72,7 +98,7 @@ bool saveBmp(const Surface& s, const QString& path, QString* error)
             *error = QStringLiteral("There is no picture to save as \"%1\".").arg(path);
         return false;
     }
-    return replaceFile(path, encodeBmp(s), error);
+    return replaceFile(path, [&s](QIODevice& file) { return writeBmp(s, file); }, error);
 }
 
 } // namespace raster

@@ -3,8 +3,10 @@
 #include "platform/raster/OleColour.h"
 #include "platform/raster/Picture.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 namespace raster {
 
@@ -31,6 +33,17 @@ BmpLayout refused(const QString& problem)
     layout.kind = BmpLayout::Kind::Refused;
     layout.problem = problem;
     return layout;
+}
+
+// Rows are read and converted in bands of about this many bytes.
+constexpr qint64 kBandBytes = 64 * 1024;
+
+template <int BytesPerPixel>
+void decodeRow(const char* bytes, Pixel* out, int width)
+{
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes);
+    for (int x = 0; x < width; ++x, in += BytesPerPixel)
+        out[x] = kOpaque | (Pixel(in[2]) << 16) | (Pixel(in[1]) << 8) | Pixel(in[0]);
 }
 
 BmpLayout cutShort()
@@ -109,18 +122,37 @@ BmpLayout inspectBmp(const QByteArray& head, qint64 fileSize)
     return layout;
 }
 
-QImage decodeBmpPixels(const BmpLayout& layout, const char* pixels)
+QImage readBmpPixels(QIODevice& device, const BmpLayout& layout, QString* problem)
 {
     QImage image(layout.width, layout.height, QImage::Format_RGB32);
-    if (image.isNull())
-        return image;
-    const int step = layout.bytesPerPixel;
-    for (int y = 0; y < layout.height; ++y) {
-        const int fileRow = layout.topDown ? y : layout.height - 1 - y;
-        const auto* in = reinterpret_cast<const unsigned char*>(pixels + layout.rowBytes * fileRow);
-        auto* out = reinterpret_cast<Pixel*>(image.scanLine(y));
-        for (int x = 0; x < layout.width; ++x, in += step)
-            out[x] = kOpaque | (Pixel(in[2]) << 16) | (Pixel(in[1]) << 8) | Pixel(in[0]);
+    if (image.isNull()) {
+        *problem = QStringLiteral("cannot be read: there is no memory for %1 x %2 pixels.")
+                       .arg(layout.width)
+                       .arg(layout.height);
+        return {};
+    }
+    if (!device.seek(layout.pixelOffset)) {
+        *problem = cutShort().problem;
+        return {};
+    }
+    const int bandRows = static_cast<int>(std::max<qint64>(1, kBandBytes / layout.rowBytes));
+    std::vector<char> band(static_cast<size_t>(layout.rowBytes * bandRows));
+    for (int first = 0; first < layout.height; first += bandRows) {
+        const int rows = std::min(bandRows, layout.height - first);
+        if (device.read(band.data(), layout.rowBytes * rows) != layout.rowBytes * rows) {
+            *problem = cutShort().problem; // the file shrank since its size was checked
+            return {};
+        }
+        for (int i = 0; i < rows; ++i) {
+            const int fileRow = first + i;
+            const int y = layout.topDown ? fileRow : layout.height - 1 - fileRow;
+            const char* in = band.data() + layout.rowBytes * i;
+            auto* out = reinterpret_cast<Pixel*>(image.scanLine(y));
+            if (layout.bytesPerPixel == 3)
+                decodeRow<3>(in, out, layout.width);
+            else
+                decodeRow<4>(in, out, layout.width);
+        }
     }
     return image;
 }

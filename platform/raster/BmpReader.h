@@ -2,6 +2,7 @@
 // Reading BMP files: their headers checked against the file's size, and the uncompressed 24- and 32-bit rows the
 // program writes decoded directly.
 #include <QByteArray>
+#include <QIODevice>
 #include <QImage>
 #include <QString>
 
@@ -32,8 +33,8 @@ struct BmpLayout {
 // Inspects the first bytes of a file (up to kBmpHeadersSize) of fileSize bytes.
 BmpLayout inspectBmp(const QByteArray& head, qint64 fileSize);
 
-// The rows of a Direct layout as RGB32: pixels holds layout.pixelBytes() bytes from the pixel offset on. A null
-// image when there is no memory for it.
-QImage decodeBmpPixels(const BmpLayout& layout, const char* pixels);
+// Reads the rows of a Direct layout from device (the whole file) as RGB32, a band at a time. On failure a null
+// image and the problem, a phrase like BmpLayout::problem.
+QImage readBmpPixels(QIODevice& device, const BmpLayout& layout, QString* problem);
 
 } // namespace raster

@@ -29,24 +29,6 @@ bool absurd(const QSize& size)
     return absurdPictureSize(size.width(), size.height());
 }
 
-Picture readBmpDirectly(QIODevice& device, const BmpLayout& bmp, const QString& name, QString* error)
-{
-    const QByteArray pixels = device.seek(bmp.pixelOffset) ? device.read(bmp.pixelBytes()) : QByteArray();
-    if (pixels.size() != bmp.pixelBytes()) {
-        failed(error, QStringLiteral("%1 is cut short: its pixels are missing.").arg(name));
-        return {};
-    }
-    const QImage image = decodeBmpPixels(bmp, pixels.constData());
-    if (image.isNull()) {
-        failed(error, QStringLiteral("%1 cannot be read: there is no memory for %2 x %3 pixels.")
-                          .arg(name)
-                          .arg(bmp.width)
-                          .arg(bmp.height));
-        return {};
-    }
-    return Picture(image);
-}
-
 // Our own frame files are read directly; a BMP whose sizes do not fit is refused; the rest goes to Qt's decoders.
 Picture read(QIODevice& device, const QString& name, QString* error)
 {
@@ -55,8 +37,13 @@ Picture read(QIODevice& device, const QString& name, QString* error)
     case BmpLayout::Kind::Refused:
         failed(error, QStringLiteral("%1 %2").arg(name, bmp.problem));
         return {};
-    case BmpLayout::Kind::Direct:
-        return readBmpDirectly(device, bmp, name, error);
+    case BmpLayout::Kind::Direct: {
+        QString problem;
+        const QImage image = readBmpPixels(device, bmp, &problem);
+        if (image.isNull())
+            failed(error, QStringLiteral("%1 %2").arg(name, problem));
+        return Picture(image);
+    }
     case BmpLayout::Kind::Other:
         break;
     }

@@ -23,7 +23,7 @@ bool failed(QString* error, const QString& path, const QString& why)
 
 } // namespace
 
-bool replaceFile(const QString& path, const QByteArray& bytes, QString* error)
+bool replaceFile(const QString& path, const FileWriter& write, QString* error)
 {
     QFile temporary;
     for (int attempt = 0; attempt < kNameAttempts && !temporary.isOpen(); ++attempt) {
@@ -36,7 +36,7 @@ bool replaceFile(const QString& path, const QByteArray& bytes, QString* error)
     }
     if (!temporary.isOpen())
         return failed(error, path, temporary.errorString());
-    const bool written = temporary.write(bytes) == bytes.size();
+    const bool written = write(temporary);
     temporary.close();
     if (!written || temporary.error() != QFileDevice::NoError) {
         const QString why = temporary.errorString();
