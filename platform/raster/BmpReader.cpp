@@ -2,6 +2,7 @@
 
 #include "platform/raster/OleColour.h"
 #include "platform/raster/Picture.h"
+#include "platform/raster/PixelMemory.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -124,7 +125,7 @@ BmpLayout inspectBmp(const QByteArray& head, qint64 fileSize)
 
 QImage readBmpPixels(QIODevice& device, const BmpLayout& layout, QString* problem)
 {
-    QImage image(layout.width, layout.height, QImage::Format_RGB32);
+    QImage image = reusableImage(layout.width, layout.height);
     if (image.isNull()) {
         *problem = QStringLiteral("cannot be read: there is no memory for %1 x %2 pixels.")
                        .arg(layout.width)
