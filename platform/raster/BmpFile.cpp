@@ -5,7 +5,9 @@
 #include <QBuffer>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace raster {
@@ -29,6 +31,32 @@ void putLe32(char* at, std::uint32_t v)
 {
     for (int i = 0; i < 4; ++i)
         at[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+// Blue, green, red for each pixel; on little-endian machines four pixels go out as three 32-bit words.
+void encodeRow(const Pixel* row, char* out, int width)
+{
+    int x = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; x + 4 <= width; x += 4, out += 12) {
+            const Pixel p0 = row[x];
+            const Pixel p1 = row[x + 1];
+            const Pixel p2 = row[x + 2];
+            const Pixel p3 = row[x + 3];
+            const std::uint32_t w0 = (p0 & 0xFFFFFFu) | (p1 << 24);
+            const std::uint32_t w1 = ((p1 >> 8) & 0xFFFFu) | (p2 << 16);
+            const std::uint32_t w2 = ((p2 >> 16) & 0xFFu) | (p3 << 8);
+            std::memcpy(out, &w0, sizeof w0);
+            std::memcpy(out + 4, &w1, sizeof w1);
+            std::memcpy(out + 8, &w2, sizeof w2);
+        }
+    }
+    for (; x < width; ++x, out += 3) {
+        const Pixel p = row[x];
+        out[0] = static_cast<char>(p & 0xFF);
+        out[1] = static_cast<char>((p >> 8) & 0xFF);
+        out[2] = static_cast<char>((p >> 16) & 0xFF);
+    }
 }
 
 } // namespace
@@ -77,13 +105,7 @@ bool writeBmp(const Surface& s, QIODevice& device)
         const int rows = std::min(bandRows, h - first);
         for (int i = 0; i < rows; ++i) {
             const Pixel* row = s.scanLine(h - 1 - (first + i));
-            auto* o = reinterpret_cast<unsigned char*>(band.data() + rowSize * i);
-            for (int x = 0; x < w; ++x, o += 3) {
-                const Pixel p = row[x];
-                o[0] = static_cast<unsigned char>(p & 0xFF);
-                o[1] = static_cast<unsigned char>((p >> 8) & 0xFF);
-                o[2] = static_cast<unsigned char>((p >> 16) & 0xFF);
-            }
+            encodeRow(row, band.data() + rowSize * i, w);
         }
         if (device.write(band.data(), rowSize * rows) != rowSize * rows)
             return false;

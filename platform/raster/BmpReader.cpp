@@ -5,7 +5,9 @@
 #include "platform/raster/PixelMemory.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <cstdlib>
 #include <vector>
 
@@ -39,11 +41,36 @@ BmpLayout refused(const QString& problem)
 // Rows are read and converted in bands of about this many bytes.
 constexpr qint64 kBandBytes = 64 * 1024;
 
+// Blue, green, red (and a byte that is not alpha) for each pixel; on little-endian machines whole 32-bit words are
+// read: one per pixel of 32 bits, three per four pixels of 24 bits.
 template <int BytesPerPixel>
 void decodeRow(const char* bytes, Pixel* out, int width)
 {
+    int x = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        if constexpr (BytesPerPixel == 4) {
+            for (; x < width; ++x, bytes += 4) {
+                std::uint32_t word;
+                std::memcpy(&word, bytes, sizeof word);
+                out[x] = kOpaque | (word & 0xFFFFFFu);
+            }
+        } else {
+            for (; x + 4 <= width; x += 4, bytes += 12) {
+                std::uint32_t w0;
+                std::uint32_t w1;
+                std::uint32_t w2;
+                std::memcpy(&w0, bytes, sizeof w0);
+                std::memcpy(&w1, bytes + 4, sizeof w1);
+                std::memcpy(&w2, bytes + 8, sizeof w2);
+                out[x] = kOpaque | (w0 & 0xFFFFFFu);
+                out[x + 1] = kOpaque | (w0 >> 24) | ((w1 & 0xFFFFu) << 8);
+                out[x + 2] = kOpaque | (w1 >> 16) | ((w2 & 0xFFu) << 16);
+                out[x + 3] = kOpaque | (w2 >> 8);
+            }
+        }
+    }
     const auto* in = reinterpret_cast<const unsigned char*>(bytes);
-    for (int x = 0; x < width; ++x, in += BytesPerPixel)
+    for (; x < width; ++x, in += BytesPerPixel)
         out[x] = kOpaque | (Pixel(in[2]) << 16) | (Pixel(in[1]) << 8) | Pixel(in[0]);
 }
 
