@@ -20,6 +20,8 @@ constexpr int kCoreHeader = 12;
 constexpr int kInfoHeader = 40;
 constexpr std::uint32_t kRgb = 0;
 constexpr std::uint32_t kBitFields = 3;
+constexpr std::uint32_t kTrueColourBits = 24;
+constexpr std::uint32_t kPaddedTrueColourBits = 32;
 constexpr Pixel kOpaque = 0xFF000000u;
 
 std::uint32_t le(const QByteArray& b, int at, int bytes)
@@ -125,7 +127,8 @@ BmpLayout inspectBmp(const QByteArray& head, qint64 fileSize)
         return {};
     const bool direct = head.size() >= kBmpHeadersSize && le(head, kFileHeader, 4) == kInfoHeader
                         && le(head, kFileHeader + 12, 2) == 1 && le(head, kFileHeader + 16, 4) == kRgb
-                        && (le(head, kFileHeader + 14, 2) == 24 || le(head, kFileHeader + 14, 2) == 32);
+                        && (le(head, kFileHeader + 14, 2) == kTrueColourBits
+                            || le(head, kFileHeader + 14, 2) == kPaddedTrueColourBits);
     if (!direct)
         return inspectForQt(head, fileSize);
 

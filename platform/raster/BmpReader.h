@@ -15,7 +15,7 @@ constexpr int kBmpHeadersSize = 54;
 struct BmpLayout {
     enum class Kind {
         Other,   // not a BMP, or one for Qt's decoder (palettes, run lengths, bit fields, other headers)
-        Direct,  // uncompressed 24 or 32 bits per pixel with a 40-byte info header: decodeBmpPixels reads it
+        Direct,  // uncompressed 24 or 32 bits per pixel with a 40-byte info header: readBmpPixels reads it
         Refused, // a BMP whose sizes do not fit the file or are absurd; problem says why
     };
     Kind kind = Kind::Other;
@@ -34,7 +34,7 @@ struct BmpLayout {
 BmpLayout inspectBmp(const QByteArray& head, qint64 fileSize);
 
 // Reads the rows of a Direct layout from device (the whole file) as RGB32, a band at a time. On failure a null
-// image and the problem, a phrase like BmpLayout::problem.
+// image and the problem (which must not be null), a phrase like BmpLayout::problem.
 QImage readBmpPixels(QIODevice& device, const BmpLayout& layout, QString* problem);
 
 } // namespace raster

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <deque>
 #include <mutex>
+#include <new>
 
 namespace raster {
 
@@ -33,7 +34,10 @@ public:
                 }
         }
         void* data = std::malloc(bytes);
-        return data ? new Block{data, bytes} : nullptr;
+        Block* block = data ? new (std::nothrow) Block{data, bytes} : nullptr;
+        if (!block)
+            std::free(data);
+        return block;
     }
 
     void give(Block* block)
