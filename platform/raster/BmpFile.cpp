@@ -19,7 +19,7 @@ constexpr int kInfoHeaderSize = 40;
 constexpr int kBitsPerPixel = 24;
 constexpr int kPixelsPerMetre = 3780; // 96 dots per inch
 // Rows are converted and written in bands of about this many bytes.
-constexpr qsizetype kBandBytes = 64 * 1024;
+constexpr qsizetype kBandBytes = 256 * 1024;
 
 void putLe16(char* at, int v)
 {

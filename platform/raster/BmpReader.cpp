@@ -41,7 +41,7 @@ BmpLayout refused(const QString& problem)
 }
 
 // Rows are read and converted in bands of about this many bytes.
-constexpr qint64 kBandBytes = 64 * 1024;
+constexpr qint64 kBandBytes = 256 * 1024;
 
 // Blue, green, red (and a byte that is not alpha) for each pixel; on little-endian machines whole 32-bit words are
 // read: one per pixel of 32 bits, three per four pixels of 24 bits.
