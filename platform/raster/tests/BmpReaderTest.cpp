@@ -74,8 +74,8 @@ TEST(BmpReader, ReadsUncompressedRowsAsQtsDecoderDoes)
         {3, -4, 32, 0},
         {6, 2, 24, 10}, // the pixels start where the header says
         {1, 1, 24, 0},
-        {300, -250, 24, 0}, // many bands of rows, the last one short
-        {300, 250, 32, 3},
+        {1000, -300, 24, 0}, // many bands of rows, the last one short
+        {1000, 300, 32, 3},
     };
     for (const auto& c : cases) {
         const QByteArray bytes = bmpFile(c.width, c.height, c.bits, c.gap);
