@@ -71,6 +71,39 @@ void combineRow(Rop rop, Pixel* dst, const Pixel* src, int n, Pixel brush)
     }
 }
 
+// The AND of the source block each destination index of one row covers, into line. The block's source rows are
+// ANDed whole first, then each column range of that one row: shrinking a big picture costs little more than
+// reading it once. Source pixels outside the source are white, which changes nothing in an AND.
+void andSourceBlock(const Surface& from, Span r, const std::vector<Span>& cols, std::vector<Pixel>& line,
+                    std::vector<Pixel>& rowAnd)
+{
+    const int firstRow = from.isNull() ? 0 : std::max(r.first, 0);
+    const int lastRow = from.isNull() ? 0 : std::min(r.last, from.height());
+    const int firstCol = std::max(cols.front().first, 0);
+    const int lastCol = from.isNull() ? 0 : std::min(cols.back().last, from.width());
+    if (firstRow >= lastRow || firstCol >= lastCol) {
+        std::fill(line.begin(), line.end(), kColourBits);
+        return;
+    }
+    const int width = lastCol - firstCol;
+    rowAnd.resize(static_cast<size_t>(width));
+    Pixel* acc = rowAnd.data();
+    std::copy_n(from.scanLine(firstRow) + firstCol, width, acc);
+    for (int y = firstRow + 1; y < lastRow; ++y) {
+        const Pixel* s = from.scanLine(y) + firstCol;
+        for (int x = 0; x < width; ++x)
+            acc[x] &= s[x];
+    }
+    for (size_t i = 0; i < line.size(); ++i) {
+        const int x0 = std::max(cols[i].first, firstCol) - firstCol;
+        const int x1 = std::min(cols[i].last, lastCol) - firstCol;
+        Pixel a = kColourBits;
+        for (int x = x0; x < x1; ++x)
+            a &= acc[x];
+        line[i] = a;
+    }
+}
+
 } // namespace
 
 void stretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy, int sw, int sh,
@@ -94,12 +127,13 @@ void stretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src
     const std::vector<Span> rows = mapAxis(y0, y1, dy, dh, sy, sh);
     const Pixel brush = oleToPixel(dst.fillColour());
     const int n = x1 - x0;
-    const bool fromNull = from.isNull();
 
     // Fast path: every source column one pixel inside the source (equal or enlarged width).
-    const bool singleColumns = sw <= dw && !fromNull && cols.front().first >= 0 && cols.back().first < from.width();
+    const bool singleColumns =
+        sw <= dw && !from.isNull() && cols.front().first >= 0 && cols.back().first < from.width();
 
     std::vector<Pixel> line(static_cast<size_t>(n));
+    std::vector<Pixel> rowAnd;
     // The source rows that line holds: enlarging repeats them on the next destination rows.
     bool haveBuilt = false;
     Span built{0, 0};
@@ -117,20 +151,7 @@ void stretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src
                     line[static_cast<size_t>(i)] = s[cols[static_cast<size_t>(i)].first];
             }
         } else {
-            std::fill(line.begin(), line.end(), kColourBits);
-            // Source rows outside the source are white: ANDing them changes nothing.
-            const int firstRow = fromNull ? 0 : std::max(r.first, 0);
-            const int lastRow = fromNull ? 0 : std::min(r.last, from.height());
-            for (int y = firstRow; y < lastRow; ++y) {
-                const Pixel* s = from.scanLine(y);
-                for (int i = 0; i < n; ++i) {
-                    const Span c = cols[static_cast<size_t>(i)];
-                    Pixel acc = kColourBits;
-                    for (int x = std::max(c.first, 0); x < std::min(c.last, from.width()); ++x)
-                        acc &= s[x];
-                    line[static_cast<size_t>(i)] &= acc;
-                }
-            }
+            andSourceBlock(from, r, cols, line, rowAnd);
         }
         if (!direct) {
             haveBuilt = true;

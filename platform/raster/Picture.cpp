@@ -1,15 +1,12 @@
 #include "platform/raster/Picture.h"
 
 #include "platform/raster/Blit.h"
+#include "platform/raster/BmpReader.h"
 #include "platform/raster/Rounding.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
-
-#include <algorithm>
-#include <cstdint>
-#include <cstdlib>
 
 namespace raster {
 
@@ -29,71 +26,25 @@ bool failed(QString* error, const QString& why)
 
 bool absurd(const QSize& size)
 {
-    return size.width() > kMaxPictureSide || size.height() > kMaxPictureSide
-           || static_cast<long long>(size.width()) * size.height() > kMaxPicturePixels;
+    return absurdPictureSize(size.width(), size.height());
 }
 
-std::uint32_t le(const QByteArray& b, int at, int bytes)
-{
-    std::uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i)
-        v = (v << 8) | static_cast<unsigned char>(b[at + i]);
-    return v;
-}
-
-enum class BmpCheck { Fine, Absurd, CutShort };
-
-// Qt's BMP decoder accepts files cut short and leaves the missing rows undefined: a BMP whose uncompressed pixel
-// data does not fit in the file is refused here, as is one whose header claims absurd dimensions.
-BmpCheck checkBmpHeader(QIODevice& device)
-{
-    constexpr int kFileHeader = 14;
-    constexpr int kCoreHeader = 12;
-    constexpr int kInfoHeader = 40;
-    constexpr std::uint32_t kRgb = 0;
-    constexpr std::uint32_t kBitFields = 3;
-    const QByteArray head = device.peek(kFileHeader + kInfoHeader);
-    if (!head.startsWith("BM") || head.size() < kFileHeader + kCoreHeader)
-        return BmpCheck::Fine;
-    const std::uint32_t offset = le(head, 10, 4);
-    const std::uint32_t headerSize = le(head, kFileHeader, 4);
-    long long width = 0;
-    long long height = 0;
-    long long bits = 0;
-    if (headerSize == kCoreHeader) {
-        width = le(head, kFileHeader + 4, 2);
-        height = le(head, kFileHeader + 6, 2);
-        bits = le(head, kFileHeader + 10, 2);
-    } else if (headerSize >= kInfoHeader && head.size() >= kFileHeader + kInfoHeader) {
-        const std::uint32_t compression = le(head, kFileHeader + 16, 4);
-        if (compression != kRgb && compression != kBitFields)
-            return BmpCheck::Fine; // run-length data has no fixed size; its decoder checks it
-        width = static_cast<std::int32_t>(le(head, kFileHeader + 4, 4));
-        height = static_cast<std::int32_t>(le(head, kFileHeader + 8, 4));
-        bits = le(head, kFileHeader + 14, 2);
-    } else {
-        return BmpCheck::Fine;
-    }
-    if (width <= 0 || height == 0 || bits <= 0)
-        return BmpCheck::Fine; // the decoder refuses these itself
-    if (absurd(QSize(static_cast<int>(std::min<long long>(width, kMaxPictureSide + 1)),
-                     static_cast<int>(std::min<long long>(std::llabs(height), kMaxPictureSide + 1)))))
-        return BmpCheck::Absurd;
-    const long long rowBytes = (width * bits + 31) / 32 * 4;
-    const bool cutShort = device.size() < static_cast<long long>(offset) + rowBytes * std::llabs(height);
-    return cutShort ? BmpCheck::CutShort : BmpCheck::Fine;
-}
-
+// Our own frame files are read directly; a BMP whose sizes do not fit is refused; the rest goes to Qt's decoders.
 Picture read(QIODevice& device, const QString& name, QString* error)
 {
-    switch (checkBmpHeader(device)) {
-    case BmpCheck::Absurd:
-        failed(error, QStringLiteral("%1 has absurd dimensions.").arg(name));
+    const BmpLayout bmp = inspectBmp(device.peek(kBmpHeadersSize), device.size());
+    switch (bmp.kind) {
+    case BmpLayout::Kind::Refused:
+        failed(error, QStringLiteral("%1 %2").arg(name, bmp.problem));
         return {};
-    case BmpCheck::CutShort:
-        failed(error, QStringLiteral("%1 is cut short: its pixels are missing.").arg(name));
-        return {};
-    case BmpCheck::Fine:
+    case BmpLayout::Kind::Direct: {
+        QString problem;
+        const QImage image = readBmpPixels(device, bmp, &problem);
+        if (image.isNull())
+            failed(error, QStringLiteral("%1 %2").arg(name, problem));
+        return Picture(image);
+    }
+    case BmpLayout::Kind::Other:
         break;
     }
     QImageReader reader(&device);
@@ -122,6 +73,11 @@ Picture read(QIODevice& device, const QString& name, QString* error)
 }
 
 } // namespace
+
+bool absurdPictureSize(long long width, long long height)
+{
+    return width > kMaxPictureSide || height > kMaxPictureSide || width * height > kMaxPicturePixels;
+}
 
 int pixelsToHimetric(int pixels)
 {

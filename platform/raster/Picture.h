@@ -11,6 +11,8 @@ namespace raster {
 // Pictures larger than this on a side, or in pixels, are refused as absurd.
 constexpr int kMaxPictureSide = 16384;
 constexpr long long kMaxPicturePixels = 64LL * 1024 * 1024;
+// Whether a picture of that size is too big to accept.
+bool absurdPictureSize(long long width, long long height);
 
 // Himetric units (1/100 mm) of a length in pixels at 96 pixels per inch, to the nearest.
 int pixelsToHimetric(int pixels);

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
+
 using namespace raster;
 using rastertest::Art;
 using rastertest::fromArt;
@@ -24,6 +27,30 @@ Surface row(std::initializer_list<OleColour> colours)
     for (OleColour c : colours)
         s.setPixel(x++, 0, c);
     return s;
+}
+
+
+// The default stretch mode pixel by pixel: each destination pixel ANDs every source pixel of its block, white outside.
+Surface stretchedOnePixelAtATime(const Surface& start, int dx, int dy, int dw, int dh, const Surface& src, int sx,
+                                 int sy, int sw, int sh)
+{
+    const auto span = [](std::int64_t d, int dn, int s0, int sn) {
+        const std::int64_t first = s0 + d * sn / dn;
+        return std::pair{first, sn > dn ? s0 + (d + 1) * sn / dn : first + 1};
+    };
+    Surface out = Surface::fromImage(start.image().copy());
+    for (int y = std::max(dy, 0); y < std::min(dy + dh, out.height()); ++y)
+        for (int x = std::max(dx, 0); x < std::min(dx + dw, out.width()); ++x) {
+            const auto [r0, r1] = span(y - dy, dh, sy, sh);
+            const auto [c0, c1] = span(x - dx, dw, sx, sw);
+            OleColour acc = kWhite;
+            for (std::int64_t v = r0; v < r1; ++v)
+                for (std::int64_t u = c0; u < c1; ++u)
+                    if (src.contains(static_cast<int>(u), static_cast<int>(v)))
+                        acc &= static_cast<OleColour>(src.pixel(static_cast<int>(u), static_cast<int>(v)));
+            out.setPixel(x, y, acc);
+        }
+    return out;
 }
 
 } // namespace
@@ -172,4 +199,39 @@ TEST(Blit, StampingAMaskedPieceKeepsTheLayerInvariant)
     bitBlt(fore, 0, 0, 4, 1, pieceColours, 0, 0, Rop::SrcAnd);
     EXPECT_EQ(toArt(mask), (Art{"###."}));
     EXPECT_EQ(toArt(fore), (Art{"rbg."}));
+}
+
+TEST(Blit, EveryStretchEqualsTheOnePixelAtATimeDefinition)
+{
+    std::mt19937 random(20261217);
+    const auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    // Sparse dark bits on white, so that ANDed blocks keep telling pixels apart.
+    Surface src(97, 61);
+    for (int y = 0; y < src.height(); ++y)
+        for (int x = 0; x < src.width(); ++x)
+            src.setPixel(x, y, kWhite & ~(1u << between(0, 23)) & ~(1u << between(0, 23)));
+    for (int round = 0; round < 60; ++round) {
+        // Mostly shrinking, some enlarging and mixed; source rectangles that reach outside, clipped destinations.
+        const int sw = between(1, 97 + 20);
+        const int sh = between(1, 61 + 20);
+        const int dw = between(1, round % 4 == 0 ? 150 : sw);
+        const int dh = between(1, round % 5 == 0 ? 100 : sh);
+        const int sx = between(-10, 20);
+        const int sy = between(-10, 20);
+        const int dx = between(-8, 8);
+        const int dy = between(-8, 8);
+        Surface dst(between(1, 60), between(1, 60), 0x123456);
+        const Surface expected = stretchedOnePixelAtATime(dst, dx, dy, dw, dh, src, sx, sy, sw, sh);
+        stretchBlt(dst, dx, dy, dw, dh, src, sx, sy, sw, sh, Rop::SrcCopy);
+        ASSERT_EQ(dst.image(), expected.image()) << "source " << sx << "," << sy << " " << sw << "x" << sh
+                                                 << " onto " << dx << "," << dy << " " << dw << "x" << dh;
+    }
+    // The thumbnail's shrink of a whole frame.
+    Surface frame(1024, 768);
+    for (int i = 0; i < 4000; ++i)
+        frame.setPixel(between(0, 1023), between(0, 767), kWhite & ~(1u << between(0, 23)));
+    Surface thumb(85, 64, 0x123456);
+    const Surface expected = stretchedOnePixelAtATime(thumb, 0, 0, 85, 64, frame, 0, 0, 1024, 768);
+    stretchBlt(thumb, 0, 0, 85, 64, frame, 0, 0, 1024, 768, Rop::SrcCopy);
+    EXPECT_EQ(thumb.image(), expected.image());
 }

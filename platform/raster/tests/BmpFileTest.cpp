@@ -49,6 +49,16 @@ TEST(BmpFile, WritesAStandard24BitBottomUpFile)
     EXPECT_EQ(b.mid(54 + 6, 3), QByteArray("\xFC\xFB\xFA", 3));
     EXPECT_EQ(b.mid(54 + 9, 3), QByteArray(3, '\0'));
     EXPECT_EQ(b.mid(54 + rowSize, 3), QByteArray("\x03\x02\x01", 3));
+
+    // Every width, in groups of four pixels and the rest: another decoder sees every pixel.
+    for (int w = 1; w <= 9; ++w) {
+        Surface patterned(w, 3);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < w; ++x)
+                patterned.setPixel(x, y, rgb(10 * x + y, 200 - 20 * x, 3 * x + 50 * y));
+        const QImage decoded = QImage::fromData(encodeBmp(patterned), "BMP");
+        EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32), patterned.image()) << "width " << w;
+    }
 }
 
 TEST(BmpFile, RoundTripsEveryPixelIncludingTheReservedStandIns)
@@ -70,7 +80,9 @@ TEST(BmpFile, RoundTripsEveryPixelIncludingTheReservedStandIns)
     ASSERT_TRUE(saveBmp(s, path, &error)) << error.toStdString();
     QImageReader other(path);
     EXPECT_EQ(other.format(), QByteArray("bmp"));
-    EXPECT_EQ(other.read().depth(), 32); // Qt reads 24-bit files as RGB32
+    const QImage asOthersSeeIt = other.read();
+    EXPECT_EQ(asOthersSeeIt.depth(), 32); // Qt reads 24-bit files as RGB32
+    EXPECT_EQ(asOthersSeeIt.convertToFormat(QImage::Format_RGB32), s.image());
 
     const Picture back = loadPicture(path, &error);
     ASSERT_FALSE(back.isNull()) << error.toStdString();
