@@ -23,3 +23,9 @@ function(movalo_add_test)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MOVALO_SOURCE_DIR=${CMAKE_SOURCE_DIR};MOVALO_PROGRAM_DIR=${MOVALO_PROGRAM_DIR};XDG_CONFIG_HOME=${MOVALO_TEST_DIR}/home/${T_NAME}/config;XDG_RUNTIME_DIR=${MOVALO_TEST_DIR}/home/${T_NAME}/runtime"
     TIMEOUT 300)
 endfunction()
+
+# The installed tree is the program folder of the build.
+add_test(NAME install_tree COMMAND "${CMAKE_COMMAND}" -DBUILD_DIR=${CMAKE_BINARY_DIR} -DPROGRAM_DIR=${MOVALO_PROGRAM_DIR}
+         -DPREFIX=${MOVALO_TEST_DIR}/install-tree -P "${CMAKE_SOURCE_DIR}/cmake/CheckInstall.cmake")
+# Alone, so that no program run by another test writes into the program folder meanwhile.
+set_tests_properties(install_tree PROPERTIES RUN_SERIAL TRUE)

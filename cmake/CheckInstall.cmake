@@ -1,0 +1,20 @@
+# Installs the build into a scratch prefix and checks it lays out the same tree as the build's program folder.
+# Run with -DBUILD_DIR=<build> -DPROGRAM_DIR=<build>/bin -DPREFIX=<scratch>.
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+                RESULT_VARIABLE rc OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "install failed: ${rc}")
+endif()
+file(GLOB_RECURSE built RELATIVE "${PROGRAM_DIR}" "${PROGRAM_DIR}/*")
+file(GLOB_RECURSE installed RELATIVE "${PREFIX}" "${PREFIX}/*")
+list(SORT built)
+list(SORT installed)
+if(NOT built STREQUAL installed)
+  set(missing ${built})
+  list(REMOVE_ITEM missing ${installed})
+  set(extra ${installed})
+  list(REMOVE_ITEM extra ${built})
+  message(FATAL_ERROR "install tree differs from the program folder; missing: ${missing}; extra: ${extra}")
+endif()
+file(REMOVE_RECURSE "${PREFIX}")
