@@ -63,9 +63,8 @@ bool CanvasTavx::LoadFrame(short Index)
     } else {
         clearDrawingLayers();
     }
-    const bool snapshot = UndoClear();
-    UpdateCanvas();
-    return snapshot;
+    // UndoClear composes the loaded frame before it tells the host, so there is nothing left to compose here.
+    return UndoClear();
 }
 
 bool CanvasTavx::SaveFrame(short Index, const QString& /*Watermark: no caller passes one*/)

@@ -142,11 +142,14 @@ void CanvasInput::viewMouseDown(int Button, int, float X, float Y)
 
 void CanvasInput::viewMouseMove(int Button, int, float X, float Y)
 {
+    // The menu button held does nothing, whatever the tool.
+    if (menuClick(canvas_, Button))
+        return;
     if (unknownTool()) {
         showUnknownTool(canvas_.SelectedTool());
         return;
     }
-    if (Button == 0 || menuClick(canvas_, Button))
+    if (Button == 0)
         return;
     if (canvas_.SelectedTool() == Tavx_Selection_Tool)
         selectionMove({X, Y});

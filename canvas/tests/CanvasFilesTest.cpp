@@ -1,4 +1,5 @@
 #include "canvas/CanvasTavx.h"
+#include "canvas/CanvasView.h"
 #include "canvas/tests/CanvasTestSupport.h"
 
 #include <QBuffer>
@@ -102,7 +103,13 @@ private slots:
         small.setPixel(10, 10, qRgb(1, 2, 3));
         writeImage(c->TempPath() + "cFrameFore0001.bmp", small);
         writeImage(c->TempPath() + "cFrameMask0001.bmp", small);
+        // The loaded frame is composed into the view and the thumbnail once.
+        int compositions = 0;
+        connect(c.get(), &CanvasTavx::propertyChanged, this,
+                [&compositions](const QString& key) { compositions += key == "ThumbPicture"; });
         QVERIFY(c->LoadFrame(1));
+        QCOMPARE(compositions, 1);
+        QCOMPARE(px(c->findChild<tavx::CanvasView*>("picInner")->live(), 21, 21), raster::rgb(1, 2, 3));
         const auto& fore = c->layer(CanvasTavx::ForegroundLayer);
         for (int y : {20, 21})
             for (int x : {20, 21})

@@ -3,6 +3,7 @@
 #include "canvas/ToolCursors.h"
 
 #include "platform/activex/MessageService.h"
+#include "platform/activex/Mouse.h"
 #include "platform/activex/Random.h"
 #include "platform/raster/Rounding.h"
 
@@ -368,6 +369,15 @@ private slots:
         QCOMPARE(recorder->messages().front().text, QString("3"));
         QCOMPARE(recorder->messages().front().title, QString("Selected Tool"));
         QCOMPARE(c->UndoList().ListCount(), levels + 1);
+        // The right button with the menu on asks for the menu and says nothing, not even while it moves.
+        recorder->clear();
+        c->setRightMenu(true);
+        QSignalSpy menus(c.get(), &CanvasTavx::MenuRequest);
+        inputOf(*c).viewMouseDown(activex::kRightButton, 0, 5, 5);
+        inputOf(*c).viewMouseMove(activex::kRightButton, 0, 9, 9);
+        inputOf(*c).viewMouseUp(activex::kRightButton, 0, 9, 9);
+        QCOMPARE(menus.count(), 1);
+        QCOMPARE(recorder->messages().size(), size_t(0));
     }
 };
 
