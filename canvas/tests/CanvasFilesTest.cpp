@@ -27,16 +27,9 @@ QImage filled(int w, int h, QColor colour)
 class CanvasFilesTest : public QObject {
     Q_OBJECT
     ScratchTemp temp_;
-    QStringList events_;
+    std::shared_ptr<QStringList> events_ = std::make_shared<QStringList>();
 
-    void record(CanvasTavx& c)
-    {
-        events_.clear();
-        connect(&c, &CanvasTavx::HistoryUpdated, this, [this] { events_ << "HistoryUpdated"; });
-        connect(&c, &CanvasTavx::PictureUpdated, this, [this] { events_ << "PictureUpdated"; });
-        connect(&c, &CanvasTavx::HistoryCleared, this, [this] { events_ << "HistoryCleared"; });
-        connect(&c, &CanvasTavx::HistoryUndone, this, [this] { events_ << "HistoryUndone"; });
-    }
+    void record(CanvasTavx& c) { events_ = recordHistoryEvents(c); }
 
 private slots:
     void savesAPairOtherProgramsOpen()
@@ -91,7 +84,7 @@ private slots:
         QCOMPARE(px(c->layer(CanvasTavx::ForegroundLayer), 5, 5), raster::kWhite);
         QCOMPARE(px(c->layer(CanvasTavx::MaskLayer), 5, 5), raster::kWhite);
         QCOMPARE(c->UndoList().ListCount(), 1);
-        QCOMPARE(events_, (QStringList{"HistoryUpdated", "PictureUpdated", "HistoryCleared"}));
+        QCOMPARE(*events_, (QStringList{"HistoryUpdated", "PictureUpdated", "HistoryCleared"}));
     }
 
     void loadingStretchesToTheLayers()
@@ -210,7 +203,7 @@ private slots:
         // The checkerboard whatever Transparent says.
         QVERIFY(!c->Transparent());
         QCOMPARE(px(c->layer(CanvasTavx::BackgroundLayer), 24, 0), raster::rgb(247, 247, 247));
-        QCOMPARE(events_, (QStringList{"HistoryUpdated", "PictureUpdated", "HistoryCleared"}));
+        QCOMPARE(*events_, (QStringList{"HistoryUpdated", "PictureUpdated", "HistoryCleared"}));
     }
 };
 

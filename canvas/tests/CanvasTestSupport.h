@@ -43,6 +43,18 @@ inline void paint(tavx::CanvasTavx& c, int x, int y, raster::OleColour colour)
     c.layer(tavx::CanvasTavx::MaskLayer).setPixel(x, y, raster::kBlack);
 }
 
+// Connects to the canvas's history and picture events and returns the list they are written into, in order.
+inline std::shared_ptr<QStringList> recordHistoryEvents(tavx::CanvasTavx& c)
+{
+    auto events = std::make_shared<QStringList>();
+    using C = tavx::CanvasTavx;
+    QObject::connect(&c, &C::HistoryUpdated, &c, [events] { *events << "HistoryUpdated"; });
+    QObject::connect(&c, &C::PictureUpdated, &c, [events] { *events << "PictureUpdated"; });
+    QObject::connect(&c, &C::HistoryCleared, &c, [events] { *events << "HistoryCleared"; });
+    QObject::connect(&c, &C::HistoryUndone, &c, [events] { *events << "HistoryUndone"; });
+    return events;
+}
+
 inline raster::OleColour px(const raster::Surface& s, int x, int y) { return static_cast<raster::OleColour>(s.pixel(x, y)); }
 
 } // namespace canvastest

@@ -10,16 +10,9 @@ using tavx::CanvasTavx;
 class CanvasUndoTest : public QObject {
     Q_OBJECT
     ScratchTemp temp_;
-    QStringList events_;
+    std::shared_ptr<QStringList> events_ = std::make_shared<QStringList>();
 
-    void record(CanvasTavx& c)
-    {
-        events_.clear();
-        connect(&c, &CanvasTavx::HistoryUpdated, this, [this] { events_ << "HistoryUpdated"; });
-        connect(&c, &CanvasTavx::PictureUpdated, this, [this] { events_ << "PictureUpdated"; });
-        connect(&c, &CanvasTavx::HistoryCleared, this, [this] { events_ << "HistoryCleared"; });
-        connect(&c, &CanvasTavx::HistoryUndone, this, [this] { events_ << "HistoryUndone"; });
-    }
+    void record(CanvasTavx& c) { events_ = recordHistoryEvents(c); }
     // A stroke as the tools end it: drawn, then a new level.
     static void stroke(CanvasTavx& c, int x, raster::OleColour colour)
     {
@@ -43,7 +36,7 @@ private slots:
         record(*c);
         // Right away: the blank picture again, with both events.
         QVERIFY(c->UndoRevert());
-        QCOMPARE(events_, (QStringList{"PictureUpdated", "HistoryUndone"}));
+        QCOMPARE(*events_, (QStringList{"PictureUpdated", "HistoryUndone"}));
         stroke(*c, 0, 0x0000FF);
         stroke(*c, 1, 0x00FF00);
         QCOMPARE(painted(*c, 2), QString("xx"));
@@ -85,7 +78,7 @@ private slots:
         record(*c);
         const long long next = CanvasTavx::nextUndoNumber();
         QVERIFY(c->UndoClear());
-        QCOMPARE(events_, (QStringList{"HistoryUpdated", "PictureUpdated", "HistoryCleared"}));
+        QCOMPARE(*events_, (QStringList{"HistoryUpdated", "PictureUpdated", "HistoryCleared"}));
         QCOMPARE(c->UndoList().ListCount(), 1);
         QVERIFY(c->UndoList().TailValue().endsWith("[which]" + QString::number(next).rightJustified(3, '0') + ".bmp"));
     }
@@ -100,7 +93,7 @@ private slots:
         record(*c);
         QVERIFY(c->UndoRevert());
         QCOMPARE(painted(*c, 2), QString("xx"));
-        QVERIFY(events_.isEmpty());
+        QVERIFY(events_->isEmpty());
     }
 
     void canvasesSharingAFolderKeepTheirOwnLevels()
