@@ -132,6 +132,7 @@ void Slider::layoutControl()
     const int labelWidth = raster::textWidth(labelFont_, labelText_);
     const int labelHeight = raster::textHeight(labelFont_, labelText_);
     labelPos_ = {(width() - labelWidth) / 2 + 1, (height() - labelHeight) / 2 + 1};
+    labelWidth_ = labelWidth;
     setValue(value_);
 }
 
@@ -168,7 +169,9 @@ void Slider::paintEvent(QPaintEvent*)
     if (showValue_) {
         s.setFont(labelFont_);
         s.setPenColour(activex::resolveColour(valueColor_));
-        s.setPenPosition({labelPos_.x(), labelPos_.y()});
+        // The label keeps its box; its text stays centred in it as the value's digits come and go.
+        const int textLeft = labelPos_.x() + (labelWidth_ - raster::textWidth(labelFont_, labelText_)) / 2;
+        s.setPenPosition({textLeft, labelPos_.y()});
         raster::drawText(s, labelText_);
     }
     QPainter painter(this);

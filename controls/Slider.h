@@ -78,6 +78,7 @@ private:
     double cursorPos_ = 0;
     int mid_ = 0;
     QPoint labelPos_;
+    int labelWidth_ = 0;
     QString labelText_;
     QFont labelFont_;
 };

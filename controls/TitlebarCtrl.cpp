@@ -248,10 +248,9 @@ void TitlebarCtrl::writeProperties(activex::PropertyBag& bag) const
 void TitlebarCtrl::resizeEvent(QResizeEvent*)
 {
     const int barHeight = activex::screenTwipsToPixelsY(kBarHeightTwips);
-    if (height() != barHeight) {
+    // Drawn here too: a window not yet shown sends no second resize for the snapped height.
+    if (height() != barHeight)
         resize(width(), barHeight);
-        return;
-    }
     Draw();
 }
 

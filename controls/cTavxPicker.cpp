@@ -193,9 +193,10 @@ void cTavxPicker::mouseReleaseEvent(QMouseEvent* event)
 void cTavxPicker::mouseDoubleClickEvent(QMouseEvent* event)
 {
     const int index = swatchAt(event->position().toPoint());
+    // The double click's second press is no click of its own: its release selects nothing.
+    pressedSwatch_ = -1;
     if (event->button() != Qt::LeftButton || index < 0)
         return;
-    pressedSwatch_ = index;
     if (index >= lastRowStart())
         pickCustomColour(index);
 }

@@ -50,6 +50,8 @@ tipBox::tipBox(QWidget* parent)
     imgPicture_->hide();
     lblTip_->setObjectName(QStringLiteral("lblTip"));
     lblTip_->setWordWrap(true);
+    // The text is shown as typed, even where it looks like markup.
+    lblTip_->setTextFormat(Qt::PlainText);
     lblTip_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTooltipColours(lblTip_);
     txtTip_->setObjectName(QStringLiteral("txtTip"));

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMediaDevices>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 
 namespace movalo {
 
@@ -20,7 +21,9 @@ OptionsDevices systemDevices()
         return names;
     };
     d.pickFolder = [](QWidget* owner, const QString& title) -> std::optional<QString> {
-        return QFileDialog::getExistingDirectory(owner, title, QString(), QFileDialog::ShowDirsOnly);
+        // The browser starts at the desktop, as the top of the user's folders.
+        const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        return QFileDialog::getExistingDirectory(owner, title, desktop, QFileDialog::ShowDirsOnly);
     };
     return d;
 }

@@ -87,6 +87,18 @@ private slots:
         f.bar->resize(200, 67);
         QCoreApplication::processEvents();
         QCOMPARE(f.bar->height(), 18);
+
+        // Placed taller and wider before its window shows, the bar still paints across its final width.
+        QWidget window;
+        auto* bar = new TitlebarCtrl(&window);
+        bar->initialise();
+        bar->setGeometry(0, 0, 300, 67);
+        window.resize(320, 120);
+        window.show();
+        QCOMPARE(bar->size(), QSize(300, 18));
+        const QRgb twoThirdsAlong = render(*bar).pixel(200, 0);
+        QCOMPARE(qBlue(twoThirdsAlong), 191);
+        QCOMPARE(qRed(twoThirdsAlong), 0);
     }
 
     void buttonsActOnTheWindowUnlessTold()

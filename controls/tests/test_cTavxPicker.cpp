@@ -19,6 +19,16 @@ QColor at(cTavxPicker& p, int x, int y) { return p.grab().toImage().pixelColor(x
 
 QPoint centreOf(const cTavxPicker& p, int index) { return p.swatchRect(index).center(); }
 
+// What a widget receives from a real double click: press, release, double click, release.
+void doubleClick(cTavxPicker& p, int index)
+{
+    const QPoint at = centreOf(p, index);
+    QTest::mouseClick(&p, Qt::LeftButton, {}, at);
+    QMouseEvent second(QEvent::MouseButtonDblClick, at, p.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(&p, &second);
+    QTest::mouseRelease(&p, Qt::LeftButton, {}, at);
+}
+
 } // namespace
 
 class TestPicker : public QObject {
@@ -139,9 +149,10 @@ private slots:
             QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdDone")), Qt::LeftButton);
         });
         QSignalSpy picked(&p, &cTavxPicker::ColourPicked);
-        QTest::mouseClick(&p, Qt::LeftButton, {}, centreOf(p, 50));
-        QTest::mouseDClick(&p, Qt::LeftButton, {}, centreOf(p, 50));
+        doubleClick(p, 50);
         QCOMPARE(p.swatchColour(50), rgb(250, 250, 250));
+        // The click's selection, then the new colour's: the double click's own release selects nothing more.
+        QCOMPARE(picked.count(), 2);
         QCOMPARE(picked.last().first().toUInt(), rgb(250, 250, 250));
         QCOMPARE(at(p, centreOf(p, 50).x(), centreOf(p, 50).y()), QColor(250, 250, 250));
 
@@ -149,8 +160,9 @@ private slots:
             QTest::mouseClick(QApplication::activeModalWidget()->findChild<QPushButton*>(QStringLiteral("cmdCancel")),
                               Qt::LeftButton);
         });
-        QTest::mouseClick(&p, Qt::LeftButton, {}, centreOf(p, 51));
-        QTest::mouseDClick(&p, Qt::LeftButton, {}, centreOf(p, 51));
+        picked.clear();
+        doubleClick(p, 51);
+        QCOMPARE(picked.count(), 1); // cancelled: nothing after the click's selection
         QCOMPARE(p.swatchColour(51), rgb(232, 232, 232));
         QCOMPARE(p.SelectedIndex(), 51);
     }

@@ -109,6 +109,29 @@ private slots:
         QCOMPARE(shot.pixelColor(100, 16), QColor(0, 0, 0));
     }
 
+    void valueLabelStaysCentred()
+    {
+        QWidget host;
+        auto s = make(&host, {200, 30});
+        s->setValueForeColor(0x0000FF);
+        // The middle of the columns the label's text covers.
+        auto labelMiddle = [&s](int value) {
+            s->setValue(value);
+            const QImage shot = s->grab().toImage();
+            int left = shot.width(), right = -1;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    if (shot.pixelColor(x, y) == QColor(255, 0, 0)) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+            return (left + right) / 2.0;
+        };
+        const double twoDigits = labelMiddle(50);
+        QVERIFY(std::abs(labelMiddle(100) - twoDigits) <= 1);
+        QVERIFY(std::abs(labelMiddle(5) - twoDigits) <= 1);
+    }
+
     void bagKeysOfTheLabelColour()
     {
         QWidget host;

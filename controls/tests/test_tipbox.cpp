@@ -38,6 +38,18 @@ private slots:
         QCOMPARE(changed.last().first().toString(), QStringLiteral("Text"));
     }
 
+    void textThatLooksLikeMarkupStillBreaksLines()
+    {
+        QWidget host;
+        tipBox box(&host);
+        box.resize(200, 100);
+        box.setText(QStringLiteral("one<B>two"));
+        const int twoLines = label(box)->height();
+        // Taken as markup, the break would fold into a blank and the tags would vanish.
+        box.setText(QStringLiteral("<i>one</i><B>two"));
+        QCOMPARE(label(box)->height(), twoLines);
+    }
+
     void tallTextSwitchesToTheField()
     {
         QWidget host;
