@@ -1,11 +1,11 @@
 #include "controls/OptionsButton.h"
 
 #include "controls/ControlRegistry.h"
+#include "platform/raster/Rounding.h"
 #include "platform/raster/Text.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <cmath>
 #include <limits>
 
 namespace tavpim {
@@ -173,10 +173,10 @@ void OptionsButton::paintEvent(QPaintEvent*)
     const StateLook look = lookOf(shownState_);
     p.fillRect(rect(), look.background);
     if (!picture_.isNull())
-        p.drawImage(QPointF(std::round(iconRect_.left()), std::round(iconRect_.top())), picture_);
+        p.drawImage(QPoint(raster::nearest(iconRect_.left()), raster::nearest(iconRect_.top())), picture_);
     p.setFont(raster::aliasedFont(font()));
     p.setPen(Qt::black);
-    p.drawText(QRectF(std::round(captionRect_.left()), std::round(captionRect_.top()), captionRect_.width(),
+    p.drawText(QRectF(raster::nearest(captionRect_.left()), raster::nearest(captionRect_.top()), captionRect_.width(),
                       captionRect_.height()),
                Qt::AlignLeft | Qt::AlignTop, caption_);
     if (look.borderShown) {

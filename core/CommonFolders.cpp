@@ -27,8 +27,6 @@ QString withSeparator(QString folder) {
 
 }  // namespace
 
-QString ProgramFolder() { return win::programFolder(); }
-
 QString GetSpecialFolder(int csidl) {
     return csidl == kCsidlPersonal ? win::documentsFolder() : QString();
 }

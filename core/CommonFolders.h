@@ -1,14 +1,11 @@
 #pragma once
-// The program's folders: program folder, documents, working (temporary) and save folders, temp clean-up.
+// The program's folders: documents, working (temporary) and save folders, temp clean-up.
 
 #include <QString>
 
 namespace movalo {
 
 inline constexpr int kCsidlPersonal = 5;  // the user's documents folder
-
-// The folder of the running executable, without a trailing separator.
-QString ProgramFolder();
 
 // The path of a special folder; only the documents folder exists here; "" otherwise.
 QString GetSpecialFolder(int csidl);

@@ -1,8 +1,8 @@
 #include "core/HtmlPage.h"
 
-#include "core/CommonFolders.h"
 #include "core/FileNames.h"
 #include "platform/win/AtomicFile.h"
+#include "platform/win/Folders.h"
 
 #include "movalo_config.h"
 
@@ -50,8 +50,8 @@ void WriteHtmlPage(const QString& gifPath) {
         return;  // a page without a folder would put its logo at the root
     const QString stamp = folder + kPathSeparator + kStampName;
 
-    const auto templateText = readWhole(ProgramFolder() + kPathSeparator + kTemplatePath);
-    const auto logo = readWhole(ProgramFolder() + kPathSeparator + kStampPath);
+    const auto templateText = readWhole(win::programFolder() + kPathSeparator + kTemplatePath);
+    const auto logo = readWhole(win::programFolder() + kPathSeparator + kStampPath);
     if (!templateText || !logo)
         return;
 

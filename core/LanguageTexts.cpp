@@ -1,10 +1,10 @@
 #include "core/LanguageTexts.h"
 
-#include "core/CommonFolders.h"
 #include "core/IniAccess.h"
 #include "core/Options.h"
 #include "platform/crypt/LanguageCipher.h"
 #include "platform/win/AtomicFile.h"
+#include "platform/win/Folders.h"
 
 #include "movalo_config.h"
 
@@ -30,10 +30,12 @@ std::optional<QByteArray> readLanguageFile(const QString& path) {
 
 }  // namespace
 
-QString LanguageIniPath() { return ProgramFolder() + u'/' + kLanguageIniName; }
+QString LanguageIniPath() { return win::programFolder() + u'/' + kLanguageIniName; }
+
+QString LanguagesFolder() { return win::programFolder() + u'/' + kLanguagesFolder; }
 
 QString LanguageSourcePath(const QString& languageName) {
-    return ProgramFolder() + u'/' + kLanguagesFolder + u'/' + languageName + kLanguageExtension;
+    return LanguagesFolder() + u'/' + languageName + kLanguageExtension;
 }
 
 void DecryptLanguage(const QString& path) {

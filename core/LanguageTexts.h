@@ -10,6 +10,8 @@ inline const QString kErrorMessagesSection = QStringLiteral("Error Messages");
 
 // <program folder>/Language.ini
 QString LanguageIniPath();
+// <program folder>/Languages, where the enciphered language files lie
+QString LanguagesFolder();
 // <program folder>/Languages/<name>.ini
 QString LanguageSourcePath(const QString& languageName);
 

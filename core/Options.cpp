@@ -1,11 +1,11 @@
 #include "core/Options.h"
 
 #include "core/AppState.h"
-#include "core/CommonFolders.h"
 #include "core/IniAccess.h"
 #include "core/SystemChecks.h"
 #include "platform/raster/Rounding.h"
 #include "platform/win/UserRegistry.h"
+#include "platform/win/Folders.h"
 
 #include <QMessageBox>
 #include <QPrinterInfo>
@@ -159,7 +159,7 @@ void setFromText(AppOptions& opts, const Field& field, const QString& text) {
 
 }  // namespace
 
-QString OptionsIniPath() { return ProgramFolder() + u'/' + kOptionsIniName; }
+QString OptionsIniPath() { return win::programFolder() + u'/' + kOptionsIniName; }
 
 void SetDefaultOptions() {
     DefaultOptions = AppOptions{};

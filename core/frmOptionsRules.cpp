@@ -8,6 +8,7 @@
 #include "core/SystemChecks.h"
 #include "core/frmOptions.h"
 #include "platform/widgets/PictureButton.h"
+#include "platform/win/Folders.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -59,7 +60,7 @@ void setBase(QLineEdit* box, const QColor& colour)
 
 QString programTempFolder()
 {
-    return movalo::ProgramFolder() + QStringLiteral("/Temp/");
+    return win::programFolder() + QStringLiteral("/Temp/");
 }
 
 // The path a box names, when it names a folder that can be listed.
@@ -194,7 +195,7 @@ bool frmOptions::IsWindows98()
 
 void frmOptions::ListLanguages()
 {
-    const QDir folder(movalo::ProgramFolder() + QStringLiteral("/Languages"));
+    const QDir folder(movalo::LanguagesFolder());
     if (!folder.exists())
         return;
     cmbLanguages_->clear();

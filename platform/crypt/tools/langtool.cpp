@@ -3,11 +3,11 @@
 //   movalo-langtool --decipher <enciphered.ini> <plain.ini>
 
 #include "platform/crypt/LanguageCipher.h"
+#include "platform/win/AtomicFile.h"
 
 #include "movalo_config.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <cstdio>
 
@@ -41,8 +41,7 @@ int main(int argc, char** argv) {
     if (!result)
         return fail("does not decipher", input);
 
-    QSaveFile out(output);
-    if (!out.open(QIODevice::WriteOnly) || out.write(*result) != result->size() || !out.commit())
+    if (!win::writeFileAtomically(output, *result))
         return fail("cannot write", output);
     return 0;
 }
