@@ -1,10 +1,8 @@
 #include "platform/archive/ZipArchive.h"
+#include "platform/testing/OutsideTool.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <zip.h>
@@ -15,25 +13,9 @@
 
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    QString out;
-};
-
-ToolRun runTool(const QString& program, const QStringList& arguments)
-{
-    ToolRun run;
-    if (QStandardPaths::findExecutable(program).isEmpty()) {
-        ADD_FAILURE() << program.toStdString() << " is not installed (scripts/setup installs it)";
-        return run;
-    }
-    QProcess p;
-    p.start(program, arguments);
-    p.waitForFinished(60000);
-    run.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    run.out = QString::fromUtf8(p.readAllStandardOutput());
-    return run;
-}
+using testing_tools::filesUnder;
+using testing_tools::runTool;
+using testing_tools::ToolRun;
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -46,18 +28,6 @@ QByteArray readFile(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Every file under root, relative to it.
-QStringList filesUnder(const QString& root)
-{
-    QStringList found;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        found << QDir(root).relativeFilePath(it.next());
-    found.sort();
-    return found;
 }
 
 // An archive with any names at all, as a hostile program would write it.
@@ -107,9 +77,9 @@ TEST_F(ZipArchiveTest, WritesEntriesInOrderUnderBareNamesThatStandardToolsAccept
     const ToolRun test = runTool("unzip", {"-t", path("doc.mvla")});
     EXPECT_EQ(test.exitCode, 0) << test.out.toStdString();
     const ToolRun names = runTool("zipinfo", {"-1", path("doc.mvla")});
-    EXPECT_EQ(names.out.split('\n', Qt::SkipEmptyParts), order);
+    EXPECT_EQ(QString::fromUtf8(names.out).split('\n', Qt::SkipEmptyParts), order);
     const ToolRun details = runTool("zipinfo", {path("doc.mvla")});
-    EXPECT_EQ(details.out.count("defN"), 4) << details.out.toStdString();
+    EXPECT_EQ(QString::fromUtf8(details.out).count("defN"), 4) << details.out.toStdString();
 
     archive::ZipReader reader;
     ASSERT_TRUE(reader.open(path("doc.mvla")));

@@ -1,11 +1,10 @@
 #pragma once
 // Shared by the GIF tests: outside tools, fixtures on disk and an independent decode with giflib.
 #include "platform/raster/IndexedBmp.h"
+#include "platform/testing/OutsideTool.h"
 
 #include <QByteArray>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 
@@ -17,28 +16,8 @@
 
 namespace giftest {
 
-struct ToolRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-// Runs a tool of the field; a missing tool fails the test (scripts/setup installs them).
-inline ToolRun runTool(const QString& program, const QStringList& arguments)
-{
-    ToolRun run;
-    if (QStandardPaths::findExecutable(program).isEmpty()) {
-        ADD_FAILURE() << program.toStdString() << " is not installed (scripts/setup installs it)";
-        return run;
-    }
-    QProcess p;
-    p.start(program, arguments);
-    p.waitForFinished(60000);
-    run.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    run.out = p.readAllStandardOutput();
-    run.err = p.readAllStandardError();
-    return run;
-}
+using testing_tools::runTool;
+using testing_tools::ToolRun;
 
 inline void writeFile(const QString& path, const QByteArray& bytes)
 {
