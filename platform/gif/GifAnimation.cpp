@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <new>
 
 namespace gif {
 
@@ -105,6 +106,17 @@ bool GifAnimation::load(const QString& path, const GifLimits& limits)
 }
 
 bool GifAnimation::loadFromData(const QByteArray& bytes, const GifLimits& limits)
+{
+    try {
+        return decode(bytes, limits);
+    } catch (const std::bad_alloc&) {
+        clear();
+        error_ = QStringLiteral("is too large for the memory there is.");
+        return false;
+    }
+}
+
+bool GifAnimation::decode(const QByteArray& bytes, const GifLimits& limits)
 {
     clear();
     if (bytes.isEmpty()) {
@@ -293,11 +305,13 @@ std::optional<QRgb> GifAnimation::transparentColour(int i) const
     return t < palette.size() ? palette[t] : qRgb(0, 0, 0);
 }
 
-void GifAnimation::composeNext() const
+bool GifAnimation::composeNext() const
 {
     const int k = composed_ + 1;
     if (k == 0) {
         canvas_ = QImage(width_, height_, QImage::Format_ARGB32);
+        if (canvas_.isNull())
+            return false; // no memory for the screen
         canvas_.fill(0);
     } else {
         const Frame& previous = frames_[k - 1];
@@ -310,9 +324,14 @@ void GifAnimation::composeNext() const
             canvas_ = saved_;
         }
     }
+    if (canvas_.isNull())
+        return false;
     const Frame& f = frames_[k];
-    if (f.disposal == 3)
+    if (f.disposal == 3) {
         saved_ = canvas_.copy();
+        if (saved_.isNull())
+            return false;
+    }
     const int colours = static_cast<int>(f.palette.size());
     for (int y = 0; y < f.height; ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(canvas_.scanLine(f.top + y)) + f.left;
@@ -326,6 +345,7 @@ void GifAnimation::composeNext() const
         }
     }
     composed_ = k;
+    return true;
 }
 
 QImage GifAnimation::frame(int i) const
@@ -334,8 +354,12 @@ QImage GifAnimation::frame(int i) const
         return {};
     if (i < composed_)
         composed_ = -1;
-    while (composed_ < i)
-        composeNext();
+    while (composed_ < i) {
+        if (!composeNext()) {
+            composed_ = -1;
+            return {};
+        }
+    }
     return canvas_;
 }
 

@@ -49,7 +49,7 @@ public:
     std::optional<QRgb> transparentColour(int i) const;
 
     // Frame i composed at the screen's size as ARGB32; alpha 0 where no frame has painted. A null image for an index
-    // out of range. Stepping forward is cheap; stepping back composes again from frame 0.
+    // out of range, or when memory runs out. Stepping forward is cheap; stepping back composes again from frame 0.
     QImage frame(int i) const;
     // The same over paintColour (RGB32): what a viewer with that background shows.
     QImage framePicture(int i, QRgb paintColour) const;
@@ -63,7 +63,9 @@ private:
         int disposal = 0;
         int transparent = -1;
     };
-    void composeNext() const;
+    bool decode(const QByteArray& bytes, const GifLimits& limits);
+    // Composes the frame after the last composed one; false when there is no memory for the screen.
+    bool composeNext() const;
 
     int width_ = 0;
     int height_ = 0;

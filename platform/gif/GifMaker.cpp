@@ -12,6 +12,7 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <new>
 
 namespace gif {
 
@@ -71,6 +72,15 @@ bool GifMaker::CreateGIF(const QString& fileName, int loop)
 
 bool GifMaker::ConvertTo256(const QString& inputFileName, const QString& outputFileName)
 {
+    try {
+        return convert(inputFileName, outputFileName);
+    } catch (const std::bad_alloc&) {
+        return fail(QStringLiteral("There is not enough memory to reduce \"%1\" to 256 colours.").arg(inputFileName));
+    }
+}
+
+bool GifMaker::convert(const QString& inputFileName, const QString& outputFileName)
+{
     QFile in(inputFileName);
     if (!in.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("\"%1\" cannot be read: %2").arg(inputFileName, in.errorString()));
@@ -92,7 +102,16 @@ bool GifMaker::AddBmp(const QString& fileName, int delay, int transparent)
     if (!open_)
         return fail(QStringLiteral("No GIF file is open."));
     images_.emplace_back();
-    Image& slot = images_.back();
+    try {
+        return add(images_.back(), fileName, delay, transparent);
+    } catch (const std::bad_alloc&) {
+        images_.back() = Image();
+        return fail(QStringLiteral("There is not enough memory to add \"%1\".").arg(fileName));
+    }
+}
+
+bool GifMaker::add(Image& slot, const QString& fileName, int delay, int transparent)
+{
     QFile in(fileName);
     if (!in.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("\"%1\" cannot be read: %2").arg(fileName, in.errorString()));

@@ -59,6 +59,8 @@ private:
         int minCodeSize = 2;
         QByteArray data; // LZW image data for minCodeSize
     };
+    bool convert(const QString& inputFileName, const QString& outputFileName);
+    bool add(Image& slot, const QString& fileName, int delay, int transparent);
     const Image* image(int frameIndex) const;
     bool fail(const QString& why);
 
