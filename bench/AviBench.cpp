@@ -5,6 +5,7 @@
 #include "platform/video/AviWriter.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -95,8 +96,9 @@ int main()
             return 1;
         theirs.push_back(timer.nsecsElapsed() / 1e6);
     }
-    std::printf("avi_write ours %.1f ms, ffmpeg %.1f ms (medians of %d runs, no flush to disk)\n", median(ours),
-                median(theirs), kRuns);
+    std::printf("avi_write ours %.1f ms %lld bytes, ffmpeg %.1f ms %lld bytes (medians of %d runs, no flush to disk)\n",
+                median(ours), QFileInfo(dir.filePath("ours.avi")).size(), median(theirs),
+                QFileInfo(dir.filePath("theirs.avi")).size(), kRuns);
     std::printf("ratio avi_write_vs_ffmpeg %.2f\n", median(ours) / median(theirs));
     return 0;
 }
