@@ -363,12 +363,7 @@ bool AviReader::extractWav(const QString& wavPath, Error* error)
     }
     if (soundError)
         return failWith(error, soundError);
-    r = av_write_trailer(out.context);
-    if (r >= 0 && out.context->pb->error < 0)
-        r = out.context->pb->error;
-    if (r >= 0)
-        r = avio_closep(&out.context->pb);
-    if (r < 0)
+    if ((r = finishOutput(out.context)) < 0)
         return writeFailed(r);
     QString why;
     if (!renameOver(out.path, wavPath, &why))

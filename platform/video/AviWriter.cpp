@@ -327,12 +327,7 @@ bool AviWriter::close(Error* error)
     // The whole sound goes in, also where it runs longer than the pictures.
     if (!writeSound(-1, error))
         return false;
-    r = av_write_trailer(s.output);
-    if (r >= 0 && s.output->pb->error < 0)
-        r = s.output->pb->error;
-    if (r >= 0)
-        r = avio_closep(&s.output->pb);
-    if (r < 0)
+    if ((r = finishOutput(s.output)) < 0)
         return fail(error, writeError(r, s.temporary));
     QString why;
     if (!renameOver(s.temporary, s.target, &why))

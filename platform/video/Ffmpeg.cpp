@@ -87,6 +87,17 @@ int openOutputFile(AVIOContext** io, const QString& path)
     return result;
 }
 
+int finishOutput(AVFormatContext* output)
+{
+    int r = av_write_trailer(output);
+    // The trailer's flush records a failed write here.
+    if (r >= 0 && output->pb->error < 0)
+        r = output->pb->error;
+    if (r >= 0)
+        r = avio_closep(&output->pb);
+    return r;
+}
+
 bool renameOver(const QString& temporary, const QString& path, QString* why)
 {
     if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) == 0)

@@ -57,6 +57,8 @@ int openInputFile(AVFormatContext** context, const QString& path, const AVInputF
 // Opens a local file for writing, on the same terms.
 int openOutputFile(AVIOContext** io, const QString& path);
 
+// Writes the trailer of a muxer and closes its file; the first FFmpeg error on the way, or 0.
+int finishOutput(AVFormatContext* output);
 // Replaces path with the finished file at temporary in one step. False with errno's reason on failure.
 bool renameOver(const QString& temporary, const QString& path, QString* why);
 // A name beside path, unused at the moment, for a file to be renamed over path when it is complete.
