@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the AVI reader and writer: owners of the FFmpeg objects, safe file opening, error mapping and
+// What the AVI reader and writer share: owners of the FFmpeg objects, safe file opening, error mapping and
 // the sound packets that both copy from one container into another.
 #include "platform/video/VideoError.h"
 
