@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QVideoFrameFormat>
 
+#include <algorithm>
 #include <cstring>
 
 namespace movalo::capture {
@@ -45,8 +46,9 @@ void GeneratedCamera::requestStill()
         emit stillFailed();
         return;
     }
+    // The still is the picture shown last.
     if (stillsAnswered_)
-        emit stillTaken(picture(next_));
+        emit stillTaken(picture(std::max(next_ - 1, 0)));
 }
 
 void GeneratedCamera::step()

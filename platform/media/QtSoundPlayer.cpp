@@ -3,6 +3,7 @@
 #include "platform/media/MediaBackend.h"
 
 #include <QAudioOutput>
+#include <QFileInfo>
 #include <QMediaPlayer>
 #include <QUrl>
 
@@ -27,15 +28,22 @@ QtSoundPlayer::~QtSoundPlayer()
 
 void QtSoundPlayer::setFile(const QString& path)
 {
-    if (path == file_)
+    // A document's sound keeps its name when another sound replaces it: reload when the file itself changed.
+    const QFileInfo info(path);
+    const FileStamp stamp{info.lastModified(), info.exists() ? info.size() : -1};
+    if (path == file_ && stamp == stamp_)
         return;
+    // The player ignores its own source given again, so it lets go of it first.
+    player_->setSource(QUrl());
     file_ = path;
-    player_->setSource(path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path));
+    stamp_ = stamp;
+    if (!path.isEmpty())
+        player_->setSource(QUrl::fromLocalFile(path));
 }
 
 void QtSoundPlayer::playFromStart()
 {
-    if (file_.isEmpty())
+    if (file_.isEmpty() || !QFileInfo::exists(file_))
         return;
     player_->setPosition(0);
     player_->play();
@@ -43,13 +51,17 @@ void QtSoundPlayer::playFromStart()
 
 void QtSoundPlayer::stop()
 {
-    if (player_->playbackState() != QMediaPlayer::StoppedState)
-        player_->stop();
+    // Paused rather than stopped: stopping blocks the caller for up to a second on this backend, and the next
+    // play starts from the beginning anyway.
+    if (player_->playbackState() == QMediaPlayer::PlayingState)
+        player_->pause();
 }
 
 bool QtSoundPlayer::isPlaying() const
 {
-    return player_->playbackState() == QMediaPlayer::PlayingState;
+    // A file that cannot be played still lets the player switch to its playing state.
+    return player_->playbackState() == QMediaPlayer::PlayingState && player_->error() == QMediaPlayer::NoError &&
+           player_->mediaStatus() != QMediaPlayer::InvalidMedia;
 }
 
 void QtSoundPlayer::setVolume(int percent)

@@ -2,6 +2,8 @@
 // The sound player over Qt Multimedia.
 #include "platform/media/SoundPlayer.h"
 
+#include <QDateTime>
+
 #include <memory>
 
 class QAudioOutput;
@@ -23,7 +25,14 @@ public:
     int volume() const override { return volume_; }
 
 private:
+    struct FileStamp {
+        QDateTime modified;
+        qint64 size = -1;
+        bool operator==(const FileStamp&) const = default;
+    };
+
     QString file_;
+    FileStamp stamp_;
     int volume_ = kFullVolume;
     std::unique_ptr<QAudioOutput> output_;
     std::unique_ptr<QMediaPlayer> player_;

@@ -12,7 +12,7 @@ public:
     static constexpr int kFullVolume = 100;
 
     virtual ~SoundPlayer() = default;
-    // The file to play; "" leaves the player without a sound. Setting the same file again keeps it loaded.
+    // The file to play; "" leaves the player without a sound. The same file again, unchanged on disk, stays loaded.
     virtual void setFile(const QString& path) = 0;
     virtual QString file() const = 0;
     // Starts the file from its beginning, also when it is playing already; without a file, nothing plays.

@@ -72,6 +72,9 @@ private slots:
         QVERIFY(!player.isPlaying());
         player.stop();
         QVERIFY(!player.isPlaying());
+        player.playFromStart();
+        QTRY_VERIFY_WITH_TIMEOUT(player.isPlaying(), 5000);
+        player.stop();
     }
 
     void withoutAUsableFileNothingPlaysAndNothingFails()
@@ -84,13 +87,27 @@ private slots:
             QtSoundPlayer player;
             player.setFile(path);
             player.playFromStart();
-            QTest::qWait(200);
+            QTRY_VERIFY2_WITH_TIMEOUT(!player.isPlaying(), qPrintable(path), 5000);
             player.stop();
-            QVERIFY2(!player.isPlaying(), qPrintable(path));
         }
         QtSoundPlayer player;
         player.playFromStart();
         QVERIFY(!player.isPlaying());
+    }
+
+    void aSoundWrittenLaterUnderTheSameNamePlays()
+    {
+        // As a document's sound file is replaced while a player holds its name.
+        const QString path = dir_.filePath("currSound.noi");
+        QtSoundPlayer player;
+        player.setFile(path);
+        player.playFromStart();
+        QTest::qWait(200);
+        QVERIFY(!player.isPlaying());
+        writeTone(path, 1000);
+        player.setFile(path);
+        player.playFromStart();
+        QTRY_VERIFY_WITH_TIMEOUT(player.isPlaying(), 5000);
     }
 
     void volumeIsClamped_data()
