@@ -26,6 +26,8 @@ CaptureDevice::CaptureDevice(QObject* parent)
 
 CaptureDevice::~CaptureDevice()
 {
+    // Whoever waits for a still may be half gone by now: tell nobody.
+    blockSignals(true);
     disconnectDevice();
 }
 

@@ -21,10 +21,7 @@ QtSoundPlayer::QtSoundPlayer()
     player_->setAudioOutput(output_.get());
 }
 
-QtSoundPlayer::~QtSoundPlayer()
-{
-    player_->setAudioOutput(nullptr);
-}
+QtSoundPlayer::~QtSoundPlayer() = default;
 
 void QtSoundPlayer::setFile(const QString& path)
 {
