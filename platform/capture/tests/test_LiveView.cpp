@@ -24,8 +24,6 @@ private slots:
         QTRY_VERIFY(!view.picture().isNull());
 
         const QImage shown = view.grab().toImage();
-        if (const QString dir = qEnvironmentVariable("MOVALO_SHOTS"); !dir.isEmpty())
-            shown.save(dir + "/LiveView.png");
         QCOMPARE(shown.size(), QSize(473, 353));
         QCOMPARE(shown.pixelColor(236, 20), QColor(110, 170, 230));   // sky
         QCOMPARE(shown.pixelColor(236, 340), QColor(70, 150, 60));    // grass, stretched to the bottom
