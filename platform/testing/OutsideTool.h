@@ -28,7 +28,12 @@ inline ToolRun runTool(const QString& program, const QStringList& arguments)
     }
     QProcess p;
     p.start(program, arguments);
-    p.waitForFinished(60000);
+    if (!p.waitForStarted(10000)) {
+        run.err = QStringLiteral("%1 cannot be started").arg(program).toUtf8();
+        return run;
+    }
+    p.closeWriteChannel();
+    p.waitForFinished(120000);
     run.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     run.out = p.readAllStandardOutput();
     run.err = p.readAllStandardError();
