@@ -1,11 +1,12 @@
 #pragma once
 // Fixtures made at test time with the field's own tools (ffmpeg, ffprobe) and checks of what they say.
+#include "platform/testing/OutsideTool.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QFile>
 #include <QImage>
 #include <QMap>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -13,28 +14,8 @@
 
 namespace videotest {
 
-struct ToolRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-inline ToolRun runTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    ToolRun run;
-    if (!process.waitForStarted(10000)) {
-        run.err = QStringLiteral("%1 cannot be started").arg(program).toUtf8();
-        return run;
-    }
-    process.closeWriteChannel();
-    process.waitForFinished(120000);
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
-}
+using testing_tools::runTool;
+using testing_tools::ToolRun;
 
 // Runs ffmpeg quietly with the arguments; the test fails when it does.
 inline void ffmpeg(const QStringList& arguments)
