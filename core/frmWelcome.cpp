@@ -266,9 +266,8 @@ void frmWelcome::load()
 
 void frmWelcome::writeInstallValues()
 {
-    win::UserRegistry registry;
-    registry.set(movalo::kRegistryAppKey, kInstallPathValue, win::programFolder());
-    registry.set(movalo::kRegistryAppKey, kVersionValue, QStringLiteral(MOVALO_VERSION_TEXT));
+    win::UserRegistry().set({{movalo::kRegistryAppKey, kInstallPathValue, win::programFolder()},
+                             {movalo::kRegistryAppKey, kVersionValue, QStringLiteral(MOVALO_VERSION_TEXT)}});
 }
 
 void frmWelcome::LoadLanguage()

@@ -257,6 +257,11 @@ private slots:
         QVERIFY(!find<QRadioButton>(blocked, "OptUser_2")->isEnabled());
         QVERIFY(!find<QLabel>(blocked, "lblUserReason")->text().isEmpty());
         QVERIFY(blocked.EditedOptions().PerUserSettings);
+        find<QTabWidget>(blocked, "XTab1")->setCurrentIndex(4);
+        click(blocked, "OptTemp_2");
+        typeInto(find<QLineEdit>(blocked, "txtTempDir"), fx_->program + "/Language.ini/frames");
+        QVERIFY(!find<QLabel>(blocked, "lblTempProblem")->text().isEmpty());
+        ProgramFolderFixture::saveShot(blocked, QStringLiteral("options_storage_blocked.png"));
     }
 
     void browsingSetsTheBox()
