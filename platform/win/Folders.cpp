@@ -131,6 +131,11 @@ PrivateFolder::~PrivateFolder() {
 
 std::unique_ptr<PrivateFolder> PrivateFolder::claim(const QString& base, QString* problem) {
     const QString root = withoutTrailingSeparator(base);
+    if (root.isEmpty()) {
+        if (problem)
+            *problem = systemReason(ENOENT);
+        return nullptr;
+    }
     const QString shared = (root == u"/" ? QString() : root) + QStringLiteral("/movalo-") + QString::number(::getuid());
     const QByteArray sharedPath = QFile::encodeName(shared);
     const bool madeNow = ::mkdir(sharedPath.constData(), kPrivateFolderMode) == 0;
