@@ -42,8 +42,8 @@ constexpr int kExitFromRightTwips = 790;
 constexpr int kCanvasHeightAllowanceTwips = 1900;
 constexpr int kCanvasWidthAllowanceTwips = 250;
 constexpr int kToolbarIcon = 36;
-constexpr int kEffectIconWidth = 96;
-constexpr int kEffectIconHeight = 72;
+constexpr int kEffectIconWidth = 184;
+constexpr int kEffectIconHeight = 138;
 // Toolbar positions that hold buttons (the others are separators), and their pictures.
 constexpr int kApply = 1, kCancel = 3, kUndo = 5, kRedo = 6;
 
