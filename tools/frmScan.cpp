@@ -42,6 +42,8 @@ constexpr int kExitTipLeftTwips = 1560;
 constexpr int kExitTipAboveTwips = 150;
 constexpr int kToolIcon = 32;
 constexpr int kMarker = 22;
+constexpr int kTipWidth = 240;
+constexpr int kTipMargin = 10;
 // Toolbar positions of the tools and the language keys of their tips.
 constexpr std::array<int, 8> kToolPositions = {1, 2, 4, 5, 7, 8, 10, 11};
 
@@ -163,7 +165,7 @@ void frmScan::buildSidePanel()
     cmdScanHelp_->setCaption(QStringLiteral("?"));
     connect(cmdScanHelp_, &tavpim::EllipseButton::Click, this, &frmScan::LoadHelpFile);
 
-    const int stepTops[] = {48, 200, 340, 446};
+    const int stepTops[] = {48, 208, 352, 448};
     const char* const stepNames[] = {"lblStep1", "lblStep2", "lblStep3", "lblStep4"};
     for (int i = 0; i < 4; ++i) {
         auto* marker = new QLabel(SidePanel_);
@@ -178,16 +180,16 @@ void frmScan::buildSidePanel()
     cboSelect_->setGeometry(twipsToPixels(120), 80, twipsToPixels(3255), 26);
     optAutomatic_ = new QRadioButton(SidePanel_);
     optAutomatic_->setObjectName(QStringLiteral("optAutomatic"));
-    optAutomatic_->setGeometry(twipsToPixels(120), twipsToPixels(3720) - 990 / 15, inner, 28);
+    optAutomatic_->setGeometry(twipsToPixels(120), twipsToPixels(3720), inner, 28);
     optManual_ = new QRadioButton(SidePanel_);
     optManual_->setObjectName(QStringLiteral("optManual"));
-    optManual_->setGeometry(twipsToPixels(120), twipsToPixels(4320) - 990 / 15, inner, 28);
+    optManual_->setGeometry(twipsToPixels(120), twipsToPixels(4320), inner, 28);
     for (QRadioButton* option : {optAutomatic_, optManual_})
         option->setStyleSheet(QStringLiteral("color: white; background: rgb(113, 142, 224);"));
     optAutomatic_->setChecked(true);
     cmdScanNow_ = new QToolButton(SidePanel_);
     cmdScanNow_->setObjectName(QStringLiteral("cmdScanNow"));
-    cmdScanNow_->setGeometry(twipsToPixels(120), 376, twipsToPixels(3255), twipsToPixels(735));
+    cmdScanNow_->setGeometry(twipsToPixels(120), twipsToPixels(5880), twipsToPixels(3255), twipsToPixels(735));
     QFont big = cmdScanNow_->font();
     big.setPointSize(12);
     big.setBold(true);
@@ -238,9 +240,9 @@ QFrame* frmScan::tipBubble(const char* name, const char* labelName)
     text->setObjectName(QString::fromLatin1(labelName));
     text->setWordWrap(true);
     auto* layout = new QHBoxLayout(bubble);
-    layout->setContentsMargins(10, 8, 10, 8);
+    layout->setContentsMargins(kTipMargin, kTipMargin, kTipMargin, kTipMargin);
     layout->addWidget(text);
-    bubble->setFixedWidth(220);
+    bubble->setFixedWidth(kTipWidth);
     bubble->hide();
     return bubble;
 }
@@ -263,7 +265,6 @@ void frmScan::ReSizeMe()
     const int bottomTop = std::max(0, panelHeight - kToolbarHeightTwips - kBottomPanelAllowanceTwips);
     btmPanel_->setGeometry(0, twipsToPixels(bottomTop), SidePanel_->width(),
                            std::max(0, SidePanel_->height() - twipsToPixels(bottomTop)));
-    picExitTip_->adjustSize();
     picExitTip_->move(twipsToPixels(kExitTipLeftTwips),
                       std::max(0, SidePanel_->y() + twipsToPixels(bottomTop - kExitTipAboveTwips) - picExitTip_->height()));
 }
@@ -295,6 +296,9 @@ void frmScan::LoadLanguage()
     const QString tip = Caption(movalo::kErrorMessagesSection, QStringLiteral("TaskTip1"));
     picExitTip_->findChild<QLabel*>(QStringLiteral("lblTip1"))->setText(tip);
     picSelect_->findChild<QLabel*>(QStringLiteral("lblTip2"))->setText(tip);
-    picSelect_->adjustSize();
-    picExitTip_->adjustSize();
+    for (QFrame* bubble : {picSelect_, picExitTip_}) {
+        // Wrapped text needs the height its width gives it.
+        auto* label = bubble->findChild<QLabel*>();
+        bubble->setFixedHeight(label->heightForWidth(kTipWidth - kTipMargin * 2) + kTipMargin * 2 + 4);
+    }
 }

@@ -87,7 +87,7 @@ ScanOptionsDialog::ScanOptionsDialog(Device& device, const QString& title, QWidg
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(scroll);
     layout->addWidget(buttons);
-    resize(420, 480);
+    resize(480, 520);
 }
 
 QWidget* ScanOptionsDialog::editorFor(const ScanOption& o)
