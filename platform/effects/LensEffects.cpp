@@ -67,7 +67,7 @@ Result applyRadial(const QImage& picture, int cx, int cy, const RadialMap& map, 
     const int h = in.height();
     const detail::Pixels source(in);
     const long long r2max = static_cast<long long>(map.radius) * map.radius;
-    const std::size_t lastStep = map.steps() - 1;
+    const int lastStep = static_cast<int>(map.steps()) - 1;
     const auto r2limit = float(r2max);
     detail::RowProgress rows(progress, h);
     for (int y = 0; y < h; ++y) {
@@ -85,7 +85,7 @@ Result applyRadial(const QImage& picture, int cx, int cy, const RadialMap& map, 
                 const float r2 = fdx * fdx + fdy2;
                 if (r2 >= r2limit)
                     continue;
-                const auto i = std::min(lastStep, std::size_t(std::sqrt(r2) * kRadiusSteps));
+                const auto i = std::size_t(std::min(lastStep, static_cast<int>(std::sqrt(r2) * kRadiusSteps)));
                 const int sx = cx + nearestInRange(fdx * map.xx[i] + fdy * map.xy[i]);
                 const int sy = cy + nearestInRange(fdx * map.yx[i] + fdy * map.yy[i]);
                 if (source.contains(sx, sy))
