@@ -65,8 +65,11 @@ const effects::StripEffect& slowest(int w, int h)
 }
 
 const bool registered = [] {
-    for (const effects::StripEffect& e : effects::stripEffects())
+    for (const effects::StripEffect& e : effects::stripEffects()) {
         benchmark::RegisterBenchmark((std::string("BM_effect_") + e.key).c_str(), run, &e, kWidth, kHeight);
+        benchmark::RegisterBenchmark((std::string("BM_effect_") + e.key + "_large").c_str(), run, &e, 2 * kWidth,
+                                     2 * kHeight);
+    }
     const effects::StripEffect& worst = slowest(kWidth, kHeight);
     const effects::StripEffect& worstLarge = slowest(2 * kWidth, 2 * kHeight);
     std::printf("slowest effect at %dx%d: %s; at %dx%d: %s\n", kWidth, kHeight, worst.key, 2 * kWidth, 2 * kHeight,

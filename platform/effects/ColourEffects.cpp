@@ -87,11 +87,14 @@ Result Mosaic(const QImage& picture, int cellWidth, int cellHeight, const Progre
         std::fill(sums.begin(), sums.end(), 0);
         for (int y = top; y < bottom; ++y) {
             const QRgb* line = row(in, y);
-            for (int x = 0; x < w; ++x) {
-                long long* sum = &sums[std::size_t(x / cellWidth) * 3];
-                sum[0] += qRed(line[x]);
-                sum[1] += qGreen(line[x]);
-                sum[2] += qBlue(line[x]);
+            for (int cell = 0; cell < cellsAcross; ++cell) {
+                long long* sum = &sums[std::size_t(cell) * 3];
+                const int right = std::min(w, (cell + 1) * cellWidth);
+                for (int x = cell * cellWidth; x < right; ++x) {
+                    sum[0] += qRed(line[x]);
+                    sum[1] += qGreen(line[x]);
+                    sum[2] += qBlue(line[x]);
+                }
             }
         }
         for (int y = top; y < bottom; ++y) {
@@ -126,21 +129,25 @@ Result Blobs(const QImage& picture, int blobWidth, int blobHeight, const Progres
         halfWidth[std::size_t(dy + blobHeight)] = static_cast<int>(std::floor(blobWidth * std::sqrt(1.0 - t * t)));
     }
     std::mt19937 random = detail::seededRandom();
+    const detail::Pixels source(in);
+    // Rows by pointer: asking the picture for a row each time costs more than filling the short spans.
+    uchar* const outBits = out.bits();
+    const qsizetype outStride = out.bytesPerLine();
     detail::RowProgress rows(progress, h);
     for (int gy = 0; gy < h; gy += blobHeight) {
         for (int gx = 0; gx < w; gx += blobWidth) {
             const int cx = std::min(w - 1, gx + detail::randomBelow(random, blobWidth));
             const int cy = std::min(h - 1, gy + detail::randomBelow(random, blobHeight));
-            const QRgb colour = row(in, cy)[cx];
-            for (int dy = -blobHeight; dy <= blobHeight; ++dy) {
-                const int y = cy + dy;
-                if (y < 0 || y >= h)
-                    continue;
-                const int half = halfWidth[std::size_t(dy + blobHeight)];
+            const QRgb colour = source.at(cx, cy);
+            const int top = std::max(0, cy - blobHeight);
+            const int bottom = std::min(h - 1, cy + blobHeight);
+            for (int y = top; y <= bottom; ++y) {
+                const int half = halfWidth[std::size_t(y - cy + blobHeight)];
                 const int left = std::max(0, cx - half);
                 const int right = std::min(w - 1, cx + half);
-                if (left <= right)
-                    std::fill(row(out, y) + left, row(out, y) + right + 1, colour);
+                auto* line = reinterpret_cast<QRgb*>(outBits + std::ptrdiff_t(y) * outStride);
+                for (int x = left; x <= right; ++x)
+                    line[x] = colour;
             }
         }
         rows.done(std::min(h, gy + blobHeight));

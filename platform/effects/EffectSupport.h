@@ -5,6 +5,14 @@
 #include <cstdint>
 #include <random>
 
+// The pixel loops that gain most from wider vector units are built twice, the faster copy chosen when the program
+// starts on a processor that has them.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define MOVALO_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define MOVALO_VECTOR_CLONES
+#endif
+
 namespace effects::detail {
 
 // The picture as RGB32 (a cheap shared copy when it already is).
@@ -64,6 +72,27 @@ inline float roundHalfEven(float v)
 {
     constexpr float kShift = 12582912.0f;
     return (v + kShift) - kShift;
+}
+
+// Effects that read the picture away from the pixel they write go through it in blocks: the rows a block reads
+// then stay in the processor's caches, however large the picture. Calls rowPart(y, x0, x1) for the columns
+// [x0, x1) of every row of every block, band by band, with progress per band.
+inline constexpr int kBlockRows = 64;
+inline constexpr int kBlockColumns = 128;
+template <typename RowPart>
+void forEachBlockRow(int w, int h, const Progress& progress, RowPart rowPart)
+{
+    RowProgress rows(progress, h);
+    for (int top = 0; top < h; top += kBlockRows) {
+        const int bottom = top + kBlockRows < h ? top + kBlockRows : h;
+        for (int left = 0; left < w; left += kBlockColumns) {
+            const int right = left + kBlockColumns < w ? left + kBlockColumns : w;
+            for (int y = top; y < bottom; ++y)
+                rowPart(y, left, right);
+        }
+        rows.done(bottom);
+    }
+    rows.finish();
 }
 
 // Every effect draws from the same seed, so its result never changes between runs or machines.

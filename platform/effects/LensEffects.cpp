@@ -15,26 +15,6 @@ using raster::nearestInRange;
 
 namespace {
 
-// Lenses read the picture along curves: square tiles keep those reads within a small part of it at a time.
-constexpr int kTile = 64;
-
-// Calls rowPart(y, x0, x1) for every row of every tile, band by band, with progress per band.
-template <typename RowPart>
-void forEachTileRow(int w, int h, const Progress& progress, RowPart rowPart)
-{
-    detail::RowProgress rows(progress, h);
-    for (int top = 0; top < h; top += kTile) {
-        const int bottom = std::min(h, top + kTile);
-        for (int left = 0; left < w; left += kTile) {
-            const int right = std::min(w, left + kTile);
-            for (int y = top; y < bottom; ++y)
-                rowPart(y, left, right);
-        }
-        rows.done(bottom);
-    }
-    rows.finish();
-}
-
 // Radial tables are indexed by the distance from the centre in quarter pixels: finer than the sampling, and small
 // enough to stay in the processor's nearest cache.
 constexpr float kRadiusSteps = 4.0f;
@@ -58,6 +38,31 @@ struct RadialMap {
     static float distanceOf(std::size_t step) { return float(step) / kRadiusSteps; }
 };
 
+// Where each pixel of one row's span samples, as an index into the picture's pixels: -1 for a sample outside the
+// picture, -2 for a pixel outside the disc. Built for the processor's vector units where it has them.
+MOVALO_VECTOR_CLONES
+void radialRow(const RadialMap& map, int cx, int cy, int dy, int left, int right, int w, int h, int stride, int* at)
+{
+    const float fdy = float(dy);
+    const float fdy2 = fdy * fdy;
+    const auto r2limit = float(map.radius) * float(map.radius);
+    const int lastStep = static_cast<int>(map.steps()) - 1;
+    const float* xx = map.xx.data();
+    const float* xy = map.xy.data();
+    const float* yx = map.yx.data();
+    const float* yy = map.yy.data();
+    for (int x = left; x <= right; ++x) {
+        const float fdx = float(x - cx);
+        const float r2 = fdx * fdx + fdy2;
+        const int step = static_cast<int>(std::sqrt(r2) * kRadiusSteps);
+        const int i = step < lastStep ? step : lastStep;
+        const int sx = cx + static_cast<int>(detail::roundHalfEven(fdx * xx[i] + fdy * xy[i]));
+        const int sy = cy + static_cast<int>(detail::roundHalfEven(fdx * yx[i] + fdy * yy[i]));
+        const bool inside = sx >= 0 && sy >= 0 && sx < w && sy < h;
+        at[x - left] = r2 >= r2limit ? -2 : inside ? sy * stride + sx : -1;
+    }
+}
+
 Result applyRadial(const QImage& picture, int cx, int cy, const RadialMap& map, const std::optional<QRgb>& fill,
                    const Progress& progress)
 {
@@ -67,36 +72,27 @@ Result applyRadial(const QImage& picture, int cx, int cy, const RadialMap& map, 
     const int h = in.height();
     const detail::Pixels source(in);
     const long long r2max = static_cast<long long>(map.radius) * map.radius;
-    const int lastStep = static_cast<int>(map.steps()) - 1;
-    const auto r2limit = float(r2max);
-    detail::RowProgress rows(progress, h);
-    for (int y = 0; y < h; ++y) {
+    std::vector<int> at(static_cast<std::size_t>(detail::kBlockColumns) + 2);
+    detail::forEachBlockRow(w, h, progress, [&](int y, int x0, int x1) {
         const long long dy = static_cast<long long>(y) - cy;
-        if (dy * dy < r2max) {
-            QRgb* line = row(out, y);
-            // The disc's span on this row, within the picture.
-            const int half = static_cast<int>(std::sqrt(double(r2max - dy * dy)));
-            const int left = static_cast<int>(std::max<long long>(0, cx - half - 1));
-            const int right = static_cast<int>(std::min<long long>(w - 1, static_cast<long long>(cx) + half + 1));
-            const float fdy = float(dy);
-            const float fdy2 = fdy * fdy;
-            for (int x = left; x <= right; ++x) {
-                const float fdx = float(x - cx);
-                const float r2 = fdx * fdx + fdy2;
-                if (r2 >= r2limit)
-                    continue;
-                const auto i = std::size_t(std::min(lastStep, static_cast<int>(std::sqrt(r2) * kRadiusSteps)));
-                const int sx = cx + nearestInRange(fdx * map.xx[i] + fdy * map.xy[i]);
-                const int sy = cy + nearestInRange(fdx * map.yx[i] + fdy * map.yy[i]);
-                if (source.contains(sx, sy))
-                    line[x] = source.at(sx, sy);
-                else if (fill)
-                    line[x] = *fill;
-            }
+        if (dy * dy >= r2max)
+            return;
+        // The disc's span on this row, within the block.
+        const int half = static_cast<int>(std::sqrt(double(r2max - dy * dy)));
+        const int left = static_cast<int>(std::max<long long>(x0, cx - half - 1));
+        const int right = static_cast<int>(std::min<long long>(x1 - 1, static_cast<long long>(cx) + half + 1));
+        if (left > right)
+            return;
+        radialRow(map, cx, cy, static_cast<int>(dy), left, right, w, h, source.stride(), at.data());
+        QRgb* line = row(out, y);
+        for (int x = left; x <= right; ++x) {
+            const int index = at[std::size_t(x - left)];
+            if (index >= 0)
+                line[x] = source.atIndex(index);
+            else if (index == -1 && fill)
+                line[x] = *fill;
         }
-        rows.done(y + 1);
-    }
-    rows.finish();
+    });
     return out;
 }
 
@@ -147,6 +143,41 @@ Result Punch(const QImage& picture, int cx, int cy, int amount, const Progress& 
     return applyRadial(picture, cx, cy, powerMap(discRadius(picture), 1.0 + amount / 100.0), std::nullopt, progress);
 }
 
+// Where each pixel of one row of the lens samples, as an index into the picture's pixels, or -1 outside the lens.
+MOVALO_VECTOR_CLONES
+void fishEyeRow(const float* across, const float* across2, int n, int w, int h, int y, int stride, int* at)
+{
+    const float cx = (w - 1) / 2.0f;
+    const float cy = (h - 1) / 2.0f;
+    const float dy = y - cy;
+    const float ny = dy / (h / 2.0f);
+    const float ny2 = ny * ny;
+    const float maxX = float(w - 1);
+    const float maxY = float(h - 1);
+    for (int x = 0; x < n; ++x) {
+        const float r2 = across2[x] + ny2;
+        // The sample lies at the same angle at radius r * r: the middle is magnified.
+        // Plain value choices (no std::min or std::clamp, which pick by reference) keep the loop free of branches.
+        const float r = std::sqrt(r2 < 1.0f ? r2 : 1.0f);
+        const float fx = detail::roundHalfEven(cx + across[x] * r);
+        const float fy = detail::roundHalfEven(cy + dy * r);
+        const float sx = fx < 0.0f ? 0.0f : fx > maxX ? maxX : fx;
+        const float sy = fy < 0.0f ? 0.0f : fy > maxY ? maxY : fy;
+        const int index = static_cast<int>(sy) * stride + static_cast<int>(sx);
+        at[x] = r2 >= 1.0f ? -1 : index;
+    }
+}
+
+// Copies the samples of one row; a negative index takes the fill colour.
+MOVALO_VECTOR_CLONES
+void gatherRow(const QRgb* source, const int* at, int n, QRgb fill, QRgb* line)
+{
+    for (int x = 0; x < n; ++x) {
+        const int index = at[x];
+        line[x] = index < 0 ? fill : source[index < 0 ? 0 : index];
+    }
+}
+
 Result FishEye(const QImage& picture, QRgb fill, const Progress& progress)
 {
     if (picture.isNull())
@@ -156,9 +187,8 @@ Result FishEye(const QImage& picture, QRgb fill, const Progress& progress)
     const int h = in.height();
     QImage out(w, h, QImage::Format_RGB32);
     const detail::Pixels source(in);
-    const float cx = (w - 1) / 2.0f;
-    const float cy = (h - 1) / 2.0f;
     // Offsets from the centre and their squares on the lens's scale, per column.
+    const float cx = (w - 1) / 2.0f;
     std::vector<float> across(static_cast<std::size_t>(w));
     std::vector<float> across2(static_cast<std::size_t>(w));
     for (int x = 0; x < w; ++x) {
@@ -166,34 +196,25 @@ Result FishEye(const QImage& picture, QRgb fill, const Progress& progress)
         const float n = (x - cx) / (w / 2.0f);
         across2[std::size_t(x)] = n * n;
     }
-    // Per row of a tile, first where each pixel samples (a loop the compiler turns into vector instructions), then
-    // the copy.
-    std::vector<int> from(kTile);
-    const float maxX = float(w - 1);
-    const float maxY = float(h - 1);
-    const int stride = source.stride();
-    forEachTileRow(w, h, progress, [&](int y, int x0, int x1) {
-        const float dy = y - cy;
-        const float ny = dy / (h / 2.0f);
-        const float ny2 = ny * ny;
-        int* at = from.data();
-        const float* ax = across.data() + x0;
-        const float* ax2 = across2.data() + x0;
-        const int n = x1 - x0;
-        for (int i = 0; i < n; ++i) {
-            const float r2 = ax2[i] + ny2;
-            // The sample lies at the same angle at radius r * r: the middle is magnified.
-            const float r = std::sqrt(std::min(r2, 1.0f));
-            const float sx = std::clamp(detail::roundHalfEven(cx + ax[i] * r), 0.0f, maxX);
-            const float sy = std::clamp(detail::roundHalfEven(cy + dy * r), 0.0f, maxY);
-            const int index = static_cast<int>(sy) * stride + static_cast<int>(sx);
-            at[i] = r2 >= 1.0f ? -1 : index;
-        }
-        QRgb* line = row(out, y) + x0;
-        for (int i = 0; i < n; ++i)
-            line[i] = at[i] < 0 ? fill : source.atIndex(at[i]);
+    std::vector<int> at(static_cast<std::size_t>(detail::kBlockColumns));
+    const auto* pixels = reinterpret_cast<const QRgb*>(in.constBits());
+    detail::forEachBlockRow(w, h, progress, [&](int y, int x0, int x1) {
+        fishEyeRow(across.data() + x0, across2.data() + x0, x1 - x0, w, h, y, source.stride(), at.data());
+        gatherRow(pixels, at.data(), x1 - x0, fill, row(out, y) + x0);
     });
     return out;
+}
+
+// Where each pixel of row y samples, as an index into the picture's pixels, or -1 outside it.
+MOVALO_VECTOR_CLONES
+void waveRow(const int* shiftDown, int across, int y, int x0, int x1, int w, int h, int stride, int* at)
+{
+    for (int x = x0; x < x1; ++x) {
+        const int sx = x + across;
+        const int sy = y + shiftDown[x];
+        const bool inside = sx >= 0 && sy >= 0 && sx < w && sy < h;
+        at[x - x0] = inside ? sy * stride + sx : -1;
+    }
 }
 
 Result SineWave(const QImage& picture, int amplitudeX, int amplitudeY, float frequencyX, float frequencyY, QRgb fill,
@@ -213,18 +234,12 @@ Result SineWave(const QImage& picture, int amplitudeX, int amplitudeY, float fre
         shiftDown[std::size_t(x)] = nearest(amplitudeY * std::sin(twoPi * double(frequencyY) * x / w));
     QImage out(w, h, QImage::Format_RGB32);
     const detail::Pixels source(in);
-    detail::RowProgress rows(progress, h);
-    for (int y = 0; y < h; ++y) {
-        QRgb* line = row(out, y);
-        const int across = shiftAcross[std::size_t(y)];
-        for (int x = 0; x < w; ++x) {
-            const int sx = x + across;
-            const int sy = y + shiftDown[std::size_t(x)];
-            line[x] = source.contains(sx, sy) ? source.at(sx, sy) : fill;
-        }
-        rows.done(y + 1);
-    }
-    rows.finish();
+    std::vector<int> at(static_cast<std::size_t>(detail::kBlockColumns));
+    const auto* pixels = reinterpret_cast<const QRgb*>(in.constBits());
+    detail::forEachBlockRow(w, h, progress, [&](int y, int x0, int x1) {
+        waveRow(shiftDown.data(), shiftAcross[std::size_t(y)], y, x0, x1, w, h, source.stride(), at.data());
+        gatherRow(pixels, at.data(), x1 - x0, fill, row(out, y) + x0);
+    });
     return out;
 }
 

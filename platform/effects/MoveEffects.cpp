@@ -108,14 +108,13 @@ Result Melt(const QImage& picture, const Progress& progress)
     }
     QImage out(w, h, QImage::Format_RGB32);
     const detail::Pixels source(in);
-    detail::RowProgress rows(progress, h);
-    for (int y = 0; y < h; ++y) {
-        QRgb* line = row(out, y);
-        for (int x = 0; x < w; ++x)
+    uchar* const outBits = out.bits();
+    const qsizetype outStride = out.bytesPerLine();
+    detail::forEachBlockRow(w, h, progress, [&](int y, int x0, int x1) {
+        auto* line = reinterpret_cast<QRgb*>(outBits + std::ptrdiff_t(y) * outStride);
+        for (int x = x0; x < x1; ++x)
             line[x] = source.at(x, std::max(0, y - drop[std::size_t(x)]));
-        rows.done(y + 1);
-    }
-    rows.finish();
+    });
     return out;
 }
 
