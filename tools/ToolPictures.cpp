@@ -1,7 +1,10 @@
 #include "tools/ToolPictures.h"
 
+#include "platform/activex/Units.h"
+
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolButton>
 
 namespace movalo {
 
@@ -127,6 +130,25 @@ QPixmap DrawToolPicture(ToolPicture which, int s)
     }
     }
     return pm;
+}
+
+QToolButton* ToolPictureButton(QWidget* parent, const QString& name, ToolPicture which, int pictureSize)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(DrawToolPicture(which, pictureSize));
+    button->setIconSize(QSize(pictureSize, pictureSize));
+    button->setAutoRaise(true);
+    return button;
+}
+
+QToolButton* ExitButton(QWidget* window, int topTwips, int sizeTwips)
+{
+    constexpr int kPictureInset = 12;
+    const int size = activex::twipsToPixels(sizeTwips);
+    QToolButton* button = ToolPictureButton(window, QStringLiteral("cmdExit"), ToolPicture::Exit, size - kPictureInset);
+    button->setGeometry(0, activex::twipsToPixels(topTwips), size, size);
+    return button;
 }
 
 QImage EffectSampleScene(int w, int h)

@@ -125,11 +125,8 @@ void frmSFX::buildToolbar()
     for (const auto& b : buttons) {
         for (; position < b.position; ++position)
             row->addSpacing(12); // a separator's place
-        auto* button = new QToolButton(Toolbar1_);
-        button->setObjectName(QStringLiteral("Toolbar1_%1").arg(b.position));
-        button->setIcon(movalo::DrawToolPicture(b.picture, kToolbarIcon));
-        button->setIconSize(QSize(kToolbarIcon, kToolbarIcon));
-        button->setAutoRaise(true);
+        QToolButton* button =
+            movalo::ToolPictureButton(Toolbar1_, QStringLiteral("Toolbar1_%1").arg(b.position), b.picture, kToolbarIcon);
         connect(button, &QToolButton::clicked, this, b.action);
         row->addWidget(button);
         toolbarButtons_[std::size_t(b.position - 1)] = button;
@@ -137,13 +134,7 @@ void frmSFX::buildToolbar()
     }
     row->addStretch();
 
-    cmdExit_ = new QToolButton(this);
-    cmdExit_->setObjectName(QStringLiteral("cmdExit"));
-    const int exitSize = twipsToPixels(kExitSizeTwips);
-    cmdExit_->setGeometry(0, twipsToPixels(kExitTopTwips), exitSize, exitSize);
-    cmdExit_->setIcon(movalo::DrawToolPicture(movalo::ToolPicture::Exit, exitSize - 12));
-    cmdExit_->setIconSize(QSize(exitSize - 12, exitSize - 12));
-    cmdExit_->setAutoRaise(true);
+    cmdExit_ = movalo::ExitButton(this, kExitTopTwips, kExitSizeTwips);
     connect(cmdExit_, &QToolButton::clicked, this, &frmSFX::Cancel);
 }
 

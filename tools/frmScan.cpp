@@ -116,11 +116,8 @@ void frmScan::buildToolbar()
         const int position = kToolPositions[i];
         for (; next < position; ++next)
             row->addSpacing(12); // a separator's place
-        auto* button = new QToolButton(MainToolbar1_);
-        button->setObjectName(QStringLiteral("MainToolbar1_%1").arg(position));
-        button->setIcon(movalo::DrawToolPicture(pictures[i], kToolIcon));
-        button->setIconSize(QSize(kToolIcon, kToolIcon));
-        button->setAutoRaise(true);
+        QToolButton* button = movalo::ToolPictureButton(
+            MainToolbar1_, QStringLiteral("MainToolbar1_%1").arg(position), pictures[i], kToolIcon);
         // The fit tool stays down while the picture is fitted.
         button->setCheckable(position == 8);
         connect(button, &QToolButton::clicked, this, [this, position] { ToolbarClick(position); });
@@ -130,13 +127,7 @@ void frmScan::buildToolbar()
     }
     row->addStretch();
 
-    cmdExit_ = new QToolButton(this);
-    cmdExit_->setObjectName(QStringLiteral("cmdExit"));
-    const int exitSize = twipsToPixels(kExitSizeTwips);
-    cmdExit_->setGeometry(0, twipsToPixels(kExitTopTwips), exitSize, exitSize);
-    cmdExit_->setIcon(movalo::DrawToolPicture(movalo::ToolPicture::Exit, exitSize - 12));
-    cmdExit_->setIconSize(QSize(exitSize - 12, exitSize - 12));
-    cmdExit_->setAutoRaise(true);
+    cmdExit_ = movalo::ExitButton(this, kExitTopTwips, kExitSizeTwips);
     connect(cmdExit_, &QToolButton::clicked, this, &frmScan::ExitClick);
 }
 

@@ -14,6 +14,8 @@ Result Grayscale(const QImage& picture, int mode, const Progress& progress)
     if (picture.isNull() || mode != 0)
         return std::nullopt;
     QImage out = detail::asRgb32(picture).copy();
+    if (out.isNull())
+        return std::nullopt; // no memory for a picture that large
     const int w = out.width();
     const int h = out.height();
     detail::RowProgress rows(progress, h);
@@ -35,6 +37,8 @@ Result FadeBorder(const QImage& picture, int size, QRgb fill, const Progress& pr
     if (picture.isNull())
         return std::nullopt;
     QImage out = detail::asRgb32(picture).copy();
+    if (out.isNull())
+        return std::nullopt; // no memory for a picture that large
     const int w = out.width();
     const int h = out.height();
     // No pixel lies deeper than this, so a larger size fades no more of the picture.
@@ -79,6 +83,8 @@ Result Mosaic(const QImage& picture, int cellWidth, int cellHeight, const Progre
     const int w = in.width();
     const int h = in.height();
     QImage out(w, h, QImage::Format_RGB32);
+    if (out.isNull())
+        return std::nullopt; // no memory for a picture that large
     const int cellsAcross = (w + cellWidth - 1) / cellWidth;
     std::vector<long long> sums(std::size_t(cellsAcross) * 3);
     detail::RowProgress rows(progress, h);
@@ -120,6 +126,8 @@ Result Blobs(const QImage& picture, int blobWidth, int blobHeight, const Progres
         return std::nullopt;
     const QImage in = detail::asRgb32(picture);
     QImage out = in.copy();
+    if (out.isNull())
+        return std::nullopt; // no memory for a picture that large
     const int w = in.width();
     const int h = in.height();
     // The half width of the ellipse on each of its rows, without anti-aliasing.

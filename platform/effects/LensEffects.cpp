@@ -68,6 +68,8 @@ Result applyRadial(const QImage& picture, int cx, int cy, const RadialMap& map, 
 {
     const QImage in = detail::asRgb32(picture);
     QImage out = in.copy();
+    if (out.isNull())
+        return std::nullopt; // no memory for a picture that large
     const int w = in.width();
     const int h = in.height();
     const detail::Pixels source(in);
@@ -186,6 +188,8 @@ Result FishEye(const QImage& picture, QRgb fill, const Progress& progress)
     const int w = in.width();
     const int h = in.height();
     QImage out(w, h, QImage::Format_RGB32);
+    if (out.isNull())
+        return std::nullopt; // no memory for a picture that large
     const detail::Pixels source(in);
     // Offsets from the centre and their squares on the lens's scale, per column.
     const float cx = (w - 1) / 2.0f;
@@ -233,6 +237,8 @@ Result SineWave(const QImage& picture, int amplitudeX, int amplitudeY, float fre
     for (int x = 0; x < w; ++x)
         shiftDown[std::size_t(x)] = nearest(amplitudeY * std::sin(twoPi * double(frequencyY) * x / w));
     QImage out(w, h, QImage::Format_RGB32);
+    if (out.isNull())
+        return std::nullopt; // no memory for a picture that large
     const detail::Pixels source(in);
     std::vector<int> at(static_cast<std::size_t>(detail::kBlockColumns));
     const auto* pixels = reinterpret_cast<const QRgb*>(in.constBits());

@@ -15,6 +15,8 @@ Result Reflect(const QImage& picture, int side, const Progress& progress)
     if (picture.isNull() || side < ReflectTop || side > ReflectLeft)
         return std::nullopt;
     QImage out = detail::asRgb32(picture).copy();
+    if (out.isNull())
+        return std::nullopt; // no memory for a picture that large
     const int w = out.width();
     const int h = out.height();
     detail::RowProgress rows(progress, h);
@@ -52,6 +54,8 @@ Result Flip(const QImage& picture, const Progress& progress)
     const int w = in.width();
     const int h = in.height();
     QImage out(w, h, QImage::Format_RGB32);
+    if (out.isNull())
+        return std::nullopt; // no memory for a picture that large
     detail::RowProgress rows(progress, h);
     for (int y = 0; y < h; ++y) {
         std::memcpy(row(out, y), row(in, h - 1 - y), std::size_t(w) * sizeof(QRgb));
@@ -67,6 +71,8 @@ Result Scramble(const QImage& picture, int tileWidth, int tileHeight, const Prog
         return std::nullopt;
     const QImage in = detail::asRgb32(picture);
     QImage out = in.copy();
+    if (out.isNull())
+        return std::nullopt; // no memory for a picture that large
     const int across = in.width() / tileWidth;
     const int down = in.height() / tileHeight;
     std::vector<int> order(std::size_t(across) * std::size_t(down));
@@ -107,6 +113,8 @@ Result Melt(const QImage& picture, const Progress& progress)
         drop[std::size_t(x)] = level;
     }
     QImage out(w, h, QImage::Format_RGB32);
+    if (out.isNull())
+        return std::nullopt; // no memory for a picture that large
     const detail::Pixels source(in);
     uchar* const outBits = out.bits();
     const qsizetype outStride = out.bytesPerLine();
