@@ -70,9 +70,12 @@ void frmScan::LoadHelpFile() { StartDoc(raster::joinFolder(win::programFolder(),
 
 void frmScan::LoadScanners()
 {
+    // Looking for scanners may take seconds where the network is searched too.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     if (!session_)
         session_ = std::make_unique<scan::Session>();
     const std::optional<QList<scan::Source>> found = session_->sources();
+    QApplication::restoreOverrideCursor();
     if (!found) {
         // SANE itself failed: the one listing error the user hears about.
         if (report_)
@@ -104,9 +107,11 @@ void frmScan::ScanNow()
             if (!dialog(*device, this))
                 return;
         }
+        QApplication::setOverrideCursor(Qt::WaitCursor);
         const scan::ScanResult result = device->acquire([](long long) {
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         });
+        QApplication::restoreOverrideCursor();
         if (result.status == scan::ScanStatus::Done && !result.picture.isNull())
             picTwain_->setPicture(result.picture);
     } catch (const std::exception&) {
