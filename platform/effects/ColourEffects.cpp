@@ -13,16 +13,18 @@ Result Grayscale(const QImage& picture, int mode, const Progress& progress)
 {
     if (picture.isNull() || mode != 0)
         return std::nullopt;
-    QImage out = detail::asRgb32(picture).copy();
+    const QImage in = detail::asRgb32(picture);
+    const int w = in.width();
+    const int h = in.height();
+    QImage out(w, h, QImage::Format_RGB32);
     if (out.isNull())
         return std::nullopt; // no memory for a picture that large
-    const int w = out.width();
-    const int h = out.height();
     detail::RowProgress rows(progress, h);
     for (int y = 0; y < h; ++y) {
+        const QRgb* from = row(in, y);
         QRgb* line = row(out, y);
         for (int x = 0; x < w; ++x) {
-            const QRgb c = line[x];
+            const QRgb c = from[x];
             const int grey = (299 * qRed(c) + 587 * qGreen(c) + 114 * qBlue(c) + 500) / 1000;
             line[x] = qRgb(grey, grey, grey);
         }

@@ -30,6 +30,7 @@ public:
     }
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
     QRgb at(int x, int y) const { return reinterpret_cast<const QRgb*>(bits_ + std::ptrdiff_t(y) * stride_)[x]; }
+    const QRgb* rowAt(int y) const { return reinterpret_cast<const QRgb*>(bits_ + std::ptrdiff_t(y) * stride_); }
     // Pixels as one run of rows: index y * stride() + x.
     int stride() const { return static_cast<int>(stride_ / sizeof(QRgb)); }
     QRgb atIndex(int index) const { return reinterpret_cast<const QRgb*>(bits_)[index]; }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -67,32 +68,37 @@ Result applyRadial(const QImage& picture, int cx, int cy, const RadialMap& map, 
                    const Progress& progress)
 {
     const QImage in = detail::asRgb32(picture);
-    QImage out = in.copy();
-    if (out.isNull())
-        return std::nullopt; // no memory for a picture that large
     const int w = in.width();
     const int h = in.height();
+    QImage out(w, h, QImage::Format_RGB32);
+    if (out.isNull())
+        return std::nullopt; // no memory for a picture that large
     const detail::Pixels source(in);
+    uchar* const outBits = out.bits();
+    const qsizetype outStride = out.bytesPerLine();
     const long long r2max = static_cast<long long>(map.radius) * map.radius;
     std::vector<int> at(static_cast<std::size_t>(detail::kBlockColumns) + 2);
+    // Each output pixel is written once: copied where the disc does not reach, sampled where it does.
     detail::forEachBlockRow(w, h, progress, [&](int y, int x0, int x1) {
+        auto* line = reinterpret_cast<QRgb*>(outBits + std::ptrdiff_t(y) * outStride);
+        const QRgb* kept = source.rowAt(y);
         const long long dy = static_cast<long long>(y) - cy;
-        if (dy * dy >= r2max)
-            return;
-        // The disc's span on this row, within the block.
-        const int half = static_cast<int>(std::sqrt(double(r2max - dy * dy)));
-        const int left = static_cast<int>(std::max<long long>(x0, cx - half - 1));
-        const int right = static_cast<int>(std::min<long long>(x1 - 1, static_cast<long long>(cx) + half + 1));
+        int left = x1;
+        int right = x1 - 1;
+        if (dy * dy < r2max) {
+            // The disc's span on this row, within the block.
+            const int half = static_cast<int>(std::sqrt(double(r2max - dy * dy)));
+            left = static_cast<int>(std::clamp<long long>(cx - half - 1, x0, x1));
+            right = static_cast<int>(std::clamp<long long>(static_cast<long long>(cx) + half + 1, left - 1, x1 - 1));
+        }
+        std::memcpy(line + x0, kept + x0, std::size_t(left - x0) * sizeof(QRgb));
+        std::memcpy(line + right + 1, kept + right + 1, std::size_t(x1 - 1 - right) * sizeof(QRgb));
         if (left > right)
             return;
         radialRow(map, cx, cy, static_cast<int>(dy), left, right, w, h, source.stride(), at.data());
-        QRgb* line = row(out, y);
         for (int x = left; x <= right; ++x) {
             const int index = at[std::size_t(x - left)];
-            if (index >= 0)
-                line[x] = source.atIndex(index);
-            else if (index == -1 && fill)
-                line[x] = *fill;
+            line[x] = index >= 0 ? source.atIndex(index) : index == -1 && fill ? *fill : kept[x];
         }
     });
     return out;
