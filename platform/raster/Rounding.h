@@ -2,6 +2,9 @@
 // The one rounding rule of the system: real numbers become whole numbers to the nearest, halves to even.
 #include <cmath>
 #include <limits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace raster {
 
@@ -16,6 +19,17 @@ inline int nearest(double v)
     if (r <= static_cast<double>(std::numeric_limits<int>::min()))
         return std::numeric_limits<int>::min();
     return static_cast<int>(r);
+}
+
+// nearest() for a value known to be a number well within int range, as the loops over pixels need it: one
+// instruction in the processor's default rounding (halves to even), without nearest()'s checks.
+inline int nearestInRange(double v)
+{
+#if defined(__SSE2__)
+    return _mm_cvtsd_si32(_mm_set_sd(v));
+#else
+    return static_cast<int>(std::lrint(v));
+#endif
 }
 
 // "a div b" over real operands: both rounded first, then whole-number division truncating towards zero.

@@ -1,0 +1,167 @@
+#include "platform/scan/ScanOptionsDialog.h"
+
+#include <sane/saneopts.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
+
+namespace scan {
+
+namespace {
+
+constexpr int kFixedDecimals = 2;
+
+bool editable(const ScanOption& o)
+{
+    return o.active && o.settable && o.single && !o.name.isEmpty() &&
+           (o.type == ScanOption::Bool || o.type == ScanOption::Int || o.type == ScanOption::Fixed ||
+            o.type == ScanOption::String);
+}
+
+QString label(const ScanOption& o)
+{
+    const QString title = o.title.isEmpty() ? o.name : o.title;
+    return o.unit.isEmpty() ? title : QStringLiteral("%1 (%2)").arg(title, o.unit);
+}
+
+} // namespace
+
+const QStringList& ScanOptionsDialog::mainOptionNames()
+{
+    static const QStringList names = {SANE_NAME_SCAN_MODE, SANE_NAME_SCAN_RESOLUTION, SANE_NAME_SCAN_SOURCE,
+                                      SANE_NAME_SCAN_TL_X, SANE_NAME_SCAN_TL_Y,       SANE_NAME_SCAN_BR_X,
+                                      SANE_NAME_SCAN_BR_Y};
+    return names;
+}
+
+ScanOptionsDialog::ScanOptionsDialog(Device& device, const QString& title, QWidget* parent)
+    : QDialog(parent), device_(device)
+{
+    setObjectName(QStringLiteral("ScanOptionsDialog"));
+    setWindowTitle(title);
+    setModal(true);
+    QList<ScanOption> all = device.options();
+    all.erase(std::remove_if(all.begin(), all.end(), [](const ScanOption& o) { return !editable(o); }), all.end());
+
+    auto* main = new QFormLayout;
+    for (const QString& name : mainOptionNames())
+        for (const ScanOption& o : all)
+            if (o.name == name) {
+                main->addRow(label(o), editorFor(o));
+                shown_.append(o);
+            }
+    auto* moreBox = new QGroupBox(tr("More settings"));
+    auto* more = new QFormLayout(moreBox);
+    for (const ScanOption& o : all)
+        if (!mainOptionNames().contains(o.name)) {
+            more->addRow(label(o), editorFor(o));
+            shown_.append(o);
+        }
+    auto* page = new QWidget;
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->addLayout(main);
+    if (more->rowCount() > 0)
+        pageLayout->addWidget(moreBox);
+    else
+        delete moreBox;
+    pageLayout->addStretch();
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(page);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->setObjectName(QStringLiteral("buttons"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(scroll);
+    layout->addWidget(buttons);
+    resize(480, 520);
+}
+
+QWidget* ScanOptionsDialog::editorFor(const ScanOption& o)
+{
+    QWidget* editor = nullptr;
+    if (o.type == ScanOption::Bool) {
+        auto* box = new QCheckBox;
+        box->setChecked(o.value.toBool());
+        editor = box;
+    } else if (o.type == ScanOption::String && !o.choices.isEmpty()) {
+        auto* list = new QComboBox;
+        list->addItems(o.choices);
+        list->setCurrentText(o.value.toString());
+        editor = list;
+    } else if (o.type == ScanOption::String) {
+        editor = new QLineEdit(o.value.toString());
+    } else if (!o.numberChoices.isEmpty()) {
+        auto* list = new QComboBox;
+        for (double n : o.numberChoices)
+            list->addItem(QString::number(n), n);
+        list->setCurrentIndex(std::max(0, list->findData(o.value.toDouble())));
+        editor = list;
+    } else if (o.type == ScanOption::Int) {
+        auto* spin = new QSpinBox;
+        spin->setRange(o.hasRange ? int(o.minimum) : std::numeric_limits<int>::min(),
+                       o.hasRange ? int(o.maximum) : std::numeric_limits<int>::max());
+        if (o.hasRange && o.step >= 1)
+            spin->setSingleStep(int(o.step));
+        spin->setValue(o.value.toInt());
+        editor = spin;
+    } else {
+        auto* spin = new QDoubleSpinBox;
+        spin->setDecimals(kFixedDecimals);
+        // The widest range a SANE fixed-point number holds.
+        spin->setRange(o.hasRange ? o.minimum : -32768.0, o.hasRange ? o.maximum : 32767.0);
+        if (o.hasRange && o.step > 0)
+            spin->setSingleStep(o.step);
+        spin->setValue(o.value.toDouble());
+        editor = spin;
+    }
+    editor->setObjectName(o.name);
+    editor->setToolTip(o.description);
+    editors_.insert(o.name, editor);
+    return editor;
+}
+
+QVariant ScanOptionsDialog::valueOf(const ScanOption& o) const
+{
+    QWidget* editor = editors_.value(o.name);
+    if (auto* box = qobject_cast<QCheckBox*>(editor))
+        return box->isChecked();
+    if (auto* list = qobject_cast<QComboBox*>(editor))
+        return o.type == ScanOption::String ? QVariant(list->currentText()) : list->currentData();
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+        return line->text();
+    if (auto* spin = qobject_cast<QSpinBox*>(editor))
+        return spin->value();
+    if (auto* spin = qobject_cast<QDoubleSpinBox*>(editor))
+        return spin->value();
+    return {};
+}
+
+void ScanOptionsDialog::accept()
+{
+    // Only what the user changed is set, in the order shown: the mode before the settings that depend on it.
+    for (const ScanOption& o : shown_) {
+        const QVariant now = valueOf(o);
+        const bool changed = o.type == ScanOption::Fixed || (o.type == ScanOption::Int && !o.numberChoices.isEmpty())
+                                 ? std::abs(now.toDouble() - o.value.toDouble()) > 1e-9
+                                 : now != o.value;
+        if (changed)
+            device_.setOption(o.name, now);
+    }
+    QDialog::accept();
+}
+
+} // namespace scan
