@@ -67,14 +67,6 @@ private:
     int last_ = -1;
 };
 
-// The system's rounding (to the nearest, halves to even) for |v| < 2^22, in a form that vectorises: adding and
-// taking away 1.5 * 2^23 leaves v rounded by the processor's default rounding.
-inline float roundHalfEven(float v)
-{
-    constexpr float kShift = 12582912.0f;
-    return (v + kShift) - kShift;
-}
-
 // Effects that read the picture away from the pixel they write go through it in blocks: the rows a block reads
 // then stay in the processor's caches, however large the picture. Calls rowPart(y, x0, x1) for the columns
 // [x0, x1) of every row of every block, band by band, with progress per band.

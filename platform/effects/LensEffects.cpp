@@ -57,8 +57,8 @@ void radialRow(const RadialMap& map, int cx, int cy, int dy, int left, int right
         const float r2 = fdx * fdx + fdy2;
         const int step = static_cast<int>(std::sqrt(r2) * kRadiusSteps);
         const int i = step < lastStep ? step : lastStep;
-        const int sx = cx + static_cast<int>(detail::roundHalfEven(fdx * xx[i] + fdy * xy[i]));
-        const int sy = cy + static_cast<int>(detail::roundHalfEven(fdx * yx[i] + fdy * yy[i]));
+        const int sx = cx + static_cast<int>(raster::nearestVectorisable(fdx * xx[i] + fdy * xy[i]));
+        const int sy = cy + static_cast<int>(raster::nearestVectorisable(fdx * yx[i] + fdy * yy[i]));
         const bool inside = sx >= 0 && sy >= 0 && sx < w && sy < h;
         at[x - left] = r2 >= r2limit ? -2 : inside ? sy * stride + sx : -1;
     }
@@ -167,8 +167,8 @@ void fishEyeRow(const float* across, const float* across2, int n, int w, int h, 
         // The sample lies at the same angle at radius r * r: the middle is magnified.
         // Plain value choices (no std::min or std::clamp, which pick by reference) keep the loop free of branches.
         const float r = std::sqrt(r2 < 1.0f ? r2 : 1.0f);
-        const float fx = detail::roundHalfEven(cx + across[x] * r);
-        const float fy = detail::roundHalfEven(cy + dy * r);
+        const float fx = raster::nearestVectorisable(cx + across[x] * r);
+        const float fy = raster::nearestVectorisable(cy + dy * r);
         const float sx = fx < 0.0f ? 0.0f : fx > maxX ? maxX : fx;
         const float sy = fy < 0.0f ? 0.0f : fy > maxY ? maxY : fy;
         const int index = static_cast<int>(sy) * stride + static_cast<int>(sx);

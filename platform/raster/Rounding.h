@@ -32,6 +32,14 @@ inline int nearestInRange(double v)
 #endif
 }
 
+// nearest() for |v| < 2^22 in a form that vectorises: adding and taking away 1.5 * 2^23 leaves v rounded by
+// the processor's default rounding (halves to even).
+inline float nearestVectorisable(float v)
+{
+    constexpr float kShift = 12582912.0f;
+    return (v + kShift) - kShift;
+}
+
 // "a div b" over real operands: both rounded first, then whole-number division truncating towards zero.
 // A zero divisor gives 0 rather than a fault.
 inline int intDivRounded(double a, double b)
