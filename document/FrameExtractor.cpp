@@ -10,6 +10,7 @@
 #include "help/frmVideos.h"
 #include "platform/activex/MessageService.h"
 #include "platform/activex/Units.h"
+#include "platform/raster/OleColour.h"
 #include "platform/widgets/ModalShow.h"
 #include "platform/widgets/PictureButton.h"
 
@@ -46,6 +47,7 @@ constexpr int kTabWidthLess = 4350;
 constexpr int kPlayerWidthLess = 250;
 constexpr int kPageInset = 120;
 constexpr int kIconSide = 40;
+constexpr raster::OleColour kExitBackColour = raster::rgb(0x2b, 0x2d, 0x5c);
 
 const QString kFrameExtractorSection = QStringLiteral("FrameExtractor");
 
@@ -161,6 +163,8 @@ FrameExtractor::FrameExtractor(const Traits& traits, QWidget* parent) : QWidget(
     cmdExit_ = new widgets::PictureButton(this);
     cmdExit_->setObjectName(QStringLiteral("cmdExit"));
     cmdExit_->setPicture(movalo::ArtworkPicture(QStringLiteral("Launcher/close.png")));
+    cmdExit_->setBackColour(kExitBackColour); // the picture is drawn light, for a dark face
+    cmdExit_->setFocusPolicy(Qt::NoFocus);
     cmdExit_->resize(px(kExitSide), px(kExitSide));
     connect(cmdExit_, &QAbstractButton::clicked, this, &FrameExtractor::ExitApp);
 
