@@ -77,6 +77,10 @@ struct ExtractorFixture {
             QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(boxX, r.center().y()));
         }
     }
+    static QImage preview(QWidget* w)
+    {
+        return w->findChild<FramePreview*>("picPrev")->picture().convertToFormat(QImage::Format_RGB32);
+    }
     static QStringList filesIn(const QString& folder)
     {
         return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);

@@ -5,6 +5,7 @@
 #include "document/frmFexGif.h"
 
 #include <QProcess>
+#include <QTimer>
 #include <QStandardPaths>
 
 namespace {
@@ -25,11 +26,6 @@ QString makeAvi(const QString& folder, const QString& name, int frames, bool wit
     if (QStandardPaths::findExecutable("ffmpeg").isEmpty() || QProcess::execute("ffmpeg", args) != 0)
         return {};
     return path;
-}
-
-QImage preview(QWidget* w)
-{
-    return w->findChild<FramePreview*>("picPrev")->picture().convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -76,7 +72,7 @@ private slots:
             QVERIFY2(QFile::exists(temp + name), name);
         const QImage first(temp + "Avi_Frame 001.bmp");
         QCOMPARE(first.size(), QSize(64, 48));
-        QCOMPARE(preview(&w), first.convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(fx->preview(&w), first.convertToFormat(QImage::Format_RGB32));
         QVERIFY(fx->toolButton(&w, FrameExtractor::kSave)->isEnabled());
         QVERIFY(!w.findChild<QWidget*>("Pbar")->isVisible());
         QVERIFY(fx->messages->messages().empty());
@@ -138,6 +134,19 @@ private slots:
         QVERIFY(fx->messages->messages()[0].text.startsWith("Error 321 - "));
         QCOMPARE(fx->messages->messages()[0].style, int(activex::vbCritical));
         QCOMPARE(fx->messages->messages()[0].title, QString("Error"));
+    }
+
+    void closingWhileReadingStopsTheReadingFirst()
+    {
+        const QString avi = makeAvi(fx->work.path(), "long.avi", 40, false);
+        QVERIFY(!avi.isEmpty());
+        frmFexAvi w;
+        w.show();
+        QTimer::singleShot(0, &w, &QWidget::close);
+        w.OpenVideo(avi);
+        QVERIFY(!w.isVisible());
+        QVERIFY(fx->items(&w).size() < 40);
+        QVERIFY(fx->messages->messages().empty());
     }
 
     void textsComeFromTheLanguageFile()

@@ -56,11 +56,6 @@ QImage decoded(const QString& path, int frame)
     return a.framePicture(frame, 0xFFFFFFFF).convertToFormat(QImage::Format_RGB32);
 }
 
-QImage preview(QWidget* w)
-{
-    return w->findChild<FramePreview*>("picPrev")->picture().convertToFormat(QImage::Format_RGB32);
-}
-
 QImage bmp(const QString& path)
 {
     return QImage(path).convertToFormat(QImage::Format_RGB32);
@@ -94,10 +89,10 @@ private slots:
         for (int b : {FrameExtractor::kOpen, FrameExtractor::kSave, FrameExtractor::kTickAll,
                       FrameExtractor::kUntickAll})
             QVERIFY(fx->toolButton(&w, b)->isEnabled());
-        QCOMPARE(preview(&w), decoded(gif, 0));
+        QCOMPARE(fx->preview(&w), decoded(gif, 0));
         QTest::mouseClick(fx->list(&w)->viewport(), Qt::LeftButton, {},
                           fx->list(&w)->visualItemRect(fx->list(&w)->item(4)).center());
-        QCOMPARE(preview(&w), decoded(gif, 4));
+        QCOMPARE(fx->preview(&w), decoded(gif, 4));
 
         fx->tick(&w, {0, 11});
         fx->folderAnswer = fx->makeFolder("out");
@@ -201,7 +196,7 @@ private slots:
         broken.close();
         w.OpenAnimation(broken.fileName());
         QVERIFY(fx->items(&w).isEmpty());
-        QVERIFY(preview(&w).isNull());
+        QVERIFY(fx->preview(&w).isNull());
         QCOMPARE(fx->messages->messages().size(), size_t(1));
         QVERIFY(fx->messages->messages()[0].text.startsWith("Error 321 - "));
         QCOMPARE(fx->messages->messages()[0].style, int(activex::vbCritical));
