@@ -1,25 +1,159 @@
 #include "document/frmFexAvi.h"
 
-#include "core/Launcher.h"
+#include "controls/BarColor.h"
+#include "core/CommonFolders.h"
+#include "platform/activex/MessageService.h"
+#include "platform/media/MediaBackend.h"
+#include "platform/raster/BmpFile.h"
+#include "platform/raster/ReplaceFile.h"
+#include "platform/video/AviReader.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMediaPlayer>
+#include <QVideoWidget>
 
 namespace {
-constexpr QSize kDesignSize{800, 600};
+
+constexpr int kPlayerMarginTwips = 850;
+constexpr int kOverflowError = 6;
+
+// Copies a file of the working folder to target, replacing a file of that name whole or not at all.
+bool copyReplacing(const QString& source, const QString& target, QString* error)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = in.errorString();
+        return false;
+    }
+    return raster::replaceFile(
+        target,
+        [&in](QIODevice& out) {
+            char buffer[1 << 16];
+            for (;;) {
+                const qint64 got = in.read(buffer, sizeof buffer);
+                if (got < 0)
+                    return false;
+                if (got == 0)
+                    return true;
+                if (out.write(buffer, got) != got)
+                    return false;
+            }
+        },
+        error);
 }
 
-frmFexAvi::frmFexAvi(QWidget* parent) : QWidget(parent, Qt::Window)
+} // namespace
+
+frmFexAvi::frmFexAvi(QWidget* parent)
+    : FrameExtractor(Traits{QStringLiteral("FrameExtractor AVI"), QStringLiteral("Video for Windows (*.avi)|*.avi"),
+                            activex::vbInformation, QStringLiteral(" "), kPlayerMarginTwips, true},
+                     parent)
 {
     setObjectName(QStringLiteral("frmFexAvi"));
     setWindowTitle(QStringLiteral("Movalo Frame Extractor - Videos"));
-    resize(kDesignSize);
+    setPlayer(new QVideoWidget, "AVI1");
+    LoadLanguage();
 }
 
-void frmFexAvi::ExitApp()
+QString frmFexAvi::frameFileName(int n)
 {
-    close();
+    return QStringLiteral("Avi_Frame %1.bmp").arg(n, 3, 10, QLatin1Char('0'));
 }
 
-void frmFexAvi::closeEvent(QCloseEvent* e)
+QString frmFexAvi::soundFileName()
 {
-    movalo::launcher::SetWindowStateNormal();
-    QWidget::closeEvent(e);
+    return QStringLiteral("AVI_Sound.wav");
+}
+
+void frmFexAvi::OpenVideo(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    video::AviReader reader;
+    video::Error error;
+    if (!reader.open(path, &error)) {
+        showError(error.number(), error.description);
+        return;
+    }
+    video_ = path;
+    if (player_) {
+        player_->stop();
+        player_->setSource(QUrl());
+    }
+    clearFrames();
+    const QString temp = movalo::GetTempFolder();
+    // Another video's sound must not pass for this one's.
+    QFile::remove(temp + soundFileName());
+
+    tavpim::BarColor* bar = progressBar();
+    bar->setMax(reader.frameCount());
+    bar->setMin(1);
+    bar->show();
+    setBusy(true);
+    int n = 1;
+    while (!closeWanted()) {
+        std::optional<QImage> frame = reader.nextFrame(&error);
+        if (!frame) {
+            if (error)
+                showError(error.number(), error.description);
+            break;
+        }
+        bar->setValue(n);
+        QCoreApplication::processEvents();
+        QString why;
+        if (!raster::saveBmp(raster::Surface::fromImage(*frame), temp + frameFileName(n), &why)) {
+            showError(static_cast<int>(video::ErrorCode::FileAccess), why);
+            break;
+        }
+        addFrame(n);
+        if (n == kMaxFrames) {
+            showError(kOverflowError, QStringLiteral("Overflow"));
+            break;
+        }
+        ++n;
+    }
+    if (frameCount() > 0 && !closeWanted() && !reader.extractWav(temp + soundFileName(), &error) &&
+        error.code != video::ErrorCode::NoSoundTrack)
+        showError(error.number(), error.description);
+    bar->hide();
+    showSelectedFrame();
+    setBusy(false);
+}
+
+QImage frmFexAvi::framePicture(int n) const
+{
+    return QImage(movalo::GetTempFolder() + frameFileName(n));
+}
+
+bool frmFexAvi::saveFrame(int n, const QString& folder, QString* error)
+{
+    return copyReplacing(movalo::GetTempFolder() + frameFileName(n), folder + QLatin1Char('/') + frameFileName(n),
+                         error);
+}
+
+void frmFexAvi::saveExtras(const QString& folder)
+{
+    copyReplacing(movalo::GetTempFolder() + soundFileName(), folder + QLatin1Char('/') + soundFileName(), nullptr);
+}
+
+void frmFexAvi::playerShown(bool shown)
+{
+    if (!shown) {
+        if (player_)
+            player_->stop();
+        return;
+    }
+    if (video_.isEmpty())
+        return;
+    if (!player_) {
+        movalo::media::useSupportedBackend();
+        player_ = new QMediaPlayer(this);
+        player_->setVideoOutput(findChild<QVideoWidget*>(QStringLiteral("AVI1")));
+        player_->setLoops(QMediaPlayer::Infinite);
+    }
+    if (player_->source() != QUrl::fromLocalFile(video_))
+        player_->setSource(QUrl::fromLocalFile(video_));
+    player_->play();
 }

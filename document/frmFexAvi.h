@@ -1,14 +1,32 @@
 #pragma once
-// The AVI frame extractor window (its contents come later).
-#include <QWidget>
+// The AVI frame extractor: every frame of a video becomes a numbered bitmap in the working folder, the sound a WAV
+// file beside them; the ticked frames and the sound are copied into a folder the user picks.
+#include "document/FrameExtractor.h"
 
-class frmFexAvi : public QWidget {
+class QMediaPlayer;
+
+class frmFexAvi : public FrameExtractor {
     Q_OBJECT
 public:
+    static constexpr int kMaxFrames = 32767;
+
     explicit frmFexAvi(QWidget* parent = nullptr);
-    // Closes the window and brings the launcher back.
-    void ExitApp();
+
+    // Reads every frame of the video at path into the working folder and lists them.
+    void OpenVideo(const QString& path);
+
+    // "Avi_Frame 001.bmp": the frame number with three digits at least.
+    static QString frameFileName(int n);
+    static QString soundFileName();
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    void openFile(const QString& path) override { OpenVideo(path); }
+    QImage framePicture(int n) const override;
+    bool saveFrame(int n, const QString& folder, QString* error) override;
+    void saveExtras(const QString& folder) override;
+    void playerShown(bool shown) override;
+
+private:
+    QString video_;
+    QMediaPlayer* player_ = nullptr;
 };

@@ -1,14 +1,33 @@
 #pragma once
-// The GIF frame extractor window (its contents come later).
-#include <QWidget>
+// The GIF frame extractor: lists the frames of an animated GIF as a viewer shows them and saves the ticked ones as
+// bitmaps into a folder the user picks.
+#include "document/FrameExtractor.h"
+#include "platform/gif/GifAnimation.h"
 
-class frmFexGif : public QWidget {
+class QLabel;
+class QMovie;
+
+class frmFexGif : public FrameExtractor {
     Q_OBJECT
 public:
+    static constexpr int kMaxFrames = 32767;
+
     explicit frmFexGif(QWidget* parent = nullptr);
-    // Closes the window and brings the launcher back.
-    void ExitApp();
+
+    // Reads the animation at path and lists its frames.
+    void OpenAnimation(const QString& path);
+
+    // "Frame12.bmp": the frame number without leading zeros.
+    static QString frameFileName(int n);
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    void openFile(const QString& path) override { OpenAnimation(path); }
+    QImage framePicture(int n) const override;
+    bool saveFrame(int n, const QString& folder, QString* error) override;
+    void playerShown(bool shown) override;
+
+private:
+    gif::GifAnimation animation_;
+    QLabel* AniGIF1_ = nullptr;
+    QMovie* movie_ = nullptr;
 };

@@ -1,0 +1,252 @@
+#include "document/frmFexGif.h"
+
+#include "ExtractorFixture.h"
+#include "platform/gif/GifMaker.h"
+#include "platform/raster/BmpFile.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+
+QColor frameColour(int i)
+{
+    return QColor::fromHsv((i * 29) % 360, 200, 230);
+}
+
+// An animation of count frames, each one colour with a black square at a place of its own, made by our writer.
+// With transparentGreen the first frame's left half is green and transparent.
+QString makeGif(const QString& folder, const QString& name, int count, bool transparentGreen = false)
+{
+    gif::GifMaker maker;
+    const QString path = folder + '/' + name;
+    maker.CreateGIF(path, 0);
+    for (int i = 0; i < count; ++i) {
+        QImage img(20, 16, QImage::Format_RGB32);
+        img.fill(frameColour(i));
+        for (int y = 2; y < 6; ++y)
+            for (int x = i % 14; x < i % 14 + 4; ++x)
+                img.setPixel(x, y, qRgb(0, 0, 0));
+        if (i == 0 && transparentGreen)
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < 10; ++x)
+                    img.setPixel(x, y, qRgb(0, 255, 0));
+        const QString full = folder + QStringLiteral("/full%1.bmp").arg(i);
+        const QString reduced = folder + QStringLiteral("/small%1.bmp").arg(i);
+        raster::saveBmp(raster::Surface::fromImage(img), full);
+        maker.ConvertTo256(full, reduced);
+        maker.AddBmp(reduced, 10, -1);
+        if (i == 0 && transparentGreen)
+            for (int k = 0, c; (c = maker.getPaletteColour(0, k)) != -1; ++k)
+                if ((c & 0xFF) < 20 && ((c >> 8) & 0xFF) > 200 && (c >> 16) < 20) // green, as reduced
+                    maker.setTransparentColour(0, k);
+        QFile::remove(full);
+        QFile::remove(reduced);
+    }
+    maker.CloseGIF();
+    return path;
+}
+
+QImage decoded(const QString& path, int frame)
+{
+    gif::GifAnimation a;
+    a.load(path);
+    return a.framePicture(frame, 0xFFFFFFFF).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage bmp(const QString& path)
+{
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class TestFrmFexGif : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ExtractorFixture> fx;
+
+private slots:
+    void init() { fx = std::make_unique<ExtractorFixture>(); }
+    void cleanup() { fx.reset(); }
+
+    void opensListsAndSavesTheTickedFrames()
+    {
+        const QString gif = makeGif(fx->work.path(), "twelve.gif", 12);
+        frmFexGif w;
+        w.show();
+        for (int b : {FrameExtractor::kSave, FrameExtractor::kTickAll, FrameExtractor::kUntickAll})
+            QVERIFY(!fx->toolButton(&w, b)->isEnabled());
+
+        fx->fileAnswer = gif;
+        fx->click(&w, FrameExtractor::kOpen);
+        QStringList expected;
+        for (int n = 1; n <= 12; ++n)
+            expected << QStringLiteral("Frame %1").arg(n);
+        QCOMPARE(fx->items(&w), expected);
+        for (int b : {FrameExtractor::kOpen, FrameExtractor::kSave, FrameExtractor::kTickAll,
+                      FrameExtractor::kUntickAll})
+            QVERIFY(fx->toolButton(&w, b)->isEnabled());
+        QCOMPARE(fx->preview(&w), decoded(gif, 0));
+        QTest::mouseClick(fx->list(&w)->viewport(), Qt::LeftButton, {},
+                          fx->list(&w)->visualItemRect(fx->list(&w)->item(4)).center());
+        QCOMPARE(fx->preview(&w), decoded(gif, 4));
+
+        fx->tick(&w, {0, 11});
+        fx->folderAnswer = fx->makeFolder("out");
+        fx->click(&w, FrameExtractor::kSave);
+        QCOMPARE(fx->filesIn(fx->folderAnswer), QStringList({"Frame1.bmp", "Frame12.bmp"}));
+        QCOMPARE(bmp(fx->folderAnswer + "/Frame1.bmp"), decoded(gif, 0));
+        QCOMPARE(bmp(fx->folderAnswer + "/Frame12.bmp"), decoded(gif, 11));
+        QCOMPARE(fx->prompts, QStringList("Please select a location for your frames to be saved..."));
+        QCOMPARE(fx->messages->messages().size(), size_t(1));
+        QCOMPARE(fx->messages->messages()[0].text, QString("Frame(s) Extracted!"));
+        QCOMPARE(fx->messages->messages()[0].style, int(activex::vbOKOnly));
+        QCOMPARE(fx->messages->messages()[0].title, QCoreApplication::applicationName());
+        QCOMPARE(fx->shownFolders, QStringList(fx->folderAnswer));
+        QCOMPARE(w.savedFolder(), fx->folderAnswer);
+    }
+
+    void transparentPixelsAreSavedWhite()
+    {
+        const QString gif = makeGif(fx->work.path(), "clear.gif", 2, true);
+        frmFexGif w;
+        w.OpenAnimation(gif);
+        fx->tick(&w, {0});
+        fx->folderAnswer = fx->makeFolder("out");
+        w.SaveFrames();
+        const QImage saved = bmp(fx->folderAnswer + "/Frame1.bmp");
+        QCOMPARE(saved.pixel(3, 10), qRgb(255, 255, 255));
+        QVERIFY(saved.pixel(15, 10) != qRgb(255, 255, 255));
+        QCOMPARE(saved, decoded(gif, 0));
+    }
+
+    void tickAllAndUntickAll()
+    {
+        frmFexGif w;
+        w.show();
+        fx->fileAnswer = makeGif(fx->work.path(), "three.gif", 3);
+        fx->click(&w, FrameExtractor::kOpen);
+        fx->tick(&w, {1});
+        QCOMPARE(fx->list(&w)->item(1)->checkState(), Qt::Checked);
+        fx->click(&w, FrameExtractor::kTickAll);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(fx->list(&w)->item(i)->checkState(), Qt::Checked);
+        fx->click(&w, FrameExtractor::kUntickAll);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(fx->list(&w)->item(i)->checkState(), Qt::Unchecked);
+    }
+
+    void saveRefusalsAndFailures()
+    {
+        frmFexGif w;
+        w.OpenAnimation(makeGif(fx->work.path(), "one.gif", 1));
+        QCOMPARE(fx->items(&w), QStringList("Frame 1"));
+        fx->folderAnswer = fx->makeFolder("out");
+
+        // Nothing ticked: a notice and no folder browser.
+        w.SaveFrames();
+        QCOMPARE(fx->messages->messages().size(), size_t(1));
+        QCOMPARE(fx->messages->messages()[0].text, QString("You Must Select At Least One Frame!"));
+        QCOMPARE(fx->messages->messages()[0].style, int(activex::vbExclamation));
+        QCOMPARE(fx->messages->messages()[0].title, QString("Notice"));
+        QVERIFY(fx->prompts.isEmpty());
+
+        // The browser cancelled: nothing written, nothing said.
+        fx->messages->clear();
+        w.toggleTicks(true);
+        const QString chosen = fx->folderAnswer;
+        fx->folderAnswer.clear();
+        w.SaveFrames();
+        QVERIFY(fx->messages->messages().empty());
+        QVERIFY(fx->shownFolders.isEmpty());
+
+        // A file of the same name is replaced; a file manager that cannot start is reported, not fatal.
+        fx->folderAnswer = chosen;
+        QFile old(chosen + "/Frame1.bmp");
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        fx->fileManagerStarts = false;
+        w.SaveFrames();
+        QCOMPARE(bmp(chosen + "/Frame1.bmp").size(), QSize(20, 16));
+        QCOMPARE(fx->messages->messages().size(), size_t(2));
+        QVERIFY(fx->messages->messages()[1].text.contains(chosen));
+
+        // A folder that cannot take the files: a beep, no success message.
+        fx->messages->clear();
+        fx->folderAnswer = fx->work.path() + "/missing";
+        w.SaveFrames();
+        QVERIFY(fx->messages->messages().empty());
+        QVERIFY(!QFile::exists(fx->folderAnswer));
+    }
+
+    void anotherOpenReplacesTheListAndABrokenFileEmptiesIt()
+    {
+        frmFexGif w;
+        w.OpenAnimation(makeGif(fx->work.path(), "five.gif", 5));
+        w.OpenAnimation(makeGif(fx->work.path(), "two.gif", 2));
+        QCOMPARE(fx->items(&w), QStringList({"Frame 1", "Frame 2"}));
+
+        QFile broken(fx->work.path() + "/broken.gif");
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("GIF89a\x10");
+        broken.close();
+        w.OpenAnimation(broken.fileName());
+        QVERIFY(fx->items(&w).isEmpty());
+        QVERIFY(fx->preview(&w).isNull());
+        QCOMPARE(fx->messages->messages().size(), size_t(1));
+        QVERIFY(fx->messages->messages()[0].text.startsWith("Error 321 - "));
+        QCOMPARE(fx->messages->messages()[0].style, int(activex::vbCritical));
+        QCOMPARE(fx->messages->messages()[0].title, QString("Error"));
+
+        // The open dialog cancelled: nothing changes.
+        fx->messages->clear();
+        w.OpenAnimation(makeGif(fx->work.path(), "two.gif", 2));
+        fx->fileAnswer.clear();
+        w.OpenDocs();
+        QCOMPARE(fx->items(&w).size(), 2);
+        QVERIFY(fx->messages->messages().empty());
+    }
+
+    void textsComeFromTheLanguageFile()
+    {
+        frmFexGif w;
+        auto* tabs = w.findChild<QTabWidget*>("Tab1");
+        QCOMPARE(tabs->tabText(0), QString(" Frame"));
+        QCOMPARE(tabs->tabText(1), QString(" Animation"));
+        for (int b : {FrameExtractor::kOpen, FrameExtractor::kSave, FrameExtractor::kTickAll,
+                      FrameExtractor::kUntickAll})
+            QVERIFY(!w.toolbarAction(FrameExtractor::ToolbarButton(b))->toolTip().contains("xxx"));
+        QCOMPARE(w.findChild<QWidget*>("cmdExit")->toolTip(), QString("Close"));
+    }
+
+    void helpKeyOpensTheUserGuideAndExitCloses()
+    {
+        auto* w = new frmFexGif;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        bool helpShown = false;
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->objectName() == "frmVideos" && t->isVisible()) {
+                    helpShown = true;
+                    t->close();
+                }
+        });
+        poll.start();
+        QTest::keyClick(w, Qt::Key_F1);
+        QVERIFY(helpShown);
+        QPointer<QWidget> guard(w);
+        QTest::mouseClick(w->findChild<QAbstractButton*>("cmdExit"), Qt::LeftButton);
+        QTRY_VERIFY(!guard);
+    }
+};
+
+QTEST_MAIN(TestFrmFexGif)
+#include "test_frmFexGif.moc"
