@@ -107,6 +107,7 @@ frmMain::frmMain(QWidget* parent, Dialogs dialogs)
     connectToolbar();
     connectFilmStrip();
     connectCanvas();
+    raiseLayers();
 
     connect(qApp, &QGuiApplication::commitDataRequest, this, &frmMain::sessionEnding);
     movalo::editor::setLoadedEditor(this);

@@ -125,6 +125,8 @@ private:
     void connectLayout();
     void String_MouseDown(QWidget* grip, QPoint global);
     void String_MouseMove(QPoint global);
+    // The pull string lies over everything; the progress layers over all but the string.
+    void raiseLayers();
 
     // Progress (frmMainProgress.cpp).
     void buildProgress();

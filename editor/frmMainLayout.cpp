@@ -5,6 +5,7 @@
 #include "editor/frmMainUi.h"
 
 #include "canvas/CanvasTavx.h"
+#include "controls/BarColor.h"
 #include "controls/Line3D.h"
 #include "controls/cTavxPicker.h"
 #include "core/AppState.h"
@@ -56,8 +57,8 @@ constexpr DesignRect kDesign[] = {
     {"cmdTOS", 9975, 60, 1695, 735},
     {"cmdLancher", 11705, 60, 735, 735},
     {"cmdExit", 12485, 60, 735, 735},
-    {"keyAdd", 120, 60, 1695, 735},
-    {"keyDelete", 1935, 60, 1695, 735},
+    {"keyAdd", 120, 60, 2400, 735},
+    {"keyDelete", 2640, 60, 2400, 735},
     {"String", 0, 0, 90, 1500},
     {"StringHandle", 0, 1500, 450, 720},
 };
@@ -179,6 +180,14 @@ void frmMain::String_MouseMove(QPoint global)
     const double proposed = twips(global.y() - screen.top()) - movalo::State.StringGrabY;
     const int top = movalo::editor::pullStringTop(proposed, twips(screen.height()));
     move(x(), screen.top() + activex::twipsToPixels(top));
+}
+
+void frmMain::raiseLayers()
+{
+    ui_->pnlCover->raise();
+    ui_->barProgress->raise();
+    ui_->String->raise();
+    ui_->StringHandle->raise();
 }
 
 void frmMain::SetupIWB()
