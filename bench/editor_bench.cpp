@@ -17,7 +17,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -36,7 +39,8 @@ struct Editor {
         static int argc = 1;
         static char name[] = "editor_bench";
         static char* argv[] = {name, nullptr};
-        static QApplication app(argc, argv);
+        static QApplication* app = new QApplication(argc, argv); // never destroyed, like the editor
+        Q_UNUSED(app);
         qputenv("TEMP", QFile::encodeName(dir.path()));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + "/config"));
         movalo::SetDefaultOptions();
@@ -60,10 +64,18 @@ struct Editor {
     }
 };
 
+// Made once and never torn down: Qt's windows must not outlive or follow its application in static destruction.
+// Only the scratch folder is removed at exit.
 Editor& editor()
 {
-    static Editor e;
-    return e;
+    static Editor* e = [] {
+        auto* made = new Editor;
+        made->dir.setAutoRemove(false);
+        static const std::string folder = made->dir.path().toStdString();
+        std::atexit([] { std::filesystem::remove_all(folder); });
+        return made;
+    }();
+    return *e;
 }
 
 void BM_refresh_strip_vs_load_num(benchmark::State& state)
@@ -119,7 +131,7 @@ void BM_insert_frame_vs_copy_den(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_refresh_strip_vs_load_num)->Name("BM_refresh_strip_vs_load/num")->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_refresh_strip_vs_load_den)->Name("BM_refresh_strip_vs_load/den")->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_insert_frame_vs_copy_num)->Name("BM_insert_frame_vs_copy/num")->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_insert_frame_vs_copy_den)->Name("BM_insert_frame_vs_copy/den")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_refresh_strip_vs_load_num)->Name("BM_refresh_strip_vs_load/num")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_refresh_strip_vs_load_den)->Name("BM_refresh_strip_vs_load/den")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_insert_frame_vs_copy_num)->Name("BM_insert_frame_vs_copy/num")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_insert_frame_vs_copy_den)->Name("BM_insert_frame_vs_copy/den")->Unit(benchmark::kMillisecond);

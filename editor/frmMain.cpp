@@ -217,11 +217,11 @@ void frmMain::resizeEvent(QResizeEvent* e)
     if (inResize_ || size() == laidOutFor_)
         return;
     inResize_ = true;
-    isolated([this] {
+    movalo::editor::guarded([this] {
         if (loaded_)
             ApplyOptions();
         ReSizeMe();
-    });
+    })();
     laidOutFor_ = size();
     inResize_ = false;
 }
@@ -229,11 +229,11 @@ void frmMain::resizeEvent(QResizeEvent* e)
 void frmMain::keyReleaseEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_O && e->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
-        ShowOptionsDialog();
+        movalo::editor::guarded([this] { ShowOptionsDialog(); })();
         return;
     }
     if (e->key() == Qt::Key_Delete && e->modifiers() == Qt::NoModifier && !busyCover_) {
-        RemoveFrames();
+        movalo::editor::guarded([this] { RemoveFrames(); })();
         return;
     }
     QWidget::keyReleaseEvent(e);

@@ -18,6 +18,9 @@ class FilmStrip;
 namespace movalo {
 class FrameStore;
 }
+namespace raster {
+class Surface;
+}
 
 class frmMain : public QWidget {
     Q_OBJECT
@@ -154,6 +157,8 @@ private:
     void ShiftFramesUp(int first, int source);
     void reportFrameFailure(const QString& error, bool restored);
     movalo::FrameStore frameStore() const;
+    // The background thumbnail with the canvas's background in the frame's rectangle, when it shows one.
+    raster::Surface thumbnailBase(const QRect& frameRect);
 
     // Document (frmMainDocument.cpp).
     void OpenDocument(const QString& path);

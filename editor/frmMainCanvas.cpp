@@ -39,7 +39,8 @@ void frmMain::buildCanvas()
 
 void frmMain::connectCanvas()
 {
-    connect(ui_->picCanvas, &tavx::CanvasTavx::PictureUpdated, this, &frmMain::picCanvas_PictureUpdated);
+    connect(ui_->picCanvas, &tavx::CanvasTavx::PictureUpdated, this,
+            movalo::editor::guarded([this] { picCanvas_PictureUpdated(); }));
 }
 
 void frmMain::picCanvas_PictureUpdated()

@@ -58,16 +58,21 @@ void frmMain::buildFilmStrip()
 
 void frmMain::connectFilmStrip()
 {
+    using movalo::editor::guarded;
     widgets::FilmStrip* strip = ui_->FilmStrip1;
-    connect(strip, &widgets::FilmStrip::SelectionChanged, this, &frmMain::FilmStrip1_SelectionChanged);
-    connect(strip, &widgets::FilmStrip::AddImage, this, &frmMain::FilmStrip1_AddImage);
-    connect(strip, &widgets::FilmStrip::FrameCopy, this, &frmMain::FilmStrip1_FrameCopy);
-    connect(ui_->cmdfirstFrame, &QToolButton::clicked, this, &frmMain::cmdfirstFrame_Click);
-    connect(ui_->cmdLastFrame, &QToolButton::clicked, this, &frmMain::cmdLastFrame_Click);
-    connect(ui_->cmdNextFrame, &QToolButton::clicked, strip, &widgets::FilmStrip::SelectNext);
-    connect(ui_->cmdPreviousFrame, &QToolButton::clicked, strip, &widgets::FilmStrip::SelectPrevious);
-    connect(ui_->InBlitween1, &tavx::InBlitween::ProgressUpdate, this, &frmMain::InBlitween1_ProgressUpdate);
-    connect(ui_->InBlitween1, &tavx::InBlitween::ProgressComplete, this, &frmMain::InBlitween1_ProgressComplete);
+    connect(strip, &widgets::FilmStrip::SelectionChanged, this,
+            guarded([this](int prev) { FilmStrip1_SelectionChanged(prev); }));
+    connect(strip, &widgets::FilmStrip::AddImage, this, guarded([this] { FilmStrip1_AddImage(); }));
+    connect(strip, &widgets::FilmStrip::FrameCopy, this,
+            guarded([this](int source, int target) { FilmStrip1_FrameCopy(source, target); }));
+    connect(ui_->cmdfirstFrame, &QToolButton::clicked, this, guarded([this] { cmdfirstFrame_Click(); }));
+    connect(ui_->cmdLastFrame, &QToolButton::clicked, this, guarded([this] { cmdLastFrame_Click(); }));
+    connect(ui_->cmdNextFrame, &QToolButton::clicked, this, guarded([strip] { strip->SelectNext(); }));
+    connect(ui_->cmdPreviousFrame, &QToolButton::clicked, this, guarded([strip] { strip->SelectPrevious(); }));
+    connect(ui_->InBlitween1, &tavx::InBlitween::ProgressUpdate, this,
+            guarded([this](int stage, int total) { InBlitween1_ProgressUpdate(stage, total); }));
+    connect(ui_->InBlitween1, &tavx::InBlitween::ProgressComplete, this,
+            guarded([this] { InBlitween1_ProgressComplete(); }));
 }
 
 movalo::FrameStore frmMain::frameStore() const
@@ -263,16 +268,35 @@ void frmMain::RefreshThumbnail(int index)
         const raster::Surface fore = readLayer(store.foregroundPath(index));
         const raster::Surface mask = fore.isNull() ? raster::Surface() : readLayer(store.maskPath(index));
         if (!fore.isNull() && !mask.isNull()) {
-            const tavx::CanvasTavx& c = *ui_->picCanvas;
-            tavx::FrameBase base;
-            base.fill = false;
-            if (!c.Transparent())
-                base.picture = &c.layer(tavx::CanvasTavx::BackgroundLayer);
             const QRect r = tavx::thumbnailFit(fore.width(), fore.height(), thumb.width(), thumb.height());
-            tavx::composeFrame(thumb, r, base, mask, fore);
+            thumb = thumbnailBase(r);
+            tavx::FrameBase keep;
+            keep.fill = false;
+            tavx::composeFrame(thumb, r, keep, mask, fore);
         }
     }
     strip.setPicture(index, thumb.image());
+}
+
+raster::Surface frmMain::thumbnailBase(const QRect& frameRect)
+{
+    // A transparent canvas draws no background: the background thumbnail alone lies under the frame.
+    const tavx::CanvasTavx& c = *ui_->picCanvas;
+    if (c.Transparent())
+        return ui_->picThumb;
+    const raster::Surface& background = c.layer(tavx::CanvasTavx::BackgroundLayer);
+    frmMainUi::ThumbBase& cache = ui_->thumbBase;
+    if (cache.surface.isNull() || cache.rect != frameRect || cache.backgroundKey != background.image().cacheKey()
+        || cache.thumbKey != ui_->picThumb.image().cacheKey()) {
+        cache.surface = ui_->picThumb;
+        tavx::FrameBase base;
+        base.picture = &background;
+        tavx::composeFrame(cache.surface, frameRect, base, raster::Surface(), raster::Surface());
+        cache.rect = frameRect;
+        cache.backgroundKey = background.image().cacheKey();
+        cache.thumbKey = ui_->picThumb.image().cacheKey();
+    }
+    return cache.surface;
 }
 
 // --- In-betweening -----------------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "controls/cTavxPicker.h"
 #include "core/AppState.h"
 #include "core/IWBstuff.h"
+#include "platform/activex/MessageService.h"
 #include "platform/activex/Units.h"
 #include "platform/widgets/FilmStrip.h"
 
@@ -78,6 +79,16 @@ void setTwipsGeometry(QWidget* w, double left, double top, double width, double 
                   activex::twipsToPixels(height));
     if (w && w->geometry() != r)
         w->setGeometry(r);
+}
+
+void reportUnexpected(const char* what)
+{
+    qWarning("Editor command failed: %s", what);
+    try {
+        activex::messageBox(QStringLiteral("Movalo could not finish that: %1").arg(QString::fromLocal8Bit(what)),
+                            activex::vbOKOnly | activex::vbExclamation, QStringLiteral("Movalo"));
+    } catch (...) {
+    }
 }
 
 void place(QWidget* w, const char* name)

@@ -37,17 +37,18 @@ void frmMain::buildToolbar()
 
 void frmMain::connectToolbar()
 {
-    connect(ui_->cmdTOS, &QPushButton::clicked, this, &frmMain::ShowOptionsDialog);
-    connect(ui_->cmdExit, &QPushButton::clicked, this, &frmMain::cmdExit_Click);
-    connect(ui_->keyAdd, &QPushButton::clicked, this, [this] {
+    using movalo::editor::guarded;
+    connect(ui_->cmdTOS, &QPushButton::clicked, this, guarded([this] { ShowOptionsDialog(); }));
+    connect(ui_->cmdExit, &QPushButton::clicked, this, guarded([this] { cmdExit_Click(); }));
+    connect(ui_->keyAdd, &QPushButton::clicked, this, guarded([this] {
         // Adding a frame stores the one on the canvas first.
         if (!busyCover_ && storeFrame(ui_->FilmStrip1->SelectedImage()))
             AddFrames();
-    });
-    connect(ui_->keyDelete, &QPushButton::clicked, this, [this] {
+    }));
+    connect(ui_->keyDelete, &QPushButton::clicked, this, guarded([this] {
         if (!busyCover_)
             RemoveFrames();
-    });
+    }));
 }
 
 void frmMain::applyToolbarOptions()

@@ -4,6 +4,10 @@
 
 #include <QRect>
 
+#include <exception>
+#include <type_traits>
+#include <utility>
+
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -64,6 +68,14 @@ struct frmMainUi {
 
     // The background thumbnail that every frame thumbnail is drawn over.
     raster::Surface picThumb;
+    // picThumb with the canvas's background drawn into one frame rectangle: the same for every frame of a
+    // redraw, so it is stretched once. Made anew when any of its inputs changes.
+    struct ThumbBase {
+        QRect rect;
+        qint64 backgroundKey = 0;
+        qint64 thumbKey = 0;
+        raster::Surface surface;
+    } thumbBase;
 };
 
 namespace movalo::editor {
@@ -74,5 +86,27 @@ QRect designRect(const char* name);
 void place(QWidget* w, const char* name);
 // Sets a geometry in twips, skipping it when nothing changes.
 void setTwipsGeometry(QWidget* w, double left, double top, double width, double height);
+
+// Tells the user that a command failed for a reason no handler foresaw (out of memory and the like).
+void reportUnexpected(const char* what);
+
+// Wraps a handler so that no exception leaves it into Qt's event loop. A handler that takes no arguments ignores
+// the signal's (a button's checked state).
+template <class F>
+auto guarded(F f)
+{
+    return [f = std::move(f)](auto&&... args) {
+        try {
+            if constexpr (std::is_invocable_v<const F&, decltype(args)...>)
+                f(std::forward<decltype(args)>(args)...);
+            else
+                f();
+        } catch (const std::exception& e) {
+            reportUnexpected(e.what());
+        } catch (...) {
+            reportUnexpected("unknown error");
+        }
+    };
+}
 
 } // namespace movalo::editor
