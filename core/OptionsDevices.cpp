@@ -1,8 +1,8 @@
 #include "core/OptionsDevices.h"
 
-#include <QCameraDevice>
+#include "platform/capture/CameraNames.h"
+
 #include <QFileDialog>
-#include <QMediaDevices>
 #include <QPrinterInfo>
 #include <QStandardPaths>
 
@@ -14,12 +14,7 @@ OptionsDevices systemDevices()
 {
     OptionsDevices d;
     d.printers = []() -> std::optional<QStringList> { return QPrinterInfo::availablePrinterNames(); };
-    d.captureDevices = [] {
-        QStringList names;
-        for (const auto& device : QMediaDevices::videoInputs())
-            names << device.description();
-        return names;
-    };
+    d.captureDevices = [] { return capture::deviceNames(); };
     d.pickFolder = [](QWidget* owner, const QString& title) -> std::optional<QString> {
         // The browser starts at the desktop, as the top of the user's folders.
         const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);

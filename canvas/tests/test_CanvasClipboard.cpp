@@ -1,0 +1,180 @@
+#include "canvas/tests/CanvasInputSupport.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QSignalSpy>
+
+using namespace canvastest;
+using tavx::CanvasInput;
+using tavx::CanvasTavx;
+
+namespace {
+
+QRect rectOf(const tavx::SelectionRect& r) { return QRect(QPoint(r.Left, r.Top), QPoint(r.Right, r.Bottom)); }
+
+// Paints a 10 x 6 piece at (x0, y0) with an unpainted pixel at its (2, 2).
+void piece(CanvasTavx& c, int x0, int y0)
+{
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 10; ++x)
+            if (x != 2 || y != 2)
+                paint(c, x0 + x, y0 + y, raster::rgb(10 * x, 20 * y, 99));
+    c.UpdateCanvas();
+}
+
+void select(CanvasTavx& c, QPoint from, QPoint to)
+{
+    choose(c, tavx::Tavx_Selection_Tool);
+    stroke(viewOf(c), {from, to});
+}
+
+QImage outsidePicture(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setPixelColor(0, 0, QColor(254, 254, 254));
+    image.setPixelColor(w - 1, h - 1, QColor(200, 0, 0));
+    return image;
+}
+
+} // namespace
+
+class CanvasClipboardTest : public QObject {
+    Q_OBJECT
+    ScratchTemp temp_;
+
+private slots:
+    void cutAndPasteBringsThePieceBackWithItsMask()
+    {
+        auto c = newInputCanvas();
+        piece(*c, 100, 100);
+        const QImage original = c->layer(CanvasTavx::ForegroundLayer).image().copy(100, 100, 10, 6);
+        select(*c, {100, 100}, {110, 106});
+        QStringList debug;
+        connect(c.get(), &CanvasTavx::DebugString, this, [&](const QString& s) { debug << s; });
+        const int levels = c->UndoList().ListCount();
+        QSignalSpy updates(c.get(), &CanvasTavx::PictureUpdated);
+        inputOf(*c).Cut();
+        QCOMPARE(updates.count(), 1);
+        QCOMPARE(c->UndoList().ListCount(), levels + 1);
+        QVERIFY(debug.contains("cp: cut : (5, 3)"));
+        QCOMPARE(paintedCount(*c), 0); // exactly the copied pixels went
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(10, 6));
+
+        inputOf(*c).Paste();
+        QCOMPARE(rectOf(inputOf(*c).GetSelectionRect()), QRect(QPoint(0, 0), QPoint(10, 6)));
+        QCOMPARE(inputOf(*c).GetSelectionState(), CanvasInput::Idle);
+        QCOMPARE(c->layer(CanvasTavx::ForegroundLayer).image().copy(0, 0, 10, 6), original);
+        QCOMPARE(px(c->layer(CanvasTavx::MaskLayer), 2, 2), raster::kWhite);
+        QCOMPARE(paintedCount(*c), 59);
+        QCOMPARE(layerRuleBreak(*c), QPoint(-1, -1));
+        look(c.get(), "clipboard-cut-paste");
+    }
+
+    void copyChangesNothingAndPastesTwiceAtTheCorner()
+    {
+        auto c = newInputCanvas();
+        piece(*c, 100, 100);
+        select(*c, {100, 100}, {110, 106});
+        const int levels = c->UndoList().ListCount();
+        QSignalSpy updates(c.get(), &CanvasTavx::PictureUpdated);
+        inputOf(*c).Copy();
+        QCOMPARE(updates.count(), 0);
+        QCOMPARE(c->UndoList().ListCount(), levels);
+        QCOMPARE(paintedCount(*c), 59);
+        inputOf(*c).Paste();
+        inputOf(*c).Paste();
+        QCOMPARE(rectOf(inputOf(*c).GetSelectionRect()), QRect(QPoint(0, 0), QPoint(10, 6)));
+        QCOMPARE(paintedCount(*c), 2 * 59);
+    }
+
+    void emptySelectionCutsAndCopiesNothing()
+    {
+        auto c = newInputCanvas();
+        piece(*c, 100, 100);
+        QGuiApplication::clipboard()->setText("keep");
+        select(*c, {105, 103}, {105, 103});
+        const int levels = c->UndoList().ListCount();
+        inputOf(*c).Cut();
+        inputOf(*c).Copy();
+        QCOMPARE(c->UndoList().ListCount(), levels);
+        QCOMPARE(paintedCount(*c), 59);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("keep"));
+    }
+
+    void emptyClipboardPastesTheHeldPixel()
+    {
+        auto c = newInputCanvas();
+        inputOf(*c).clearClipboard();
+        QStringList debug;
+        connect(c.get(), &CanvasTavx::DebugString, this, [&](const QString& s) { debug << s; });
+        inputOf(*c).Paste();
+        QCOMPARE(debug.front(), QString("cp: picTemp is Nothing"));
+        QCOMPARE(rectOf(inputOf(*c).GetSelectionRect()), QRect(QPoint(150, 150), QPoint(151, 151)));
+        QCOMPARE(paintedCount(*c), 0);
+        // Text is never pasted: the held piece comes instead.
+        QGuiApplication::clipboard()->setText("words");
+        debug.clear();
+        inputOf(*c).Paste();
+        QCOMPARE(debug.front(), QString("cp: picTemp is Nothing"));
+    }
+
+    // A picture from outside: its pure white is unpainted, it is never enlarged, and it lies against the right and
+    // bottom edges, selected.
+    void outsidePictureIsFittedAndSelected_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("placed");
+        QTest::newRow("100 x 50") << QSize(100, 50) << QRect(QPoint(200, 250), QPoint(300, 300));
+        QTest::newRow("600 x 400") << QSize(600, 400) << QRect(QPoint(0, 100), QPoint(300, 300));
+    }
+    void outsidePictureIsFittedAndSelected()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QRect, placed);
+        auto c = newInputCanvas();
+        inputOf(*c).clearClipboard();
+        QGuiApplication::clipboard()->setImage(outsidePicture(size.width(), size.height()));
+        inputOf(*c).Paste();
+        QCOMPARE(rectOf(inputOf(*c).GetSelectionRect()), placed);
+        QCOMPARE(inputOf(*c).GetSelectionState(), CanvasInput::Idle);
+        const raster::Surface& mask = c->layer(CanvasTavx::MaskLayer);
+        QCOMPARE(px(mask, placed.left(), placed.top()), raster::kBlack); // near-white is painted
+        QCOMPARE(px(mask, placed.left() + 5, placed.top() + 5), raster::kWhite);
+        QCOMPARE(px(c->layer(CanvasTavx::ForegroundLayer), placed.right() - 1, placed.bottom() - 1),
+                 raster::rgb(200, 0, 0));
+        QCOMPARE(layerRuleBreak(*c), QPoint(-1, -1));
+        QCOMPARE(inputOf(*c).selectionPicture().width(), size.width()); // the held piece keeps its full size
+        look(c.get(), QStringLiteral("clipboard-outside-%1x%2").arg(size.width()).arg(size.height()));
+    }
+
+    // Another picture of the held piece's size is pasted as itself, not swapped for the held piece.
+    void sameSizedOutsidePictureIsNotTheHeldPiece()
+    {
+        auto c = newInputCanvas();
+        piece(*c, 100, 100);
+        select(*c, {100, 100}, {110, 106});
+        inputOf(*c).Copy();
+        QGuiApplication::clipboard()->setImage(outsidePicture(10, 6));
+        inputOf(*c).Paste();
+        QCOMPARE(rectOf(inputOf(*c).GetSelectionRect()), QRect(QPoint(290, 294), QPoint(300, 300)));
+        QCOMPARE(px(c->layer(CanvasTavx::ForegroundLayer), 299, 299), raster::rgb(200, 0, 0));
+    }
+
+    void pastedPieceMovesLikeAnySelection()
+    {
+        auto c = newInputCanvas();
+        QGuiApplication::clipboard()->setImage(outsidePicture(20, 20));
+        inputOf(*c).Paste();
+        choose(*c, tavx::Tavx_Selection_Tool);
+        inputOf(*c).Paste();
+        stroke(viewOf(*c), {{290, 290}, {100, 100}});
+        QCOMPARE(px(c->layer(CanvasTavx::MaskLayer), 280, 280), raster::kWhite);
+        QCOMPARE(px(c->layer(CanvasTavx::MaskLayer), 90, 90), raster::kBlack);
+        QCOMPARE(px(c->layer(CanvasTavx::ForegroundLayer), 109, 109), raster::rgb(200, 0, 0));
+    }
+};
+
+QTEST_MAIN(CanvasClipboardTest)
+#include "test_CanvasClipboard.moc"

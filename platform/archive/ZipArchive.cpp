@@ -1,0 +1,275 @@
+#include "platform/archive/ZipArchive.h"
+
+#include "platform/raster/ReplaceFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+#include <zip.h>
+
+#include <sys/stat.h>
+
+#include <array>
+
+namespace archive {
+
+namespace {
+
+zip_t* asZip(void* z) { return static_cast<zip_t*>(z); }
+
+bool fail(QString* error, const QString& why)
+{
+    if (error)
+        *error = why;
+    return false;
+}
+
+QString openErrorText(int code)
+{
+    zip_error_t e;
+    zip_error_init_with_code(&e, code);
+    const QString text = QString::fromUtf8(zip_error_strerror(&e));
+    zip_error_fini(&e);
+    return text;
+}
+
+void reportProgress(zip_t*, double done, void* state)
+{
+    const auto* progress = static_cast<const Progress*>(state);
+    if (progress && *progress)
+        (*progress)(done);
+}
+
+constexpr qint64 kChunk = 256 * 1024;
+
+} // namespace
+
+bool writeArchive(const QString& path, const std::vector<ArchiveEntry>& entries, QString* error,
+                  const Progress& progress)
+{
+    int code = 0;
+    // libzip writes the archive beside path at zip_close and renames it over path only when all went well.
+    zip_t* za = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    if (!za)
+        return fail(error, QStringLiteral("\"%1\" cannot be written: %2").arg(path, openErrorText(code)));
+    const auto abandon = [&](const QString& why) {
+        zip_discard(za);
+        return fail(error, QStringLiteral("\"%1\" cannot be written: %2").arg(path, why));
+    };
+    for (const ArchiveEntry& entry : entries) {
+        zip_source_t* source = nullptr;
+        if (!entry.sourcePath.isEmpty()) {
+            if (!QFileInfo(entry.sourcePath).isFile())
+                return abandon(QStringLiteral("\"%1\" is missing.").arg(entry.sourcePath));
+            source = zip_source_file(za, QFile::encodeName(entry.sourcePath).constData(), 0, -1);
+        } else {
+            source = zip_source_buffer(za, entry.bytes.constData(), static_cast<zip_uint64_t>(entry.bytes.size()), 0);
+        }
+        if (!source)
+            return abandon(QString::fromUtf8(zip_strerror(za)));
+        const QByteArray name = entry.name.toUtf8();
+        const zip_int64_t index = zip_file_add(za, name.constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        if (index < 0) {
+            zip_source_free(source);
+            return abandon(QString::fromUtf8(zip_strerror(za)));
+        }
+        if (zip_set_file_compression(za, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, kDocumentLevel) != 0)
+            return abandon(QString::fromUtf8(zip_strerror(za)));
+    }
+    if (progress)
+        zip_register_progress_callback_with_state(za, 0.01, reportProgress, nullptr,
+                                                  const_cast<Progress*>(&progress));
+    if (zip_close(za) != 0)
+        return abandon(QString::fromUtf8(zip_strerror(za)));
+    if (entries.empty() && !QFileInfo::exists(path)) {
+        // libzip writes no file for an archive without entries; an empty archive is still an answer.
+        static const char kEmpty[] = "PK\x05\x06\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0";
+        QString why;
+        if (!raster::replaceFile(path, [](QIODevice& f) { return f.write(kEmpty, 22) == 22; }, &why))
+            return fail(error, why);
+    }
+    return true;
+}
+
+void ArchiveWriter::addFile(const QString& filePath)
+{
+    entries_.push_back({QFileInfo(filePath).fileName(), filePath, {}});
+}
+
+void ArchiveWriter::addBytes(const QString& name, const QByteArray& bytes) { entries_.push_back({name, {}, bytes}); }
+
+bool ArchiveWriter::write(QString* error, const Progress& progress)
+{
+    return writeArchive(path_, entries_, error, progress);
+}
+
+bool isBareName(const QString& name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QChar(0)))
+        return false;
+    if (name.size() >= 2 && name[1] == QLatin1Char(':') && name[0].isLetter())
+        return false; // a drive letter
+    return true;
+}
+
+struct ZipReader::Candidate {
+    zip_uint64_t index;
+    QString name;
+    qint64 size;
+};
+
+ZipReader::ZipReader() = default;
+
+ZipReader::~ZipReader() { close(); }
+
+void ZipReader::close()
+{
+    if (zip_)
+        zip_discard(asZip(zip_));
+    zip_ = nullptr;
+}
+
+bool ZipReader::open(const QString& path, QString* error)
+{
+    close();
+    path_ = path;
+    int code = 0;
+    zip_t* za = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    if (!za)
+        return fail(error, QStringLiteral("\"%1\" cannot be opened as an archive: %2").arg(path, openErrorText(code)));
+    zip_ = za;
+    return true;
+}
+
+QStringList ZipReader::entries() const
+{
+    QStringList names;
+    if (!zip_)
+        return names;
+    const zip_int64_t count = zip_get_num_entries(asZip(zip_), 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* name = zip_get_name(asZip(zip_), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+        names.push_back(name ? QString::fromUtf8(name) : QString());
+    }
+    return names;
+}
+
+bool ZipReader::contains(const QString& name) const
+{
+    return zip_ && zip_name_locate(asZip(zip_), name.toUtf8().constData(), ZIP_FL_ENC_GUESS) >= 0;
+}
+
+bool ZipReader::extractAll(const QString& folder, ExtractReport* report, QString* error, const ExtractOptions& options)
+{
+    if (!zip_)
+        return fail(error, QStringLiteral("No archive is open."));
+    ExtractReport local;
+    ExtractReport& r = report ? *report : local;
+    r = {};
+    std::vector<Candidate> chosen;
+    const zip_int64_t count = zip_get_num_entries(asZip(zip_), 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const auto index = static_cast<zip_uint64_t>(i);
+        const char* raw = zip_get_name(asZip(zip_), index, ZIP_FL_ENC_GUESS);
+        const QString name = raw ? QString::fromUtf8(raw) : QString();
+        zip_uint8_t system = 0;
+        zip_uint32_t attributes = 0;
+        zip_file_get_external_attributes(asZip(zip_), index, 0, &system, &attributes);
+        const unsigned type = (attributes >> 16) & S_IFMT;
+        const bool special = system == ZIP_OPSYS_UNIX && type != 0 && type != S_IFREG; // links, devices, pipes
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (!isBareName(name) || special || zip_stat_index(asZip(zip_), index, 0, &st) != 0
+            || !(st.valid & ZIP_STAT_SIZE)) {
+            r.skipped.push_back(name);
+            continue;
+        }
+        chosen.push_back({index, name, static_cast<qint64>(st.size)});
+    }
+    return extract(chosen, folder, &r, error, options);
+}
+
+bool ZipReader::extractEntry(const QString& name, const QString& folder, QString* error, const ExtractOptions& options)
+{
+    if (!zip_)
+        return fail(error, QStringLiteral("No archive is open."));
+    if (!isBareName(name))
+        return fail(error, QStringLiteral("\"%1\" is not a file name.").arg(name));
+    const zip_int64_t index = zip_name_locate(asZip(zip_), name.toUtf8().constData(), ZIP_FL_ENC_GUESS);
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (index < 0 || zip_stat_index(asZip(zip_), static_cast<zip_uint64_t>(index), 0, &st) != 0
+        || !(st.valid & ZIP_STAT_SIZE))
+        return fail(error, QStringLiteral("\"%1\" holds no \"%2\".").arg(path_, name));
+    return extract({{static_cast<zip_uint64_t>(index), name, static_cast<qint64>(st.size)}}, folder, nullptr, error,
+                   options);
+}
+
+bool ZipReader::extract(const std::vector<Candidate>& chosen, const QString& folder, ExtractReport* report,
+                        QString* error, const ExtractOptions& options)
+{
+    const QDir target(folder);
+    if (!target.exists())
+        return fail(error, QStringLiteral("The folder \"%1\" does not exist.").arg(folder));
+    qint64 total = 0;
+    for (const Candidate& c : chosen) {
+        if (c.size < 0 || total > (qint64(1) << 62) - c.size)
+            return fail(error, QStringLiteral("\"%1\" declares an absurd size.").arg(path_));
+        total += c.size;
+    }
+    const qint64 free = options.freeSpace ? options.freeSpace(folder) : QStorageInfo(folder).bytesAvailable();
+    if (total > free - options.reserve)
+        return fail(error, QStringLiteral("\"%1\" unpacks to %2 MB, more than the disk has free.")
+                               .arg(path_)
+                               .arg(total / (1024 * 1024)));
+
+    std::vector<char> buffer(kChunk);
+    for (const Candidate& c : chosen) {
+        zip_file_t* file = zip_fopen_index(asZip(zip_), c.index, 0);
+        if (!file)
+            return fail(error, QStringLiteral("\"%1\" in \"%2\" cannot be read: %3")
+                                   .arg(c.name, path_, QString::fromUtf8(zip_strerror(asZip(zip_)))));
+        QString why;
+        const auto copy = [&](QIODevice& out) {
+            qint64 written = 0;
+            for (;;) {
+                const zip_int64_t n = zip_fread(file, buffer.data(), static_cast<zip_uint64_t>(buffer.size()));
+                if (n < 0) {
+                    why = QString::fromUtf8(zip_file_strerror(file));
+                    return false;
+                }
+                if (n == 0)
+                    break;
+                written += n;
+                if (written > c.size) {
+                    why = QStringLiteral("it inflates past its declared size");
+                    return false;
+                }
+                if (out.write(buffer.data(), n) != n) {
+                    why = out.errorString();
+                    return false;
+                }
+            }
+            if (written != c.size) {
+                why = QStringLiteral("it is shorter than declared");
+                return false;
+            }
+            return true;
+        };
+        QString writeError;
+        const bool ok = raster::replaceFile(target.filePath(c.name), copy, &writeError);
+        zip_fclose(file);
+        if (!ok)
+            return fail(error, QStringLiteral("\"%1\" in \"%2\" cannot be unpacked: %3")
+                                   .arg(c.name, path_, why.isEmpty() ? writeError : why));
+        if (report)
+            report->extracted.push_back(c.name);
+    }
+    return true;
+}
+
+} // namespace archive

@@ -1,0 +1,96 @@
+#pragma once
+// Zip archives: the document files are packed under their bare names and unpacked into one folder. Archives come
+// from outside, so extraction lands only bare file names in the target folder, refuses archives larger than the
+// disk can take and stops entries that inflate past their declared size.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace archive {
+
+// One entry to write: the contents of sourcePath when it is set, otherwise bytes.
+struct ArchiveEntry {
+    QString name;
+    QString sourcePath;
+    QByteArray bytes;
+};
+
+// Share of the work done, 0 to 1, during a write.
+using Progress = std::function<void(double done)>;
+
+// Deflate level of the program's archives.
+constexpr int kDocumentLevel = 6;
+
+// Writes the entries in their order to path, replacing it only when the whole archive was written (a failed write
+// leaves an existing archive whole). False with the reason on failure.
+bool writeArchive(const QString& path, const std::vector<ArchiveEntry>& entries, QString* error = nullptr,
+                  const Progress& progress = {});
+
+// Collects entries the way a document is saved: files are added under their bare names, then written at once.
+class ArchiveWriter {
+public:
+    explicit ArchiveWriter(const QString& path) : path_(path) {}
+    // Adds the file under its bare file name.
+    void addFile(const QString& filePath);
+    void addBytes(const QString& name, const QByteArray& bytes);
+    int entryCount() const { return static_cast<int>(entries_.size()); }
+    bool write(QString* error = nullptr, const Progress& progress = {});
+
+private:
+    QString path_;
+    std::vector<ArchiveEntry> entries_;
+};
+
+// Whether name may be unpacked: a bare file name, without folder parts, drive letter, "." or "..".
+bool isBareName(const QString& name);
+
+struct ExtractOptions {
+    // Bytes free on the file system of a folder; the disk's own figure when not set.
+    std::function<qint64(const QString& folder)> freeSpace;
+    // Kept free after an extraction.
+    qint64 reserve = 100LL * 1024 * 1024;
+};
+
+struct ExtractReport {
+    QStringList extracted; // names written, in archive order
+    QStringList skipped;   // names passed over: folder parts, drive letters, links
+};
+
+class ZipReader {
+public:
+    ZipReader();
+    ~ZipReader();
+    ZipReader(const ZipReader&) = delete;
+    ZipReader& operator=(const ZipReader&) = delete;
+
+    // False with a sentence for the user when path is no readable zip archive.
+    bool open(const QString& path, QString* error = nullptr);
+    void close();
+    bool isOpen() const { return zip_ != nullptr; }
+
+    // Entry names in archive order.
+    QStringList entries() const;
+    bool contains(const QString& name) const;
+
+    // Unpacks every entry with a bare name into folder, replacing files of that name. False with the reason when
+    // the archive would not fit on the disk (nothing is written then) or an entry is damaged or inflates past its
+    // declared size (that entry is not written; the entries before it stay).
+    bool extractAll(const QString& folder, ExtractReport* report = nullptr, QString* error = nullptr,
+                    const ExtractOptions& options = {});
+    // Unpacks the one entry name (a bare name) into folder; false when there is none or it cannot be written.
+    bool extractEntry(const QString& name, const QString& folder, QString* error = nullptr,
+                      const ExtractOptions& options = {});
+
+private:
+    struct Candidate;
+    bool extract(const std::vector<Candidate>& chosen, const QString& folder, ExtractReport* report, QString* error,
+                 const ExtractOptions& options);
+
+    void* zip_ = nullptr; // zip_t
+    QString path_;
+};
+
+} // namespace archive

@@ -1,0 +1,201 @@
+#include "platform/archive/ZipArchive.h"
+#include "platform/testing/OutsideTool.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <zip.h>
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_tools::filesUnder;
+using testing_tools::runTool;
+using testing_tools::ToolRun;
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// An archive with any names at all, as a hostile program would write it.
+void rawZip(const QString& path, const std::vector<std::pair<QByteArray, QByteArray>>& entries,
+            const QByteArray& linkName = {})
+{
+    int error = 0;
+    zip_t* za = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_TRUE(za);
+    for (const auto& [name, data] : entries) {
+        zip_source_t* s = zip_source_buffer(za, data.constData(), static_cast<zip_uint64_t>(data.size()), 0);
+        ASSERT_GE(zip_file_add(za, name.constData(), s, 0), 0) << name.constData();
+    }
+    static const char target[] = "/etc/passwd";
+    if (!linkName.isEmpty()) {
+        zip_source_t* s = zip_source_buffer(za, target, sizeof target - 1, 0);
+        const zip_int64_t i = zip_file_add(za, linkName.constData(), s, 0);
+        ASSERT_GE(i, 0);
+        zip_file_set_external_attributes(za, static_cast<zip_uint64_t>(i), 0, ZIP_OPSYS_UNIX, (S_IFLNK | 0777) << 16);
+    }
+    ASSERT_EQ(zip_close(za), 0);
+}
+
+class ZipArchiveTest : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return dir.filePath(name); }
+    void SetUp() override { ASSERT_TRUE(QDir(dir.path()).mkpath("out")); }
+    QTemporaryDir dir;
+};
+
+TEST_F(ZipArchiveTest, WritesEntriesInOrderUnderBareNamesThatStandardToolsAccept)
+{
+    writeFile(path("cFrameFore0000.bmp"), QByteArray(5000, 'f'));
+    writeFile(path("cFrameMask0000.bmp"), QByteArray(5000, 'm'));
+    archive::ArchiveWriter writer(path("doc.mvla"));
+    writer.addFile(path("cFrameFore0000.bmp"));
+    writer.addFile(path("cFrameMask0000.bmp"));
+    writer.addBytes("aninfo.txt", QByteArray("\xFF\xFF\x04\0\0\0\x32\0\0\0\0\0\0\0", 14));
+    writer.addBytes("BGTav.bmp", "background");
+    EXPECT_EQ(writer.entryCount(), 4);
+    std::vector<double> progress;
+    QString error;
+    ASSERT_TRUE(writer.write(&error, [&](double d) { progress.push_back(d); })) << error.toStdString();
+    EXPECT_FALSE(progress.empty());
+
+    const QStringList order{"cFrameFore0000.bmp", "cFrameMask0000.bmp", "aninfo.txt", "BGTav.bmp"};
+    const ToolRun test = runTool("unzip", {"-t", path("doc.mvla")});
+    EXPECT_EQ(test.exitCode, 0) << test.out.toStdString();
+    const ToolRun names = runTool("zipinfo", {"-1", path("doc.mvla")});
+    EXPECT_EQ(QString::fromUtf8(names.out).split('\n', Qt::SkipEmptyParts), order);
+    const ToolRun details = runTool("zipinfo", {path("doc.mvla")});
+    EXPECT_EQ(QString::fromUtf8(details.out).count("defN"), 4) << details.out.toStdString();
+
+    archive::ZipReader reader;
+    ASSERT_TRUE(reader.open(path("doc.mvla")));
+    EXPECT_EQ(reader.entries(), order);
+    EXPECT_TRUE(reader.contains("aninfo.txt"));
+    EXPECT_FALSE(reader.contains("anithm.gif"));
+    writeFile(path("out/aninfo.txt"), "an older record");
+    archive::ExtractReport report;
+    ASSERT_TRUE(reader.extractAll(path("out"), &report, &error)) << error.toStdString();
+    EXPECT_EQ(report.extracted, order);
+    EXPECT_TRUE(report.skipped.isEmpty());
+    EXPECT_EQ(readFile(path("out/cFrameMask0000.bmp")), QByteArray(5000, 'm'));
+    EXPECT_EQ(readFile(path("out/aninfo.txt")).size(), 14) << "an existing file is replaced";
+
+    ASSERT_TRUE(QDir(dir.path()).mkpath("one"));
+    EXPECT_TRUE(reader.extractEntry("BGTav.bmp", path("one"), &error));
+    EXPECT_FALSE(reader.extractEntry("anithm.gif", path("one"), &error));
+    EXPECT_TRUE(error.contains("anithm.gif"));
+    EXPECT_EQ(filesUnder(path("one")), QStringList{"BGTav.bmp"});
+}
+
+TEST_F(ZipArchiveTest, AFailedWriteLeavesTheExistingArchiveWhole)
+{
+    ASSERT_TRUE(archive::writeArchive(path("doc.mvla"), {{"a.txt", {}, "first"}}));
+    const QByteArray before = readFile(path("doc.mvla"));
+    QString error;
+    EXPECT_FALSE(archive::writeArchive(path("doc.mvla"), {{"b.txt", {}, "second"}, {"", path("gone.bmp"), {}}},
+                                       &error));
+    EXPECT_TRUE(error.contains("gone.bmp")) << error.toStdString();
+    EXPECT_EQ(readFile(path("doc.mvla")), before);
+    EXPECT_FALSE(archive::writeArchive(path("no/folder/doc.mvla"), {{"a.txt", {}, "x"}}, &error));
+    EXPECT_EQ(filesUnder(dir.path()), QStringList({"doc.mvla", "out"})) << "no temporary file stays";
+}
+
+TEST_F(ZipArchiveTest, HostileNamesAndLinksLandNothingOutsideTheTarget)
+{
+    rawZip(path("evil.zip"),
+           {{"good.bmp", "ok"},
+            {"../x", "up"},
+            {"/abs", "root"},
+            {"a/b.bmp", "folder"},
+            {"a\\..\\..\\bs.txt", "backslashes"},
+            {"C:evil.txt", "drive"},
+            {"..", "dots"},
+            {"sub/", ""},
+            {"...txt", "three dots are a name"}},
+           "passwd_link");
+    archive::ZipReader reader;
+    ASSERT_TRUE(reader.open(path("evil.zip")));
+    archive::ExtractReport report;
+    QString error;
+    ASSERT_TRUE(reader.extractAll(path("out"), &report, &error)) << error.toStdString();
+    EXPECT_EQ(report.extracted, QStringList({"good.bmp", "...txt"}));
+    EXPECT_EQ(report.skipped.size(), 8);
+    EXPECT_EQ(filesUnder(dir.path()), QStringList({"evil.zip", "out", "out/...txt", "out/good.bmp"}));
+    EXPECT_FALSE(QFileInfo(path("out/passwd_link")).isSymLink());
+}
+
+TEST_F(ZipArchiveTest, BombsAndArchivesLargerThanTheDiskFailCleanly)
+{
+    // 64 MB of zeros whose headers claim 1000 bytes: the entry inflates past what it declares.
+    const QByteArray zeros(64 * 1024 * 1024, '\0');
+    rawZip(path("bomb.zip"), {{"first.bmp", "fine"}, {"bomb.bmp", zeros}});
+    QByteArray bytes = readFile(path("bomb.zip"));
+    const auto patchSize = [&](qsizetype header, int sizeAt) {
+        bytes[header + sizeAt] = char(0xE8);
+        bytes[header + sizeAt + 1] = char(0x03);
+        bytes[header + sizeAt + 2] = 0;
+        bytes[header + sizeAt + 3] = 0;
+    };
+    patchSize(bytes.indexOf("PK\x03\x04", bytes.indexOf("bomb.bmp") - 40), 22);
+    patchSize(bytes.lastIndexOf("PK\x01\x02"), 24);
+    writeFile(path("bomb.zip"), bytes);
+    archive::ZipReader reader;
+    ASSERT_TRUE(reader.open(path("bomb.zip")));
+    QString error;
+    EXPECT_FALSE(reader.extractAll(path("out"), nullptr, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(filesUnder(path("out")), QStringList{"first.bmp"}) << "the bomb left nothing behind";
+
+    // An honest archive that declares more than the disk has free: refused before anything is written.
+    rawZip(path("big.zip"), {{"a.bmp", QByteArray(300000, 'a')}, {"b.bmp", QByteArray(300000, 'b')}});
+    ASSERT_TRUE(reader.open(path("big.zip")));
+    archive::ExtractOptions tight;
+    tight.freeSpace = [](const QString&) { return qint64(100) * 1024 * 1024 + 500000; };
+    ASSERT_TRUE(QDir(dir.path()).mkpath("big"));
+    EXPECT_FALSE(reader.extractAll(path("big"), nullptr, &error, tight));
+    EXPECT_TRUE(error.contains("free")) << error.toStdString();
+    EXPECT_TRUE(filesUnder(path("big")).isEmpty());
+    tight.freeSpace = [](const QString&) { return qint64(100) * 1024 * 1024 + 700000; };
+    EXPECT_TRUE(reader.extractAll(path("big"), nullptr, &error, tight));
+}
+
+TEST_F(ZipArchiveTest, ForeignDamagedAndEmptyFilesGiveAClearError)
+{
+    rawZip(path("ok.zip"), {{"a.bmp", QByteArray(20000, 'z')}});
+    const QByteArray ok = readFile(path("ok.zip"));
+    QByteArray flipped = ok;
+    flipped[60] = static_cast<char>(flipped[60] ^ 0xFF); // inside the deflated data
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"empty", {}}, {"foreign", "GIF89a not an archive"}, {"cut short", ok.left(ok.size() / 2)}};
+    for (const auto& [name, bytes] : cases) {
+        writeFile(path("bad.zip"), bytes);
+        archive::ZipReader reader;
+        QString error;
+        EXPECT_FALSE(reader.open(path("bad.zip"), &error)) << name;
+        EXPECT_TRUE(error.contains("bad.zip")) << name;
+    }
+    writeFile(path("bad.zip"), flipped);
+    archive::ZipReader reader;
+    QString error;
+    if (reader.open(path("bad.zip"), &error)) {
+        EXPECT_FALSE(reader.extractAll(path("out"), nullptr, &error));
+        EXPECT_FALSE(error.isEmpty());
+    }
+    EXPECT_TRUE(filesUnder(path("out")).isEmpty()) << "a damaged entry is not written";
+}
+
+} // namespace

@@ -1,0 +1,82 @@
+#pragma once
+// Reads animated GIF files and composes each frame as a viewer shows it: the earlier frames underneath, disposal
+// methods, per-frame transparency, frames smaller than (or outside) the screen, delays and the loop count.
+// Files come from outside: sizes are checked before anything is allocated, and a file cut short keeps the frames
+// decoded before the damage.
+#include <QByteArray>
+#include <QImage>
+#include <QRgb>
+#include <QString>
+#include <QVector>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace gif {
+
+struct GifLimits {
+    qint64 maxFileBytes = 256LL * 1024 * 1024;
+    int maxSide = 16384;                                 // of the screen
+    qint64 maxScreenPixels = 16LL * 1024 * 1024;         // one composed frame
+    qint64 maxFramePixels = 64LL * 1024 * 1024;          // one frame as the file declares it
+    qint64 maxStoredPixels = 512LL * 1024 * 1024;        // every frame's indices together
+};
+
+class GifAnimation {
+public:
+    // False when the file is no GIF or not one frame could be read; errorString() says why. When some frames were
+    // read before damage, the result is true, isTruncated() is set and errorString() names the damage.
+    bool load(const QString& path, const GifLimits& limits = {});
+    bool loadFromData(const QByteArray& bytes, const GifLimits& limits = {});
+    void clear();
+
+    int frameCount() const { return static_cast<int>(frames_.size()); }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // The NETSCAPE loop count: 0 plays without end, -1 when the file has no loop block (play once).
+    int loopCount() const { return loop_; }
+    bool isTruncated() const { return truncated_; }
+    QString errorString() const { return error_; }
+
+    // Delay of frame i in hundredths of a second, as stored.
+    int delay(int i) const;
+    // How long a player shows frame i: delays below 2 hundredths play at 100 ms, as common viewers do.
+    int playbackDelayMs(int i) const;
+    int disposal(int i) const;
+    // The frame's transparent palette index and its colour; -1 and nothing when it has none.
+    int transparentIndex(int i) const;
+    std::optional<QRgb> transparentColour(int i) const;
+
+    // Frame i composed at the screen's size as ARGB32; alpha 0 where no frame has painted. A null image for an index
+    // out of range, or when memory runs out. Stepping forward is cheap; stepping back composes again from frame 0.
+    QImage frame(int i) const;
+    // The same over paintColour (RGB32): what a viewer with that background shows.
+    QImage framePicture(int i, QRgb paintColour) const;
+
+private:
+    struct Frame {
+        int left = 0, top = 0, width = 0, height = 0; // the part inside the screen
+        std::vector<std::uint8_t> indices;
+        QVector<QRgb> palette;
+        int delay = 0;
+        int disposal = 0;
+        int transparent = -1;
+    };
+    bool decode(const QByteArray& bytes, const GifLimits& limits);
+    // Composes the frame after the last composed one; false when there is no memory for the screen.
+    bool composeNext() const;
+
+    int width_ = 0;
+    int height_ = 0;
+    int loop_ = -1;
+    bool truncated_ = false;
+    QString error_;
+    std::vector<Frame> frames_;
+
+    mutable QImage canvas_;
+    mutable QImage saved_; // the screen before a frame that restores to previous
+    mutable int composed_ = -1;
+};
+
+} // namespace gif

@@ -1,0 +1,51 @@
+#pragma once
+// Writes an AVI file: pictures as Microsoft Video 1 ("msvc") at a whole frame rate, with the sound of a sound file
+// copied in (or re-encoded as 16-bit PCM when the AVI cannot hold its codec).
+#include "platform/video/VideoError.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+
+namespace video {
+
+class AviWriter {
+public:
+    // Frame rates beyond this are refused.
+    static constexpr int kMaxFrameRate = 1000;
+
+    AviWriter();
+    ~AviWriter(); // an unfinished file is abandoned
+    AviWriter(const AviWriter&) = delete;
+    AviWriter& operator=(const AviWriter&) = delete;
+
+    // The file written until close(): target with its final ".avi" replaced by "_temp.avi" (or "_temp.avi" added
+    // when target does not end with ".avi").
+    static QString temporaryPath(const QString& target);
+    // The encoded size: the codec works on whole 4 x 4 blocks, so each side is rounded up to a multiple of 4.
+    static QSize encodedSize(QSize pictureSize);
+
+    // Starts the file for pictures of size at fps frames a second, with the sound of soundPath (probed by content;
+    // empty: no sound). An existing target stays untouched until close() succeeds.
+    bool open(const QString& target, QSize size, int fps, const QString& soundPath, Error* error = nullptr);
+    // Adds the next frame; it must have the size given to open(). Extra rows and columns repeat its edge.
+    bool addFrame(const QImage& picture, Error* error = nullptr);
+    // Finishes the file: the rest of the sound, the index, then the rename over the target.
+    bool close(Error* error = nullptr);
+    // Stops writing and deletes the temporary file. Every failing call above has done this already.
+    void abandon();
+
+    bool isOpen() const;
+    int framesWritten() const;
+
+private:
+    struct State;
+    bool fail(Error* error, const Error& what);
+    // Writes the sound that plays before frame untilFrame starts (all of it for -1).
+    bool writeSound(long long untilFrame, Error* error);
+    std::unique_ptr<State> state_;
+};
+
+} // namespace video
