@@ -46,6 +46,7 @@ private slots:
         QCOMPARE(child(e, "picCaptureContainer")->width(), px(W + 500));
         // The canvas's right edge stays inside the window.
         QVERIFY(child(e, "picCanvas")->geometry().right() < size.width());
+        EditorFixture::saveShot(e, QStringLiteral("frmMain-%1x%2.png").arg(size.width()).arg(size.height()));
     }
 
     // Too narrow for the canvas: it keeps its width, every other rule still runs.
@@ -81,6 +82,7 @@ private slots:
         e.UpdateProgress(9, 15, "Loading & converting");
         QCOMPARE(bar->Value(), 60.0);
         QCOMPARE(bar->Caption(), QString("Loading & converting: 60%"));
+        EditorFixture::saveShot(e, "frmMain-progress.png");
         e.UpdateProgress(5, 0, "Loading & converting");
         QCOMPARE(bar->Value(), 60.0);
         e.UpdateProgress(1, 3, "");
@@ -100,6 +102,7 @@ private slots:
         frmMain& e = fx.open();
         auto* handle = child(e, "StringHandle");
         QVERIFY(handle->isVisible() && child(e, "String")->isVisible());
+        EditorFixture::saveShot(e, "frmMain-whiteboard.png");
         const int screenHeight = e.screen()->geometry().height();
         const QPoint grip(handle->width() / 2, handle->height() / 2);
         QTest::mousePress(handle, Qt::LeftButton, {}, grip);

@@ -131,6 +131,8 @@ private slots:
         QCOMPARE(button(r, "cmdCancel")->text(), QString("Cancel   "));
         frmExit e;
         QCOMPARE(e.findChild<QLabel*>("lblExit")->text(), QString("Leave?"));
+        ProgramFolderFixture::saveShot(r, "frmRemoveFrame.png");
+        ProgramFolderFixture::saveShot(e, "frmExit.png");
         QCOMPARE(button(e, "cmdNo")->text(), QString("No"));
     }
 
