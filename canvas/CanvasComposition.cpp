@@ -2,6 +2,7 @@
 #include "canvas/CanvasTavx.h"
 
 #include "canvas/CanvasView.h"
+#include "canvas/FrameComposition.h"
 
 #include "platform/raster/Blit.h"
 #include "platform/raster/Rounding.h"
@@ -9,19 +10,6 @@
 #include <algorithm>
 
 namespace tavx {
-
-namespace {
-
-// composite := background; composite |= ~mask; composite &= foreground, over one area.
-void composeLayers(raster::Surface& composite, const raster::Surface& background, const raster::Surface& mask,
-                   const raster::Surface& foreground, const QRect& a)
-{
-    raster::bitBlt(composite, a.x(), a.y(), a.width(), a.height(), background, a.x(), a.y(), raster::Rop::SrcCopy);
-    raster::bitBlt(composite, a.x(), a.y(), a.width(), a.height(), mask, a.x(), a.y(), raster::Rop::MergePaint);
-    raster::bitBlt(composite, a.x(), a.y(), a.width(), a.height(), foreground, a.x(), a.y(), raster::Rop::SrcAnd);
-}
-
-} // namespace
 
 void CanvasTavx::UpdateCanvas()
 {
@@ -59,15 +47,7 @@ void CanvasTavx::composeArea(const QRect& area)
 
 QRect CanvasTavx::thumbnailPlace(long long w, long long h) const
 {
-    int tw = picThumb_.width();
-    int th = raster::nearest(static_cast<double>(h * tw) / static_cast<double>(w));
-    if (picThumb_.height() < th) {
-        th = picThumb_.height();
-        tw = raster::nearest(static_cast<double>(w * th) / static_cast<double>(h));
-    }
-    const int x = raster::nearest(picThumb_.width() / 2.0 - tw / 2.0);
-    const int y = raster::nearest(picThumb_.height() / 2.0 - th / 2.0);
-    return QRect(x, y, tw, th);
+    return thumbnailFit(w, h, picThumb_.width(), picThumb_.height());
 }
 
 void CanvasTavx::setThumbPicture(const raster::Picture& picture)

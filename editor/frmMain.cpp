@@ -1,49 +1,131 @@
+// Life cycle: building the concerns, load, the settings, resize, the start-up file and the close questions.
 #include "editor/frmMain.h"
 
+#include "editor/EditorServices.h"
+#include "editor/frmMainUi.h"
+
+#include "canvas/CanvasTavx.h"
+#include "controls/cTavxPicker.h"
 #include "core/AppState.h"
 #include "core/CommonFolders.h"
 #include "core/IWBstuff.h"
 #include "core/Launcher.h"
 #include "core/Options.h"
-#include "core/LanguageTexts.h"
 #include "core/StartDecision.h"
 #include "core/frmOptions.h"
-
-#include <QCloseEvent>
-#include <QKeyEvent>
-#include <QPushButton>
-#include <QFileInfo>
-#include <QCameraDevice>
-#include <QMediaDevices>
-
+#include "help/ConfirmDialogs.h"
+#include "platform/widgets/FilmStrip.h"
 #include "platform/activex/Units.h"
+#include "platform/win/Folders.h"
 
-#include <algorithm>
+#include <QApplication>
+#include <QCameraDevice>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMediaDevices>
+#include <QPushButton>
+#include <QSessionManager>
+
+#include <exception>
 
 namespace {
 const QString kTitle = QStringLiteral("Movalo");
-constexpr QSize kDesignSize{885, 783};
+// The design client size in twips.
+constexpr int kDesignWidth = 13275;
+constexpr int kDesignHeight = 11745;
+constexpr int kNewPictureSide = 480;
+constexpr int kNewDocumentFrames = 4;
+const QString kVideosFolder = QStringLiteral("/Help/Videos/");
+
+bool windows98ForTesting = false;
+
+// One load step: whatever fails in it, the next step still runs.
+template <class Step>
+void isolated(Step step)
+{
+    try {
+        step();
+    } catch (const std::exception& e) {
+        qWarning("Editor load step failed: %s", e.what());
+    } catch (...) {
+        qWarning("Editor load step failed");
+    }
+}
+
+bool askWith(QDialog& d)
+{
+    d.exec();
+    return !movalo::State.DialogCancelled;
+}
 } // namespace
 
-frmMain::frmMain(QWidget* parent) : QWidget(parent, Qt::Window)
+frmMain::Dialogs frmMain::defaultDialogs()
+{
+    Dialogs d;
+    d.exitQuestion = [](QWidget* owner) {
+        frmExit dialog(owner);
+        return askWith(dialog);
+    };
+    d.saveQuestion = [](QWidget* owner) {
+        frmSaveConfirm dialog(owner);
+        return askWith(dialog);
+    };
+    d.removeFrameQuestion = [](QWidget* owner, const QImage& frame) {
+        frmRemoveFrame dialog(owner);
+        dialog.setFramePicture(frame);
+        return askWith(dialog);
+    };
+    return d;
+}
+
+frmMain::frmMain(QWidget* parent, Dialogs dialogs)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), ui_(std::make_unique<frmMainUi>()),
+      dialogs_(std::move(dialogs))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(kTitle);
-    resize(kDesignSize);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(12);
+    f.setBold(true);
+    setFont(f);
+    resize(activex::twipsToPixels(kDesignWidth), activex::twipsToPixels(kDesignHeight));
 
-    cmdTOS = new QPushButton(this);
-    cmdTOS->setObjectName(QStringLiteral("cmdTOS"));
-    cmdTOS->setGeometry(activex::twipsToPixels(kDesignSize.width() * activex::kTwipsPerPixel - 3300), 3,
-                        activex::twipsToPixels(1695), activex::twipsToPixels(735));
-    cmdTOS->hide();
-    connect(cmdTOS, &QPushButton::clicked, this, &frmMain::ShowOptionsDialog);
+    buildLayout();
+    buildToolbar();
+    buildFilmStrip();
+    buildCanvas();
+    buildProgress();
+
+    connectLayout();
+    connectToolbar();
+    connectFilmStrip();
+    connectCanvas();
+    raiseLayers();
+
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &frmMain::sessionEnding);
+    movalo::editor::setLoadedEditor(this);
 }
 
 frmMain::~frmMain()
 {
     if (loaded_)
         unload();
+    if (movalo::editor::LoadedEditor() == this)
+        movalo::editor::setLoadedEditor(nullptr);
 }
+
+tavx::CanvasTavx* frmMain::canvas() const { return ui_->picCanvas; }
+widgets::FilmStrip* frmMain::filmStrip() const { return ui_->FilmStrip1; }
+
+bool frmMain::IsWindows98() { return windows98ForTesting; }
+void frmMain::setWindows98ForTesting(bool on) { windows98ForTesting = on; }
 
 void frmMain::showEvent(QShowEvent* e)
 {
@@ -56,33 +138,68 @@ void frmMain::showEvent(QShowEvent* e)
 
 void frmMain::load()
 {
-    movalo::State.EditorLoaded = true;
-    movalo::launcher::KillTime();
-    ApplyOptions();
-    openStartupFile();
+    isolated([] { movalo::State.EditorLoaded = true; });
+    isolated([] {
+        QApplication::restoreOverrideCursor();
+        movalo::launcher::KillTime();
+    });
+    isolated([this] { StopAllTimers(); });
+    isolated([this] { setMeUp(); });
+    isolated([this] { ApplyOptions(); });
+    isolated([this] { ui_->picCanvas->setTransparent(false); });
+    isolated([this] {
+        ui_->FilmStrip1->setSelectedImage(0);
+        ui_->FilmStrip1->setImageCount(kNewDocumentFrames);
+    });
+    isolated([this] { setDirtyDoc(false); });
+    isolated([this] { openStartupFile(); });
+    isolated([this] {
+        const QDir videos(win::programFolder() + kVideosFolder);
+        ui_->cmdLancher->setVisible(!videos.entryList(QDir::Files).isEmpty());
+    });
+}
+
+void frmMain::setMeUp()
+{
+    LoadLanguages();
+    SetupIWB();
+    tavx::CanvasTavx& c = *ui_->picCanvas;
+    c.setTempPath(movalo::GetTempFolder());
+    c.UndoClear();
+    c.setColour(ui_->cTavxPick->SelectedColour());
+    c.setSelectedTool(tavx::Tavx_Thick_Pen);
+    c.NewPicture(kNewPictureSide, kNewPictureSide);
+}
+
+int frmMain::FindCameraDriver(const QString& name) const
+{
+    const auto cameras = QMediaDevices::videoInputs();
+    for (int i = 0; i < cameras.size(); ++i)
+        if (cameras[i].description() == name)
+            return i;
+    return -1;
 }
 
 void frmMain::ApplyOptions()
 {
     movalo::launcher::DecryptLanguage(QString());
-    const auto cameras = QMediaDevices::videoInputs();
-    movalo::State.NoCamera = std::none_of(cameras.begin(), cameras.end(), [](const auto& c) {
-        return c.description() == movalo::Options.WebcamDriver;
-    });
+    movalo::State.NoCamera =
+        QMediaDevices::videoInputs().isEmpty() || FindCameraDriver(movalo::Options.WebcamDriver) == -1;
     LoadLanguages();
     movalo::launcher::LoadLanguage();
-    if (!movalo::State.DialogCancelled) {
-        cmdTOS->setVisible(movalo::Options.ShowOptions);
-        movalo::State.IWBStringOn = movalo::Options.IWBEnabled;
-        movalo::ApplyIWBString(this);
+    if (movalo::State.DialogCancelled) {
+        movalo::State.DialogCancelled = false;
+        return;
     }
-    movalo::State.DialogCancelled = false;
+    applyToolbarOptions();
+    movalo::State.IWBStringOn = movalo::Options.IWBEnabled;
+    movalo::ApplyIWBString(this);
+    ui_->picCanvas->setTempPath(movalo::GetTempFolder());
 }
 
-void frmMain::LoadLanguages()
+void frmMain::StopAllTimers()
 {
-    setWindowTitle(kTitle);
-    cmdTOS->setText(movalo::Caption(QStringLiteral("Toolbar"), QStringLiteral("TOTooltip")));
+    // The capture panel's button rings come with the webcam mode; nothing runs before it.
 }
 
 void frmMain::ShowOptionsDialog()
@@ -92,10 +209,31 @@ void frmMain::ShowOptionsDialog()
     ApplyOptions();
 }
 
+void frmMain::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    // Settings and layout can resize the window again: the nested resize is left to this one, and a size
+    // already laid out is not laid out again, so the nesting ends.
+    if (inResize_ || size() == laidOutFor_)
+        return;
+    inResize_ = true;
+    movalo::editor::guarded([this] {
+        if (loaded_)
+            ApplyOptions();
+        ReSizeMe();
+    })();
+    laidOutFor_ = size();
+    inResize_ = false;
+}
+
 void frmMain::keyReleaseEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_O && e->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
-        ShowOptionsDialog();
+        movalo::editor::guarded([this] { ShowOptionsDialog(); })();
+        return;
+    }
+    if (e->key() == Qt::Key_Delete && e->modifiers() == Qt::NoModifier && !busyCover_) {
+        movalo::editor::guarded([this] { RemoveFrames(); })();
         return;
     }
     QWidget::keyReleaseEvent(e);
@@ -103,47 +241,74 @@ void frmMain::keyReleaseEvent(QKeyEvent* e)
 
 void frmMain::openStartupFile()
 {
-    if (!strStartupFile.isEmpty() && QFileInfo(strStartupFile).isFile()) {
-        switch (movalo::KindOfStartupFile(strStartupFile)) {
-        case movalo::StartupFileKind::Document:
-            OpenDocument(strStartupFile);
-            break;
-        case movalo::StartupFileKind::Gif:
-            loadGIF_Transparent(strStartupFile);
-            break;
-        case movalo::StartupFileKind::Avi:
-            ImportAvi(strStartupFile);
-            break;
-        case movalo::StartupFileKind::None:
-            break;
-        }
-    }
+    const QString path = strStartupFile;
     strStartupFile.clear();
+    if (path.isEmpty())
+        return;
+    // Started with a file and no launcher: frames left by an earlier run must not join the document.
+    if (!movalo::launcher::Window())
+        movalo::KillTempFiles();
+    if (!QFileInfo(path).isFile())
+        return;
+    switch (movalo::KindOfStartupFile(path)) {
+    case movalo::StartupFileKind::Document:
+        OpenDocument(path);
+        break;
+    case movalo::StartupFileKind::Gif:
+        loadGIF_Transparent(path);
+        break;
+    case movalo::StartupFileKind::Avi:
+        ImportAvi(path);
+        break;
+    case movalo::StartupFileKind::None:
+        break;
+    }
 }
 
-// The document and import readers arrive with the document subsystem; until then the window only
-// names the file it was given.
-void frmMain::OpenDocument(const QString& path)
+void frmMain::ExitApp()
 {
-    setWindowFilePath(path);
+    close();
 }
 
-void frmMain::loadGIF_Transparent(const QString& path)
+bool frmMain::askToClose()
 {
-    setWindowFilePath(path);
+    if (!dialogs_.exitQuestion || !dialogs_.exitQuestion(this))
+        return false;
+    if (dirtyDoc_ && dialogs_.saveQuestion && dialogs_.saveQuestion(this)) {
+        // Only a written document lets the working files go.
+        if (SaveAnimation() != SaveResult::Saved)
+            return false;
+    }
+    movalo::KillTempFiles();
+    return true;
 }
 
-void frmMain::ImportAvi(const QString& path)
+void frmMain::sessionEnding()
 {
-    setWindowFilePath(path);
+    // The desktop session ends: nothing is asked and the working files stay; the settings are still saved.
+    sessionEnding_ = true;
+    movalo::SaveOptions();
 }
 
 void frmMain::closeEvent(QCloseEvent* e)
 {
-    // What the confirmed exit does: clear the working files and bring the launcher back.
-    movalo::KillTempFiles();
-    movalo::launcher::SetWindowStateNormal();
-    QWidget::closeEvent(e);
+    if (!sessionEnding_) {
+        bool close = false;
+        try {
+            close = askToClose();
+        } catch (...) {
+            close = false;
+        }
+        if (!close) {
+            e->ignore();
+            return;
+        }
+    }
+    e->accept();
+    if (loaded_) {
+        unload();
+        loaded_ = false;
+    }
 }
 
 void frmMain::unload()

@@ -1,37 +1,177 @@
 #pragma once
-// The main editor window; for now its life cycle (load, settings, start-up file, close), its contents come later.
+// The main editor window: the canvas, the film strip of frames and the panels around them, from load to close.
+#include <QImage>
+#include <QSize>
+#include <QString>
 #include <QWidget>
 
-class QPushButton;
+#include <functional>
+#include <memory>
+
+struct frmMainUi;
+namespace tavx {
+class CanvasTavx;
+}
+namespace widgets {
+class FilmStrip;
+}
+namespace movalo {
+class FrameStore;
+}
+namespace raster {
+class Surface;
+}
 
 class frmMain : public QWidget {
     Q_OBJECT
 public:
-    explicit frmMain(QWidget* parent = nullptr);
+    // The questions and notices the window shows; each question answers true for its affirmative button.
+    // Tests replace them with scripted answers.
+    struct Dialogs {
+        std::function<bool(QWidget* owner)> exitQuestion;
+        std::function<bool(QWidget* owner)> saveQuestion;
+        std::function<bool(QWidget* owner, const QImage& frame)> removeFrameQuestion;
+    };
+    static Dialogs defaultDialogs();
+
+    // What a save came to: only Saved lets a close go on.
+    enum class SaveResult { Saved, Cancelled, Failed };
+
+    // Ends the progress display on every path out of the work it covers.
+    class ProgressScope {
+    public:
+        ProgressScope(frmMain& editor, const QString& caption);
+        ~ProgressScope();
+        ProgressScope(const ProgressScope&) = delete;
+        ProgressScope& operator=(const ProgressScope&) = delete;
+
+    private:
+        frmMain& editor_;
+    };
+
+    explicit frmMain(QWidget* parent = nullptr, Dialogs dialogs = defaultDialogs());
     ~frmMain() override;
 
     // The file to open when the window loads; cleared once it has been looked at.
     QString strStartupFile;
 
+    // Life cycle (frmMain.cpp).
+    void setMeUp();
+    // Closes the window through the exit and save questions.
+    void ExitApp();
+    void StopAllTimers();
     // The options command: the settings dialog, modal, then the settings applied whatever the answer.
     void ShowOptionsDialog();
+    static bool IsWindows98();
+    // Lets tests take the old system's branches.
+    static void setWindows98ForTesting(bool on);
+
+    // Document (frmMainDocument.cpp).
+    bool DirtyDoc() const { return dirtyDoc_; }
+    void setDirtyDoc(bool changed);
+    SaveResult SaveAnimation();
+
+    // Layout (frmMainLayout.cpp).
+    void ReSizeMe();
+    void SetupIWB();
+    bool BusyCover() const { return busyCover_; }
+
+    // Progress (frmMainProgress.cpp).
+    void StartProgress(const QString& caption);
+    void UpdateProgress(float current, float total, const QString& caption);
+    void EndProgress();
+
+    // Frames (frmMainFrames.cpp).
+    void AddFrames();
+    void RemoveFrames();
+    void deleteFrame(int k);
+    void insertAfter(int frame, int source);
+    void RefreshFilmStrip();
+    void RefreshThumbnail(int index);
+
+    tavx::CanvasTavx* canvas() const;
+    widgets::FilmStrip* filmStrip() const;
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // Life cycle (frmMain.cpp).
     void load();
     void unload();
     void ApplyOptions();
-    void LoadLanguages();
+    int FindCameraDriver(const QString& name) const;
     void openStartupFile();
-    // The openers of the start-up file, by its kind.
+    bool askToClose();
+
+private slots:
+    // The desktop session is ending.
+    void sessionEnding();
+
+private:
+
+    // Captions (frmMainCaptions.cpp).
+    void LoadLanguages();
+
+    // Toolbar (frmMainToolbar.cpp).
+    void buildToolbar();
+    void connectToolbar();
+    void applyToolbarOptions();
+    void cmdExit_Click();
+
+    // Layout (frmMainLayout.cpp).
+    void buildLayout();
+    void connectLayout();
+    void String_MouseDown(QWidget* grip, QPoint global);
+    void String_MouseMove(QPoint global);
+    // The pull string lies over everything; the progress layers over all but the string.
+    void raiseLayers();
+
+    // Progress (frmMainProgress.cpp).
+    void buildProgress();
+    void setBusyCover(bool on);
+
+    // Canvas (frmMainCanvas.cpp).
+    void buildCanvas();
+    void connectCanvas();
+    void picCanvas_PictureUpdated();
+
+    // Frames (frmMainFrames.cpp).
+    void buildFilmStrip();
+    void connectFilmStrip();
+    void FilmStrip1_SelectionChanged(int prev);
+    void FilmStrip1_AddImage();
+    void FilmStrip1_FrameCopy(int source, int target);
+    void cmdfirstFrame_Click();
+    void cmdLastFrame_Click();
+    void InBlitween1_ProgressUpdate(int stage, int total);
+    void InBlitween1_ProgressComplete();
+    // Stores the canvas in the selected frame's pair; false (reported) when it cannot.
+    bool storeFrame(int index);
+    // Loads a frame into the canvas; an unreadable pair is reported and shows blank, as a missing one does.
+    void loadFrame(int index);
+    void ShiftFramesUp(int first, int source);
+    void reportFrameFailure(const QString& error, bool restored);
+    movalo::FrameStore frameStore() const;
+    // The background thumbnail with the canvas's background in the frame's rectangle, when it shows one.
+    raster::Surface thumbnailBase(const QRect& frameRect);
+
+    // Document (frmMainDocument.cpp).
     void OpenDocument(const QString& path);
     void loadGIF_Transparent(const QString& path);
     void ImportAvi(const QString& path);
 
-    QPushButton* cmdTOS = nullptr;
+    std::unique_ptr<frmMainUi> ui_;
+    Dialogs dialogs_;
     bool loaded_ = false;
+    bool dirtyDoc_ = false;
+    bool busyCover_ = false;
+    bool sessionEnding_ = false;
+    bool inResize_ = false;
+    QSize laidOutFor_;
+    int inbetweenFirstStage_ = -1; // the stage of the running in-between's first report
 };

@@ -6,7 +6,6 @@ movalo_add_test(NAME test_frmWelcome SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_frmW
 target_compile_definitions(test_frmWelcome PRIVATE MOVALO_LANGTOOL="$<TARGET_FILE:movalo-langtool>")
 add_dependencies(test_frmWelcome movalo-langtool)
 movalo_add_test(NAME test_IWBstuff SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_IWBstuff.cpp LIBS MovaloApp QTEST)
-movalo_add_test(NAME test_frmMain SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_frmMain.cpp LIBS MovaloApp QTEST)
 movalo_add_test(NAME test_MovaloProgram SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_MovaloProgram.cpp LIBS Qt6::Core QTEST)
 add_dependencies(test_MovaloProgram Movalo)
 movalo_add_test(NAME test_frmSimpleModeII SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_frmSimpleModeII.cpp LIBS MovaloApp QTEST)

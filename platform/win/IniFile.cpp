@@ -59,7 +59,8 @@ std::optional<QByteArray> readSmallFile(const QString& filePath) {
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxIniBytes)
         return std::nullopt;
-    QByteArray bytes = file.read(kMaxIniBytes + 1);
+    // read() reserves what it is asked for: the file's size, not the limit (a file that grows meanwhile is cut).
+    QByteArray bytes = file.read(file.size() + 1);
     if (bytes.size() > kMaxIniBytes)
         return std::nullopt;
     return bytes;

@@ -464,6 +464,87 @@ QImage flagPicture()
     return img;
 }
 
+
+// The exit question's picture: an open door with an arrow leaving through it.
+QImage exitPicture()
+{
+    QImage img = canvas(64, 64);
+    QPainter p(&img);
+    begin(p);
+    p.setPen(QPen(kInk, 2));
+    p.setBrush(QColor(0xf4, 0xe9, 0xd0));
+    p.drawRect(QRectF(8, 6, 30, 52));
+    QPolygonF door;
+    door << QPointF(8, 6) << QPointF(24, 12) << QPointF(24, 62) << QPointF(8, 58);
+    p.setBrush(kPalette[0]);
+    p.drawPolygon(door);
+    p.setBrush(kInk);
+    p.drawEllipse(QPointF(20, 36), 1.8, 1.8);
+    p.setPen(QPen(kPalette[2], 5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(32, 32), QPointF(56, 32));
+    p.drawLine(QPointF(56, 32), QPointF(47, 23));
+    p.drawLine(QPointF(56, 32), QPointF(47, 41));
+    return img;
+}
+
+// The save question's picture: a disk with a label and a star.
+QImage savePicture()
+{
+    QImage img = canvas(64, 64);
+    QPainter p(&img);
+    begin(p);
+    p.setPen(QPen(kInk, 2));
+    p.setBrush(kPalette[3]);
+    QPainterPath disk;
+    disk.moveTo(6, 6);
+    disk.lineTo(50, 6);
+    disk.lineTo(58, 14);
+    disk.lineTo(58, 58);
+    disk.lineTo(6, 58);
+    disk.closeSubpath();
+    p.drawPath(disk);
+    p.setBrush(QColor(0xee, 0xee, 0xee));
+    p.drawRect(QRectF(16, 6, 30, 18));
+    p.setBrush(kInk);
+    p.drawRect(QRectF(36, 9, 6, 12));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(12, 32, 40, 26));
+    star(p, {32, 45}, 8, kPalette[1]);
+    return img;
+}
+
+// The busy cover's banner: a film strip with a few coloured frames.
+QImage ghostPicture()
+{
+    QImage img = canvas(653, 120);
+    QPainter p(&img);
+    begin(p);
+    for (int i = 0; i < 8; ++i)
+        filmFrame(p, QRectF(20 + i * 78, 28, 70, 64), kPalette[i % kPaletteSize].lighter(160));
+    return img;
+}
+
+// The frame navigation arrows: 0 first, 1 previous, 2 next, 3 last.
+QImage navigatorPicture(int which)
+{
+    QImage img = canvas(24, 24);
+    QPainter p(&img);
+    begin(p);
+    const bool right = which >= 2;
+    const bool end = which == 0 || which == 3;
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    QPolygonF arrow;
+    if (right)
+        arrow << QPointF(6, 4) << QPointF(18, 12) << QPointF(6, 20);
+    else
+        arrow << QPointF(18, 4) << QPointF(6, 12) << QPointF(18, 20);
+    p.drawPolygon(arrow);
+    if (end)
+        p.drawRect(right ? QRectF(18, 4, 3, 16) : QRectF(3, 4, 3, 16));
+    return img;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -498,5 +579,11 @@ int main(int argc, char** argv)
         ok &= save(ringPicture(false, i), root + QString("Dialog/ring-%1.png").arg(QChar(letters[5 + i])));
     }
     ok &= save(flagPicture(), root + "Dialog/flag.png");
+    ok &= save(exitPicture(), root + "Dialog/exit.png");
+    ok &= save(savePicture(), root + "Dialog/save.png");
+    ok &= save(ghostPicture(), root + "Editor/ghost.png");
+    const char* navigators[] = {"first", "previous", "next", "last"};
+    for (int i = 0; i < 4; ++i)
+        ok &= save(navigatorPicture(i), root + QString("Editor/%1.png").arg(navigators[i]));
     return ok ? 0 : 1;
 }

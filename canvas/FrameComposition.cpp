@@ -1,0 +1,53 @@
+#include "canvas/FrameComposition.h"
+
+#include "platform/raster/Blit.h"
+#include "platform/raster/Rounding.h"
+
+namespace tavx {
+
+void composeFrame(raster::Surface& target, const QRect& area, const FrameBase& base, const raster::Surface& mask,
+                  const raster::Surface& foreground)
+{
+    if (target.isNull() || area.isEmpty())
+        return;
+    const int x = area.x(), y = area.y(), w = area.width(), h = area.height();
+    if (base.picture && !base.picture->isNull()) {
+        raster::stretchBlt(target, x, y, w, h, *base.picture, 0, 0, base.picture->width(), base.picture->height(),
+                           raster::Rop::SrcCopy);
+    } else if (base.fill) {
+        const raster::OleColour kept = target.backgroundColour();
+        raster::Surface fill(w, h, base.colour);
+        raster::bitBlt(target, x, y, w, h, fill, 0, 0, raster::Rop::SrcCopy);
+        target.setBackgroundColour(kept);
+    }
+    if (!mask.isNull())
+        raster::stretchBlt(target, x, y, w, h, mask, 0, 0, mask.width(), mask.height(), raster::Rop::MergePaint);
+    if (!foreground.isNull())
+        raster::stretchBlt(target, x, y, w, h, foreground, 0, 0, foreground.width(), foreground.height(),
+                           raster::Rop::SrcAnd);
+}
+
+void composeLayers(raster::Surface& composite, const raster::Surface& background, const raster::Surface& mask,
+                   const raster::Surface& foreground, const QRect& a)
+{
+    raster::bitBlt(composite, a.x(), a.y(), a.width(), a.height(), background, a.x(), a.y(), raster::Rop::SrcCopy);
+    raster::bitBlt(composite, a.x(), a.y(), a.width(), a.height(), mask, a.x(), a.y(), raster::Rop::MergePaint);
+    raster::bitBlt(composite, a.x(), a.y(), a.width(), a.height(), foreground, a.x(), a.y(), raster::Rop::SrcAnd);
+}
+
+QRect thumbnailFit(long long w, long long h, int boxW, int boxH)
+{
+    if (w <= 0 || h <= 0 || boxW <= 0 || boxH <= 0)
+        return {};
+    int tw = boxW;
+    int th = raster::nearest(static_cast<double>(h * tw) / static_cast<double>(w));
+    if (boxH < th) {
+        th = boxH;
+        tw = raster::nearest(static_cast<double>(w * th) / static_cast<double>(h));
+    }
+    const int x = raster::nearest(boxW / 2.0 - tw / 2.0);
+    const int y = raster::nearest(boxH / 2.0 - th / 2.0);
+    return QRect(x, y, tw, th);
+}
+
+} // namespace tavx

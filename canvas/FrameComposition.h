@@ -1,0 +1,30 @@
+#pragma once
+// The one rule that turns a frame's mask and foreground into a picture, and the fit of a picture into a thumbnail.
+#include "platform/raster/Surface.h"
+
+#include <QRect>
+
+namespace tavx {
+
+// What lies under the frame: a background picture stretched over the target area, or a plain colour (white for
+// previews and prints without a background, the key colour for a transparent GIF).
+struct FrameBase {
+    const raster::Surface* picture = nullptr;
+    raster::OleColour colour = raster::kWhite;
+    bool fill = true; // without a picture: false keeps what the target already shows
+};
+
+// Composes into the area of target: the base, then the mask with MERGEPAINT, then the foreground with SRCAND. Mask
+// and foreground are stretched over the area (shrinking ANDs) whatever their size; a null layer is left out.
+void composeFrame(raster::Surface& target, const QRect& area, const FrameBase& base, const raster::Surface& mask,
+                  const raster::Surface& foreground);
+
+// The same at 1:1 over one area of equal-sized layers: the canvas's own composite.
+void composeLayers(raster::Surface& composite, const raster::Surface& background, const raster::Surface& mask,
+                   const raster::Surface& foreground, const QRect& area);
+
+// Where a w x h picture goes in a box of boxW x boxH: as wide as the box, else as high, aspect kept, centred;
+// halves round to even. Non-positive sizes give an empty rectangle.
+QRect thumbnailFit(long long w, long long h, int boxW, int boxH);
+
+} // namespace tavx

@@ -1,0 +1,67 @@
+#include "canvas/FrameComposition.h"
+
+#include <gtest/gtest.h>
+
+using namespace tavx;
+
+namespace {
+constexpr raster::OleColour kRed = 0x0000FF;
+constexpr raster::OleColour kKey = 0xFFFF00;
+constexpr raster::OleColour kGrey = 0x808080;
+} // namespace
+
+// Painted mask pixels (black) whiten the base, then the foreground is ANDed in; unpainted ones show the base.
+TEST(FrameComposition, BaseThenMaskThenForeground)
+{
+    raster::Surface mask(2, 1, raster::kWhite);
+    mask.setPixel(0, 0, raster::kBlack);
+    raster::Surface fore(2, 1, raster::kWhite);
+    fore.setPixel(0, 0, kRed);
+
+    raster::Surface target(4, 1, kGrey);
+    composeFrame(target, QRect(1, 0, 2, 1), FrameBase{nullptr, kKey}, mask, fore);
+    EXPECT_EQ(target.pixel(0, 0), std::int32_t(kGrey)); // outside the area
+    EXPECT_EQ(target.pixel(1, 0), std::int32_t(kRed));
+    EXPECT_EQ(target.pixel(2, 0), std::int32_t(kKey));
+
+    const raster::Surface picture(8, 8, kGrey);
+    raster::Surface onPicture(2, 1);
+    composeFrame(onPicture, QRect(0, 0, 2, 1), FrameBase{&picture}, mask, fore);
+    EXPECT_EQ(onPicture.pixel(1, 0), std::int32_t(kGrey));
+
+    raster::Surface kept(2, 1, kGrey);
+    FrameBase keep;
+    keep.fill = false;
+    composeFrame(kept, QRect(0, 0, 2, 1), keep, mask, fore);
+    EXPECT_EQ(kept.pixel(0, 0), std::int32_t(kRed));
+    EXPECT_EQ(kept.pixel(1, 0), std::int32_t(kGrey));
+}
+
+// Mask and foreground are stretched over the area whatever their size.
+TEST(FrameComposition, LayersStretchOverTheArea)
+{
+    const raster::Surface mask(64, 64, raster::kBlack);
+    const raster::Surface fore(64, 64, kRed);
+    raster::Surface target(8, 8, raster::kWhite);
+    composeFrame(target, QRect(2, 2, 4, 4), FrameBase{}, mask, fore);
+    EXPECT_EQ(target.pixel(2, 2), std::int32_t(kRed));
+    EXPECT_EQ(target.pixel(5, 5), std::int32_t(kRed));
+    EXPECT_EQ(target.pixel(6, 6), std::int32_t(raster::kWhite));
+}
+
+TEST(FrameComposition, ThumbnailFit)
+{
+    const struct {
+        int w, h;
+        QRect fit;
+    } cases[] = {
+        {480, 480, {19, 0, 64, 64}},  // square: by height, centred
+        {640, 480, {8, 0, 85, 64}},   // 76.5 rows would not fit; x 8.5 rounds to even
+        {480, 640, {27, 0, 48, 64}},  // portrait: by height
+        {64, 64, {19, 0, 64, 64}},    // 1:1 at x 19
+        {1020, 100, {0, 27, 102, 10}}, // wide: by width
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(thumbnailFit(c.w, c.h, 102, 64), c.fit) << c.w << "x" << c.h;
+    EXPECT_TRUE(thumbnailFit(0, 10, 102, 64).isEmpty());
+}

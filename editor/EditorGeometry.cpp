@@ -1,0 +1,74 @@
+#include "editor/EditorGeometry.h"
+
+#include "platform/raster/Rounding.h"
+
+#include <cmath>
+#include <limits>
+
+namespace movalo::editor {
+
+namespace {
+std::optional<int> size(int v)
+{
+    return v >= 0 ? std::optional<int>(v) : std::nullopt;
+}
+} // namespace
+
+ResizeResult resizeRules(const ResizeInput& in, int oldCaptureWidth, int oldCaptureHeight)
+{
+    ResizeResult r;
+    r.exitLeft = in.W - 790;
+    r.lancherLeft = in.W - 1570;
+    r.optionsLeft = in.W - 3300;
+    r.canvasWidth = size(in.W - in.sidePanelWidth - 200);
+    r.canvasHeight = size(in.H - in.toolbarHeight - 2000);
+    r.captureWidth = size(in.W + 500);
+    r.captureHeight = size(in.H - in.toolbarHeight - 1500);
+    const double cw = r.captureWidth.value_or(oldCaptureWidth);
+    const double ch = r.captureHeight.value_or(oldCaptureHeight);
+    r.captureInfoLeft = cw / 2 - in.captureInfoWidth / 2.0;
+    r.capturePanelLeft = cw / 2 - in.capturePanelWidth / 2.0;
+    r.capturePanelTop = ch / 2 - in.capturePanelHeight / 2.0;
+    r.stripWidth = size(in.W - 2200);
+    r.lastFrameLeft = in.W - 600;
+    r.nextFrameLeft = r.lastFrameLeft - 500;
+    r.lineWidth = size(in.W + 250);
+    r.sidePanelLeft = 0;
+    r.sidePanelHeight = size(in.H - in.toolbarHeight);
+    r.toolbarWidth = size(in.W);
+    return r;
+}
+
+std::optional<int> progressPercent(float current, float total)
+{
+    const double quotient = static_cast<double>(current) / (static_cast<double>(total) / 100.0);
+    const float single = static_cast<float>(quotient);
+    if (!std::isfinite(single))
+        return std::nullopt;
+    const double p = std::floor(static_cast<double>(single));
+    if (p > std::numeric_limits<int>::max() || p < std::numeric_limits<int>::min())
+        return std::nullopt;
+    return static_cast<int>(p);
+}
+
+QString progressText(const QString& caption, int percent)
+{
+    const QString number = QString::number(percent);
+    return caption.isEmpty() ? number : caption + QStringLiteral(": ") + number;
+}
+
+int pullStringTop(double proposedTop, double screenHeight)
+{
+    if (proposedTop < kPullSnapTwips)
+        return 0;
+    const double reach = kPullReach * screenHeight;
+    return raster::nearest(proposedTop > reach ? reach : proposedTop);
+}
+
+QString StripPath(const QString& path)
+{
+    const qsizetype cut = path.lastIndexOf(QLatin1Char('/'));
+    return cut < 0 ? path : path.mid(cut + 1);
+}
+
+} // namespace movalo::editor

@@ -1,0 +1,64 @@
+#pragma once
+// The main editor's arithmetic, without a window: the resize rules, the progress percentage and the pull string.
+#include <QString>
+
+#include <optional>
+
+namespace movalo::editor {
+
+// Design sizes the rules read, in twips.
+inline constexpr int kToolbarHeight = 855;
+inline constexpr int kSidePanelWidth = 3495;
+// The pull string snaps home within this distance of the top; it goes down at most this share of the screen.
+inline constexpr int kPullSnapTwips = 480;
+inline constexpr double kPullReach = 0.75;
+
+// What the resize rules need besides the window size (twips): the sizes of the centred capture parts.
+struct ResizeInput {
+    int W = 0;
+    int H = 0;
+    int captureInfoWidth = 0;
+    int capturePanelWidth = 0;
+    int capturePanelHeight = 0;
+    int toolbarHeight = kToolbarHeight;
+    int sidePanelWidth = kSidePanelWidth;
+};
+
+// Every value of the resize rules (twips); a width or height that would be negative is left out, so the control
+// keeps its old one. Lefts may be negative. The centred capture parts are placed in the container's new size, or
+// in oldCaptureWidth/Height when that size is left out.
+struct ResizeResult {
+    int exitLeft = 0;
+    int lancherLeft = 0;
+    int optionsLeft = 0;
+    std::optional<int> canvasWidth;
+    std::optional<int> canvasHeight;
+    std::optional<int> captureWidth;
+    std::optional<int> captureHeight;
+    double captureInfoLeft = 0;
+    double capturePanelLeft = 0;
+    double capturePanelTop = 0;
+    std::optional<int> stripWidth;
+    int lastFrameLeft = 0;
+    int nextFrameLeft = 0;
+    std::optional<int> lineWidth;
+    int sidePanelLeft = 0;
+    std::optional<int> sidePanelHeight;
+    std::optional<int> toolbarWidth;
+};
+
+ResizeResult resizeRules(const ResizeInput& in, int oldCaptureWidth, int oldCaptureHeight);
+
+// The bar's percentage of current of total, as the whole part of the quotient rounded to single precision first;
+// nothing when it cannot be computed (a total of 0, values that are not finite).
+std::optional<int> progressPercent(float current, float total);
+// The bar's text for a caption and a percentage: "caption: p", or p alone for an empty caption.
+QString progressText(const QString& caption, int percent);
+
+// The window top (twips) for a pull of the string: home within the snap distance, at most the reach.
+int pullStringTop(double proposedTop, double screenHeight);
+
+// The part of a path after its last separator; "" when it ends with one.
+QString StripPath(const QString& path);
+
+} // namespace movalo::editor

@@ -1,0 +1,33 @@
+#include "editor/EditorServices.h"
+
+#include "editor/frmMain.h"
+
+#include <QPointer>
+
+namespace movalo::editor {
+
+namespace {
+QPointer<frmMain>& loaded()
+{
+    static QPointer<frmMain> editor;
+    return editor;
+}
+} // namespace
+
+frmMain* LoadedEditor() { return loaded().data(); }
+
+void setLoadedEditor(frmMain* editor) { loaded() = editor; }
+
+void RemoveFrames()
+{
+    if (frmMain* e = LoadedEditor())
+        e->RemoveFrames();
+}
+
+void StopAllTimers()
+{
+    if (frmMain* e = LoadedEditor())
+        e->StopAllTimers();
+}
+
+} // namespace movalo::editor

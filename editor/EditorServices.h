@@ -1,0 +1,17 @@
+#pragma once
+// The main editor's services for other windows; safe when no editor is loaded, and they never touch its widgets.
+class frmMain;
+
+namespace movalo::editor {
+
+// The loaded main editor, or nullptr.
+frmMain* LoadedEditor();
+// Registered by the editor itself while it exists.
+void setLoadedEditor(frmMain* editor);
+
+// Asks to remove the selected frame of the loaded editor; nothing without one.
+void RemoveFrames();
+// Stops the loaded editor's timers; nothing without one.
+void StopAllTimers();
+
+} // namespace movalo::editor

@@ -1,0 +1,45 @@
+// Document: the changed flag, saving and the openers of the start-up file.
+#include "editor/frmMain.h"
+
+#include "core/LanguageTexts.h"
+#include "platform/activex/MessageService.h"
+
+#include <QFileInfo>
+
+namespace {
+void notYet(const QString& key, const QString& english, const QString& path = QString())
+{
+    QString text = movalo::Message(key, english);
+    if (!path.isEmpty())
+        text = text + QStringLiteral("\n") + QFileInfo(path).fileName();
+    activex::messageBox(text, activex::vbOKOnly | activex::vbInformation, QStringLiteral("Movalo"));
+}
+} // namespace
+
+void frmMain::setDirtyDoc(bool changed)
+{
+    dirtyDoc_ = changed;
+}
+
+frmMain::SaveResult frmMain::SaveAnimation()
+{
+    notYet(QStringLiteral("SaveNotAvailable"), QStringLiteral("Saving animations is not available yet."));
+    return SaveResult::Failed;
+}
+
+// The document, GIF and AVI readers come with the document commands; until then the file is named and the
+// empty document stays.
+void frmMain::OpenDocument(const QString& path)
+{
+    notYet(QStringLiteral("OpenNotAvailable"), QStringLiteral("This kind of file cannot be opened yet."), path);
+}
+
+void frmMain::loadGIF_Transparent(const QString& path)
+{
+    notYet(QStringLiteral("OpenNotAvailable"), QStringLiteral("This kind of file cannot be opened yet."), path);
+}
+
+void frmMain::ImportAvi(const QString& path)
+{
+    notYet(QStringLiteral("OpenNotAvailable"), QStringLiteral("This kind of file cannot be opened yet."), path);
+}

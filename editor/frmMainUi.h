@@ -1,0 +1,112 @@
+#pragma once
+// The main editor's widgets under their design names; included only by the editor's own files.
+#include "platform/raster/Surface.h"
+
+#include <QRect>
+
+#include <exception>
+#include <type_traits>
+#include <utility>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QToolButton;
+class QWidget;
+namespace tavx {
+class CanvasTavx;
+class InBlitween;
+}
+namespace tavpim {
+class BarColor;
+class Line3D;
+class cTavxPicker;
+}
+namespace widgets {
+class FilmStrip;
+}
+
+struct frmMainUi {
+    // Toolbar row.
+    QWidget* Toolbar1 = nullptr;
+    QPushButton* cmdTOS = nullptr;
+    QPushButton* cmdLancher = nullptr;
+    QPushButton* cmdExit = nullptr;
+    QPushButton* keyAdd = nullptr;    // until the keyed toolbar comes: insert a frame
+    QPushButton* keyDelete = nullptr; // until the keyed toolbar comes: remove the frame
+    tavpim::Line3D* HorLine1 = nullptr;
+
+    // Frame row.
+    QToolButton* cmdfirstFrame = nullptr;
+    QToolButton* cmdPreviousFrame = nullptr;
+    widgets::FilmStrip* FilmStrip1 = nullptr;
+    QToolButton* cmdNextFrame = nullptr;
+    QToolButton* cmdLastFrame = nullptr;
+    tavpim::Line3D* HorLine2 = nullptr;
+
+    // Side panel.
+    QFrame* SidePanel1 = nullptr;
+    QLabel* PanelTitle1 = nullptr;
+    QWidget* picTools = nullptr;
+    QWidget* picToolbax = nullptr;
+    QWidget* pnlThickness = nullptr;
+    tavpim::cTavxPicker* cTavxPick = nullptr;
+
+    // Canvas and what lies over it.
+    tavx::CanvasTavx* picCanvas = nullptr;
+    tavx::InBlitween* InBlitween1 = nullptr;
+    QWidget* picCaptureContainer = nullptr;
+    QWidget* pnlCanpture = nullptr;
+    QLabel* lblCaptureInfo = nullptr;
+    tavpim::BarColor* barProgress = nullptr;
+    QFrame* pnlCover = nullptr;
+    QLabel* imgGhost = nullptr;
+
+    // The whiteboard pull string.
+    QLabel* String = nullptr;
+    QLabel* StringHandle = nullptr;
+
+    // The background thumbnail that every frame thumbnail is drawn over.
+    raster::Surface picThumb;
+    // picThumb with the canvas's background drawn into one frame rectangle: the same for every frame of a
+    // redraw, so it is stretched once. Made anew when any of its inputs changes.
+    struct ThumbBase {
+        QRect rect;
+        qint64 backgroundKey = 0;
+        qint64 thumbKey = 0;
+        raster::Surface surface;
+    } thumbBase;
+};
+
+namespace movalo::editor {
+
+// The design rectangle (twips) of a control, relative to its container; an empty rectangle for unknown names.
+QRect designRect(const char* name);
+// Gives a widget its object name and design rectangle.
+void place(QWidget* w, const char* name);
+// Sets a geometry in twips, skipping it when nothing changes.
+void setTwipsGeometry(QWidget* w, double left, double top, double width, double height);
+
+// Tells the user that a command failed for a reason no handler foresaw (out of memory and the like).
+void reportUnexpected(const char* what);
+
+// Wraps a handler so that no exception leaves it into Qt's event loop. A handler that takes no arguments ignores
+// the signal's (a button's checked state).
+template <class F>
+auto guarded(F f)
+{
+    return [f = std::move(f)](auto&&... args) {
+        try {
+            if constexpr (std::is_invocable_v<const F&, decltype(args)...>)
+                f(std::forward<decltype(args)>(args)...);
+            else
+                f();
+        } catch (const std::exception& e) {
+            reportUnexpected(e.what());
+        } catch (...) {
+            reportUnexpected("unknown error");
+        }
+    };
+}
+
+} // namespace movalo::editor

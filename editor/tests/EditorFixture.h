@@ -1,0 +1,99 @@
+#pragma once
+// A loaded main editor in a throw-away program folder, with scripted questions and recorded messages.
+#include "ProgramFolderFixture.h"
+
+#include "canvas/CanvasTavx.h"
+#include "core/CommonFolders.h"
+#include "editor/frmMain.h"
+#include "platform/activex/MessageService.h"
+#include "platform/raster/BmpFile.h"
+#include "platform/widgets/FilmStrip.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTest>
+
+#include <deque>
+#include <memory>
+
+struct EditorFixture : ProgramFolderFixture {
+    // Answers for the questions, taken in order; an empty queue answers No. asked records them by name.
+    std::deque<bool> answers;
+    QStringList asked;
+    std::shared_ptr<activex::RecordingMessageService> messages = std::make_shared<activex::RecordingMessageService>();
+    std::unique_ptr<frmMain> editor;
+
+    EditorFixture()
+    {
+        activex::setMessageService(messages);
+        movalo::Options.PerUserSettings = false;
+    }
+    ~EditorFixture()
+    {
+        editor.reset();
+        activex::setMessageService(nullptr);
+    }
+
+    frmMain::Dialogs scripted()
+    {
+        auto next = [this](const char* name) {
+            asked << name;
+            if (answers.empty())
+                return false;
+            const bool a = answers.front();
+            answers.pop_front();
+            movalo::State.DialogCancelled = !a;
+            return a;
+        };
+        frmMain::Dialogs d;
+        d.exitQuestion = [next](QWidget*) { return next("exit"); };
+        d.saveQuestion = [next](QWidget*) { return next("save"); };
+        d.removeFrameQuestion = [next](QWidget*, const QImage&) { return next("remove"); };
+        return d;
+    }
+
+    frmMain& open(const QString& startupFile = QString())
+    {
+        editor = std::make_unique<frmMain>(nullptr, scripted());
+        editor->strStartupFile = startupFile;
+        editor->show();
+        return *editor;
+    }
+
+    tavx::CanvasTavx& canvas() { return *editor->canvas(); }
+    widgets::FilmStrip& strip() { return *editor->filmStrip(); }
+    QString tempFile(const QString& name) const { return movalo::GetTempFolder() + name; }
+
+    // Paints a square of colour on the canvas as a stroke would: mask black there, foreground coloured.
+    void draw(raster::OleColour colour, QRect r = {100, 100, 200, 200})
+    {
+        auto& fore = canvas().layer(tavx::CanvasTavx::ForegroundLayer);
+        auto& mask = canvas().layer(tavx::CanvasTavx::MaskLayer);
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                fore.setPixel(x, y, colour);
+                mask.setPixel(x, y, raster::kBlack);
+            }
+        // What the end of a stroke does.
+        canvas().UpdateCanvas();
+        emit canvas().PictureUpdated();
+        canvas().UndoAdd();
+    }
+    // The colour at a point of the canvas's foreground.
+    std::int32_t canvasPixel(int x = 150, int y = 150) const
+    {
+        return editor->canvas()->layer(tavx::CanvasTavx::ForegroundLayer).pixel(x, y);
+    }
+    // The colour in the middle of a thumbnail.
+    QColor thumbCentre(int index) { return strip().picture(index).pixelColor(51, 32); }
+
+    // A frame pair of w x h: foreground filled with colour, mask black (painted) everywhere.
+    void writeFrame(int index, raster::OleColour colour, int w = 480, int h = 480, bool withMask = true) const
+    {
+        raster::Surface fore(w, h, colour);
+        raster::Surface mask(w, h, raster::kBlack);
+        raster::saveBmp(fore, movalo::GetTempFolder() + QStringLiteral("cFrameFore%1.bmp").arg(index, 4, 10, QChar('0')));
+        if (withMask)
+            raster::saveBmp(mask, movalo::GetTempFolder() + QStringLiteral("cFrameMask%1.bmp").arg(index, 4, 10, QChar('0')));
+    }
+};

@@ -1,0 +1,210 @@
+#include "EditorFixture.h"
+
+#include "canvas/InBlitween.h"
+
+#include <QToolButton>
+
+namespace {
+constexpr raster::OleColour kRed = 0x0000FF;
+constexpr raster::OleColour kGreen = 0x00FF00;
+constexpr raster::OleColour kBlue = 0xFF0000;
+constexpr raster::OleColour kWhite = 0xFFFFFF;
+
+QColor qt(raster::OleColour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+} // namespace
+
+class TestFrmMainFrames : public QObject {
+    Q_OBJECT
+
+    static void click(frmMain& e, const char* name) { QTest::mouseClick(e.findChild<QToolButton*>(name), Qt::LeftButton); }
+
+private slots:
+    // A drawing survives stepping away and back; the thumbnail follows the canvas and marks the change.
+    void steppingAwayAndBackKeepsTheDrawing()
+    {
+        EditorFixture fx;
+        frmMain& e = fx.open();
+        fx.draw(kRed);
+        QCOMPARE(fx.thumbCentre(0), qt(kRed));
+        QVERIFY(e.DirtyDoc());
+        click(e, "cmdNextFrame");
+        QCOMPARE(fx.strip().SelectedImage(), 1);
+        QCOMPARE(fx.canvasPixel(), std::int32_t(kWhite));
+        QVERIFY(QFile::exists(fx.tempFile("cFrameFore0000.bmp")));
+        click(e, "cmdPreviousFrame");
+        QCOMPARE(fx.canvasPixel(), std::int32_t(kRed));
+        QCOMPARE(fx.thumbCentre(0), qt(kRed));
+    }
+
+    // First and Last set the selection from code; the next user move must save into the frame they chose.
+    void userMoveAfterCodeSelectionSavesTheRightFrame()
+    {
+        EditorFixture fx;
+        frmMain& e = fx.open();
+        fx.draw(kRed);
+        click(e, "cmdLastFrame");
+        QCOMPARE(fx.strip().SelectedImage(), 3);
+        QCOMPARE(fx.strip().FirstImageShown(), 1);
+        fx.draw(kGreen);
+        click(e, "cmdPreviousFrame");
+        click(e, "cmdfirstFrame");
+        QCOMPARE(fx.strip().SelectedImage(), 0);
+        QCOMPARE(fx.canvasPixel(), std::int32_t(kRed));
+        click(e, "cmdLastFrame");
+        QCOMPARE(fx.canvasPixel(), std::int32_t(kGreen));
+        QCOMPARE(fx.thumbCentre(3), qt(kGreen));
+        QCOMPARE(fx.thumbCentre(2), qt(kWhite));
+    }
+
+    // Inserting after a frame opens a blank frame there; the thumbnails follow the moved files.
+    void insertOpensABlankFrameAfterTheSelection()
+    {
+        EditorFixture fx;
+        frmMain& e = fx.open();
+        fx.writeFrame(1, kRed);
+        fx.writeFrame(2, kGreen);
+        fx.writeFrame(3, kBlue);
+        e.RefreshFilmStrip();
+        fx.strip().setSelectedImage(1);
+        e.AddFrames();
+        QCOMPARE(fx.strip().ImageCount(), 5);
+        QCOMPARE(fx.strip().SelectedImage(), 1);
+        QCOMPARE(fx.thumbCentre(1), qt(kRed));
+        QCOMPARE(fx.thumbCentre(2), qt(kWhite));
+        QCOMPARE(fx.thumbCentre(3), qt(kGreen));
+        QCOMPARE(fx.thumbCentre(4), qt(kBlue));
+        QVERIFY(!QFile::exists(fx.tempFile("cFrameFore0002.bmp")));
+        QCOMPARE(fx.canvasPixel(), std::int32_t(kRed));
+        QVERIFY(!e.BusyCover());
+    }
+
+    // Removing asks first; with two frames nothing is asked or changed.
+    void removeAsksThenMovesTheLaterFramesDown()
+    {
+        EditorFixture fx;
+        frmMain& e = fx.open();
+        fx.writeFrame(0, kRed);
+        fx.writeFrame(1, kGreen);
+        fx.writeFrame(3, kBlue);
+        e.RefreshFilmStrip();
+        fx.answers = {false};
+        e.RemoveFrames();
+        QCOMPARE(fx.asked, QStringList{"remove"});
+        QCOMPARE(fx.strip().ImageCount(), 4);
+        fx.answers = {true};
+        e.RemoveFrames();
+        QCOMPARE(fx.strip().ImageCount(), 3);
+        QCOMPARE(fx.strip().SelectedImage(), 0);
+        QCOMPARE(fx.thumbCentre(0), qt(kGreen));
+        QCOMPARE(fx.thumbCentre(1), qt(kWhite));
+        QCOMPARE(fx.thumbCentre(2), qt(kBlue));
+        QCOMPARE(fx.canvasPixel(), std::int32_t(kGreen));
+        QVERIFY(!QFile::exists(fx.tempFile("cFrameFore0003.bmp")));
+        fx.answers = {true};
+        e.RemoveFrames();
+        QCOMPARE(fx.strip().ImageCount(), 2);
+        fx.asked.clear();
+        e.RemoveFrames();
+        QVERIFY(fx.asked.isEmpty());
+        e.deleteFrame(0);
+        QCOMPARE(fx.strip().ImageCount(), 2);
+    }
+
+    // The strip's add place appends a blank frame and selects it, after storing the frame that was selected.
+    void addPlaceAppendsAndSelects()
+    {
+        EditorFixture fx;
+        frmMain& e = fx.open();
+        fx.draw(kBlue);
+        e.resize(1024, 768);
+        widgets::FilmStrip& s = fx.strip();
+        s.setFirstImageShown(1);
+        QTest::mouseClick(&s, Qt::LeftButton, {}, s.cellRect(4).center());
+        QCOMPARE(s.ImageCount(), 5);
+        QCOMPARE(s.SelectedImage(), 4);
+        QCOMPARE(fx.canvasPixel(), std::int32_t(kWhite));
+        QCOMPARE(fx.thumbCentre(0), qt(kBlue));
+        QVERIFY(QFile::exists(fx.tempFile("cFrameFore0000.bmp")));
+    }
+
+    // A copy stores the canvas first, then selects and loads the target.
+    void copyStoresTheCanvasThenLoadsTheTarget()
+    {
+        EditorFixture fx;
+        frmMain& e = fx.open();
+        fx.draw(kGreen);
+        emit fx.strip().FrameCopy(0, 2);
+        QCOMPARE(fx.strip().SelectedImage(), 2);
+        QCOMPARE(fx.canvasPixel(), std::int32_t(kGreen));
+        QCOMPARE(fx.thumbCentre(2), qt(kGreen));
+        QVERIFY(QFile::exists(fx.tempFile("cFrameMask0002.bmp")));
+        Q_UNUSED(e);
+    }
+
+    // A frame that cannot be stored keeps the selection and the drawing, and says so.
+    void failedStoreKeepsTheSelectionAndTheDrawing()
+    {
+        EditorFixture fx;
+        frmMain& e = fx.open();
+        fx.draw(kRed);
+        fx.canvas().setTempPath(fx.root.path() + "/gone/");
+        click(e, "cmdNextFrame");
+        QCOMPARE(fx.strip().SelectedImage(), 0);
+        QCOMPARE(fx.canvasPixel(), std::int32_t(kRed));
+        QCOMPARE(fx.messages->messages().size(), size_t(1));
+    }
+
+    // Thumbnails: fitted and centred; a half pair or an unreadable file shows the background alone, and the
+    // progress display ends whatever happens.
+    void thumbnailsFitAndSurviveBadFiles()
+    {
+        EditorFixture fx;
+        frmMain& e = fx.open();
+        // Frame 0 stays selected: its thumbnail is the canvas's own.
+        fx.strip().setImageCount(5);
+        fx.writeFrame(1, kRed, 640, 480);
+        fx.writeFrame(2, kGreen, 480, 640);
+        fx.writeFrame(3, kBlue, 480, 480, false);
+        QFile bad(fx.tempFile("cFrameFore0004.bmp"));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("BM broken");
+        bad.close();
+        QFile::copy(fx.tempFile("cFrameMask0001.bmp"), fx.tempFile("cFrameMask0004.bmp"));
+        e.RefreshFilmStrip();
+        QVERIFY(!e.BusyCover());
+        const QImage wide = fx.strip().picture(1);
+        QCOMPARE(wide.size(), QSize(102, 64));
+        QCOMPARE(wide.pixelColor(51, 0), qt(kRed));         // 102 x 76 does not fit: 85 x 64 at x 8.5 -> 8
+        QCOMPARE(wide.pixelColor(7, 32), QColor(Qt::white));
+        QCOMPARE(wide.pixelColor(8, 32), qt(kRed));
+        QCOMPARE(wide.pixelColor(92, 32), qt(kRed));
+        QCOMPARE(wide.pixelColor(93, 32), QColor(Qt::white));
+        const QImage tall = fx.strip().picture(2);         // 48 x 64 at x 27
+        QCOMPARE(tall.pixelColor(26, 32), QColor(Qt::white));
+        QCOMPARE(tall.pixelColor(27, 32), qt(kGreen));
+        QCOMPARE(tall.pixelColor(74, 32), qt(kGreen));
+        QCOMPARE(tall.pixelColor(75, 32), QColor(Qt::white));
+        QCOMPARE(fx.thumbCentre(3), QColor(Qt::white));
+        QCOMPARE(fx.thumbCentre(4), QColor(Qt::white));
+    }
+
+    // After an in-between run the canvas shows the rewritten frame, so its old picture is never stored over it.
+    void inbetweenCompletionReloadsTheCanvas()
+    {
+        EditorFixture fx;
+        frmMain& e = fx.open();
+        fx.draw(kRed);
+        auto* ib = e.findChild<tavx::InBlitween*>("InBlitween1");
+        e.StartProgress("In-betweening");
+        emit ib->ProgressUpdate(3, 2);
+        emit ib->ProgressUpdate(4, 2);
+        fx.writeFrame(0, kBlue);
+        emit ib->ProgressComplete();
+        QVERIFY(!e.BusyCover());
+        QCOMPARE(fx.canvasPixel(), std::int32_t(kBlue));
+        QCOMPARE(fx.thumbCentre(0), qt(kBlue));
+    }
+};
+
+QTEST_MAIN(TestFrmMainFrames)
+#include "test_frmMainFrames.moc"

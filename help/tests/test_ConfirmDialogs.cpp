@@ -1,0 +1,161 @@
+#include "help/ConfirmDialogs.h"
+
+#include "ProgramFolderFixture.h"
+#include "core/AppState.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+// Shows the dialog modally and lets act work on it once it is up; the answer of exec().
+template <class D>
+int showAnd(D& d, std::function<void(D&)> act)
+{
+    QTimer::singleShot(0, &d, [&d, act] {
+        act(d);
+        // Still open: close it by its negative button so that the test goes on.
+        if (d.isVisible()) {
+            if (auto* no = d.template findChild<QAbstractButton*>("cmdNo"))
+                no->click();
+            else if (auto* cancel = d.template findChild<QAbstractButton*>("cmdCancel"))
+                cancel->click();
+            else
+                d.template findChild<QAbstractButton*>("cmdYes")->click();
+        }
+    });
+    return d.exec();
+}
+
+QAbstractButton* button(QWidget& d, const char* name) { return d.findChild<QAbstractButton*>(name); }
+} // namespace
+
+class TestConfirmDialogs : public QObject {
+    Q_OBJECT
+private slots:
+    // The buttons' answers; only the notice leaves the flag alone.
+    void buttonsSetTheAnswer_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("exit yes") << "frmExit" << "cmdYes" << false;
+        QTest::newRow("exit no") << "frmExit" << "cmdNo" << true;
+        QTest::newRow("save yes") << "frmSaveConfirm" << "cmdYes" << false;
+        QTest::newRow("save no") << "frmSaveConfirm" << "cmdNo" << true;
+        QTest::newRow("remove ok") << "frmRemoveFrame" << "cmdOK" << false;
+        QTest::newRow("remove cancel") << "frmRemoveFrame" << "cmdCancel" << true;
+    }
+    void buttonsSetTheAnswer()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, button);
+        QFETCH(bool, cancelled);
+        ProgramFolderFixture fx;
+        for (bool before : {false, true}) {
+            movalo::State.DialogCancelled = before;
+            std::unique_ptr<ConfirmDialog> d;
+            if (dialog == "frmExit")
+                d = std::make_unique<frmExit>();
+            else if (dialog == "frmSaveConfirm")
+                d = std::make_unique<frmSaveConfirm>();
+            else
+                d = std::make_unique<frmRemoveFrame>();
+            QTimer::singleShot(0, d.get(), [&] { QTest::mouseClick(::button(*d, qPrintable(button)), Qt::LeftButton); });
+            d->exec();
+            QCOMPARE(movalo::State.DialogCancelled, cancelled);
+            QCOMPARE(d->affirmed(), !cancelled);
+        }
+    }
+
+    void doneLeavesTheFlagAlone()
+    {
+        ProgramFolderFixture fx;
+        for (bool before : {false, true}) {
+            movalo::State.DialogCancelled = before;
+            frmDone d;
+            QTimer::singleShot(0, &d, [&] { QTest::mouseClick(button(d, "cmdYes"), Qt::LeftButton); });
+            d.exec();
+            QCOMPARE(movalo::State.DialogCancelled, before);
+        }
+    }
+
+    // Enter presses the default button: No in the questions, OK in the notice. Escape and a close from outside
+    // do nothing in a question.
+    void keysAndOutsideCloses()
+    {
+        ProgramFolderFixture fx;
+        movalo::State.DialogCancelled = false;
+        frmExit exit;
+        showAnd<frmExit>(exit, [](frmExit& d) { QTest::keyClick(&d, Qt::Key_Return); });
+        QVERIFY(movalo::State.DialogCancelled);
+
+        movalo::State.DialogCancelled = false;
+        frmSaveConfirm save;
+        bool stayed = false;
+        showAnd<frmSaveConfirm>(save, [&](frmSaveConfirm& d) {
+            QTest::keyClick(&d, Qt::Key_Escape);
+            d.close();
+            stayed = d.isVisible();
+            QTest::mouseClick(button(d, "cmdYes"), Qt::LeftButton);
+        });
+        QVERIFY(stayed);
+        QVERIFY(!movalo::State.DialogCancelled);
+
+        frmDone done;
+        bool closedByEnter = false;
+        showAnd<frmDone>(done, [&](frmDone& d) {
+            QTest::keyClick(&d, Qt::Key_Enter);
+            closedByEnter = !d.isVisible();
+        });
+        QVERIFY(closedByEnter);
+    }
+
+    // Texts from the language file, "xxx" without it; the remove buttons carry three blanks.
+    void textsComeFromTheLanguageFile()
+    {
+        ProgramFolderFixture fx;
+        {
+            frmRemoveFrame d;
+            QCOMPARE(button(d, "cmdOK")->text(), QString("xxx   "));
+            QCOMPARE(d.findChild<QLabel*>("lblConfirm")->text(), QString("xxx"));
+        }
+        fx.write("Language.ini", "[RemoveFrameDlg]\nDlgTitle=Remove\nLblRemove=Really?\nBtnYes=OK\nBtnNo=Cancel\n"
+                                 "[ExitDlg]\nDlgTitle=Exit\nDlgCaption=Leave?\nBtnYes=Yes\nBtnNo=No\n");
+        frmRemoveFrame r;
+        QCOMPARE(r.lblTitle()->text(), QString("Remove"));
+        QCOMPARE(r.findChild<QLabel*>("lblConfirm")->text(), QString("Really?"));
+        QCOMPARE(button(r, "cmdOK")->text(), QString("OK   "));
+        QCOMPARE(button(r, "cmdCancel")->text(), QString("Cancel   "));
+        frmExit e;
+        QCOMPARE(e.findChild<QLabel*>("lblExit")->text(), QString("Leave?"));
+        ProgramFolderFixture::saveShot(r, "frmRemoveFrame.png");
+        ProgramFolderFixture::saveShot(e, "frmExit.png");
+        QCOMPARE(button(e, "cmdNo")->text(), QString("No"));
+    }
+
+    // The whole dialog moves with a left drag on the question; other buttons do nothing.
+    void dragOnTheQuestionMovesTheDialog()
+    {
+        ProgramFolderFixture fx;
+        frmRemoveFrame d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        auto* label = d.findChild<QLabel*>("lblConfirm");
+        const QPoint start = d.pos();
+        QTest::mousePress(label, Qt::RightButton, {}, QPoint(10, 10));
+        QTest::mouseMove(label, QPoint(40, 30));
+        QTest::mouseRelease(label, Qt::RightButton, {}, QPoint(40, 30));
+        QCOMPARE(d.pos(), start);
+        QTest::mousePress(label, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseMove(label, QPoint(40, 30));
+        QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(40, 30));
+        QTRY_COMPARE(d.pos(), start + QPoint(30, 20));
+        QTest::mouseClick(button(d, "cmdCancel"), Qt::LeftButton);
+    }
+};
+
+QTEST_MAIN(TestConfirmDialogs)
+#include "test_ConfirmDialogs.moc"
