@@ -20,6 +20,9 @@ bool CanvasTavx::fail(const QString& error)
 
 bool CanvasTavx::writeLayerPair(const QString& foreground, const QString& mask)
 {
+    // Without a working folder the names would land at the root of the file system.
+    if (tempPath_.isEmpty())
+        return fail(QStringLiteral("There is no working folder."));
     QString error;
     if (!raster::saveBmp(layers_[ForegroundLayer], foreground, &error))
         return fail(error);

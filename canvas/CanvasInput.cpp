@@ -5,6 +5,7 @@
 #include "canvas/CanvasTavx.h"
 #include "canvas/CanvasView.h"
 
+#include "platform/activex/EventGuard.h"
 #include "platform/activex/MessageService.h"
 #include "platform/activex/Mouse.h"
 #include "platform/raster/Rounding.h"
@@ -62,6 +63,11 @@ CanvasInput::CanvasInput(CanvasTavx& canvas) : QObject(&canvas), canvas_(canvas)
 }
 
 bool CanvasInput::eventFilter(QObject* watched, QEvent* event)
+{
+    return activex::guardEvent([&] { return filterEvent(watched, event); });
+}
+
+bool CanvasInput::filterEvent(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (type == QEvent::KeyRelease && (watched == view_ || watched == &canvas_ || watched == txtInput_)) {

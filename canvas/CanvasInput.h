@@ -70,6 +70,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool filterEvent(QObject* watched, QEvent* event);
     // Tools (CanvasTools.cpp).
     void toolDown(QPointF p);
     void toolMove(QPointF p);

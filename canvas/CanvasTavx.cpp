@@ -99,7 +99,7 @@ void CanvasTavx::startUp(const QString& tempPath)
 
 void CanvasTavx::initProperties()
 {
-    startUp(win::userTempFolder());
+    startUp(win::workingFolder().path);
     zoomLevel_ = kFullZoom;
     NewPicture(kNewPictureSide, kNewPictureSide);
     setThickPenWidth(kDefaultThickPenWidth);
@@ -115,7 +115,7 @@ void CanvasTavx::initProperties()
 
 void CanvasTavx::readProperties(const activex::PropertyBag& bag)
 {
-    startUp(bag.read(QStringLiteral("TempPath"), win::userTempFolder()).toString());
+    startUp(bag.read(QStringLiteral("TempPath"), win::workingFolder().path).toString());
     NewPicture(kNewPictureSide, kNewPictureSide);
     setThickPenWidth(bag.read(QStringLiteral("ThickPenWidth"), kDefaultThickPenWidth).toInt());
     setThinPenWidth(bag.read(QStringLiteral("ThinPenWidth"), kDefaultThinPenWidth).toInt());
@@ -137,7 +137,7 @@ void CanvasTavx::writeProperties(activex::PropertyBag& bag) const
     bag.write(QStringLiteral("Colour"), colour_, kDefaultColour);
     bag.write(QStringLiteral("RightMenu"), rightMenu_, false);
     bag.write(QStringLiteral("Font"), font_, designFont());
-    bag.write(QStringLiteral("TempPath"), tempPath_, win::userTempFolder());
+    bag.write(QStringLiteral("TempPath"), tempPath_, win::workingFolder().path);
     bag.write(QStringLiteral("Transparent"), transparent_, false);
     bag.write(QStringLiteral("UndoLevels"), undoLevels_, kDefaultUndoLevels);
 }
@@ -225,13 +225,15 @@ void CanvasTavx::applyPenWidth()
     // A zero or negative width or zoom leaves the pens as they are.
     if (drawWidth_ <= 0 || !(zoomLevel_ > 0.0f))
         return;
-    viewPenWidth_ = std::max(1, raster::nearest(drawWidth_ * static_cast<double>(zoomLevel_) / 100.0));
+    // A width from damaged settings would make pens and the spray stamp of any size: they draw capped.
+    const int width = drawingWidth();
+    viewPenWidth_ = std::max(1, raster::nearest(width * static_cast<double>(zoomLevel_) / 100.0));
     picInner_->live().setPenWidth(viewPenWidth_);
-    layers_[ForegroundLayer].setPenWidth(drawWidth_);
-    layers_[MaskLayer].setPenWidth(drawWidth_);
-    picSpray_.resize(drawWidth_, drawWidth_);
+    layers_[ForegroundLayer].setPenWidth(width);
+    layers_[MaskLayer].setPenWidth(width);
+    picSpray_.resize(width, width);
     picSpray_.clear();
-    picSprayMask_.resize(drawWidth_, drawWidth_);
+    picSprayMask_.resize(width, width);
     picSprayMask_.clear();
 }
 

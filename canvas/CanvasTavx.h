@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QVariant>
 
+#include <algorithm>
 #include <array>
 
 class QMimeData;
@@ -37,6 +38,8 @@ public:
     static constexpr int kScrollBarThickness = 17;
     // Larger pictures are refused: hosts use at most 1024 x 768.
     static constexpr int kMaxPictureSide = raster::kMaxPictureSide;
+    // Pens draw at most this wide, whatever width is stored.
+    static constexpr int kMaxPenWidth = 1024;
 
     explicit CanvasTavx(QWidget* parent = nullptr);
     ~CanvasTavx() override;
@@ -114,6 +117,8 @@ public:
     raster::Surface& layer(Layer which) { return layers_[which]; }
     // The view's pen (its zoomed width) and the spray stamp follow DrawWidth.
     int viewPenWidth() const { return viewPenWidth_; }
+    // DrawWidth as the pens draw it: no wider than kMaxPenWidth.
+    int drawingWidth() const { return std::min(drawWidth_, kMaxPenWidth); }
     const raster::Surface& sprayStamp() const { return picSpray_; }
     raster::Surface& sprayStamp() { return picSpray_; }
     raster::Surface& sprayStampMask() { return picSprayMask_; }
@@ -216,6 +221,7 @@ private:
     CanvasInput* input_ = nullptr;
     llUndoList undoList_;
     int viewPenWidth_ = 1;
+    bool undoFailureTold_ = false;  // the user knows that undo levels are not being kept
     QString lastError_;
 };
 

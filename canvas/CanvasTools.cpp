@@ -189,7 +189,7 @@ void CanvasInput::FloodFill(raster::Surface& layer, raster::Point at, raster::Ol
 
 void CanvasInput::SprayAt(raster::Point at)
 {
-    const int dw = canvas_.DrawWidth();
+    const int dw = canvas_.drawingWidth();
     if (dw < 1)
         return;
     // The stamp and its mask follow DrawWidth; the stamp's pen is the line colour.

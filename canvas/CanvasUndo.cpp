@@ -1,6 +1,7 @@
 // Undo by snapshots: the foreground and mask layers written as level files, their names kept in llUndoList.
 #include "canvas/CanvasTavx.h"
 
+#include "platform/activex/MessageService.h"
 #include "platform/raster/FileNames.h"
 
 #include <QFileInfo>
@@ -13,6 +14,9 @@ constexpr int kUndoDigits = 3;
 const QString kWhichMarker = QStringLiteral("[which]");
 const QString kUndoForePrefix = QStringLiteral("UHIfore");
 const QString kUndoMaskPrefix = QStringLiteral("UHImask");
+const QString kUndoFailedTitle = QStringLiteral("Undo");
+const QString kUndoFailedText = QStringLiteral("Movalo could not keep a copy of the picture in its working folder, so "
+                                               "this step cannot be undone.");
 
 // One counter for the whole process, so that canvases sharing a folder never overwrite each other's levels.
 long long undoCounter = 0;
@@ -35,8 +39,14 @@ bool CanvasTavx::UndoAdd()
     const QString number = raster::formatNumber(undoCounter, kUndoDigits);
     ++undoCounter;
     const QString fore = raster::joinFolder(tempPath_, kUndoForePrefix + number + QStringLiteral(".bmp"));
-    if (!writeLayerPair(fore, raster::joinFolder(tempPath_, kUndoMaskPrefix + number + QStringLiteral(".bmp"))))
+    if (!writeLayerPair(fore, raster::joinFolder(tempPath_, kUndoMaskPrefix + number + QStringLiteral(".bmp")))) {
+        // Drawing goes on without this level; the user hears of it once, not at every stroke.
+        if (!undoFailureTold_)
+            activex::messageBox(kUndoFailedText, activex::vbExclamation, kUndoFailedTitle);
+        undoFailureTold_ = true;
         return false;
+    }
+    undoFailureTold_ = false;
     undoList_.AddLevel(raster::joinFolder(tempPath_, kWhichMarker + number + QStringLiteral(".bmp")));
     emit HistoryUpdated();
     return true;

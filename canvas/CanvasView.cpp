@@ -17,7 +17,7 @@ const QColor kFrameGrey(0x80, 0x80, 0x80);
 const QColor kShadowGrey(95, 95, 95);
 } // namespace
 
-CanvasFrame::CanvasFrame(CanvasTavx* canvas) : QWidget(canvas)
+CanvasFrame::CanvasFrame(CanvasTavx* canvas) : GuardedWidget(canvas)
 {
     setObjectName(QStringLiteral("picOuter"));
 }
@@ -31,7 +31,7 @@ void CanvasFrame::paintEvent(QPaintEvent*)
     }
 }
 
-CanvasView::CanvasView(CanvasTavx* canvas, QWidget* parent) : QWidget(parent), canvas_(canvas)
+CanvasView::CanvasView(CanvasTavx* canvas, QWidget* parent) : GuardedWidget(parent), canvas_(canvas)
 {
     setObjectName(QStringLiteral("picInner"));
     setAcceptDrops(true);

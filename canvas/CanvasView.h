@@ -2,14 +2,14 @@
 // The canvas's visible parts: the grey frame with the view's shadow, and the zoomed view that shows the picture.
 #include "platform/raster/Surface.h"
 
-#include <QWidget>
+#include "platform/activex/Control.h"
 
 namespace tavx {
 
 class CanvasTavx;
 
 // picOuter: grey, with a shadow 8 pixels right of and below the view; clips the view when it is scrolled.
-class CanvasFrame : public QWidget {
+class CanvasFrame : public activex::GuardedWidget {
     Q_OBJECT
 public:
     static constexpr int kShadowOffset = 8;
@@ -21,7 +21,7 @@ protected:
 
 // picInner: the composite stretched to the zoom. It keeps a retained image (the last composition) and shows the
 // live image, on which tools may draw feedback until the next composition.
-class CanvasView : public QWidget {
+class CanvasView : public activex::GuardedWidget {
     Q_OBJECT
 public:
     explicit CanvasView(CanvasTavx* canvas, QWidget* parent);

@@ -1,5 +1,6 @@
 #include "canvas/FlatScrollBar.h"
 
+#include "platform/activex/EventGuard.h"
 #include "platform/activex/Units.h"
 #include "platform/raster/Rounding.h"
 
@@ -38,10 +39,10 @@ void drawRaisedFace(QPainter& p, const QRect& r)
 } // namespace
 
 // An arrow button; its glyph points the way the value moves (left/right or up/down).
-class ScrollButton : public QWidget {
+class ScrollButton : public activex::GuardedWidget {
 public:
     ScrollButton(FlatScrollBar* bar, int index, Qt::ArrowType arrow)
-        : QWidget(bar), bar_(bar), index_(index), arrow_(arrow)
+        : GuardedWidget(bar), bar_(bar), index_(index), arrow_(arrow)
     {
         setObjectName(QStringLiteral("picButton%1").arg(index));
     }
@@ -78,9 +79,9 @@ private:
 };
 
 // The track; it takes every press (the thumb on it lets the mouse through) and so keeps the mouse while dragging.
-class ScrollTrack : public QWidget {
+class ScrollTrack : public activex::GuardedWidget {
 public:
-    explicit ScrollTrack(FlatScrollBar* bar) : QWidget(bar), bar_(bar)
+    explicit ScrollTrack(FlatScrollBar* bar) : GuardedWidget(bar), bar_(bar)
     {
         setObjectName(QStringLiteral("picScrollFace"));
         setCursor(Qt::PointingHandCursor);
@@ -108,9 +109,9 @@ private:
 
 namespace {
 
-class ScrollThumb : public QWidget {
+class ScrollThumb : public activex::GuardedWidget {
 public:
-    explicit ScrollThumb(QWidget* track) : QWidget(track)
+    explicit ScrollThumb(QWidget* track) : GuardedWidget(track)
     {
         setObjectName(QStringLiteral("picNub"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -147,7 +148,12 @@ FlatScrollBar::FlatScrollBar(Qt::Orientation orientation, QWidget* parent)
     tmrDown_ = new QTimer(this);
     tmrDown_->setObjectName(QStringLiteral("tmrDown"));
     tmrDown_->setInterval(kRepeatIntervalMs);
-    connect(tmrDown_, &QTimer::timeout, this, &FlatScrollBar::tmrDown_Timer);
+    connect(tmrDown_, &QTimer::timeout, this, [this] {
+        activex::guardEvent([this] {
+            tmrDown_Timer();
+            return true;
+        });
+    });
     if (h)
         resize(activex::twipsToPixels(kHorizontalWidthTwips), activex::twipsToPixels(kHorizontalHeightTwips));
     else

@@ -40,7 +40,7 @@ QString rectText(const SelectionRect& r)
 
 } // namespace
 
-InBlitween::InBlitween(QWidget* parent) : QWidget(parent)
+InBlitween::InBlitween(QWidget* parent) : GuardedWidget(parent)
 {
     setObjectName(QStringLiteral("InBlitween"));
     setFixedSize(kSide, kSide);

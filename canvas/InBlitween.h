@@ -2,6 +2,7 @@
 // The in-between control: copies an area of one frame onto every frame of a run, moving and resizing it in steps.
 #include "canvas/CanvasTypes.h"
 
+#include "platform/activex/Control.h"
 #include "platform/raster/Surface.h"
 
 #include <QString>
@@ -9,7 +10,7 @@
 
 namespace tavx {
 
-class InBlitween : public QWidget {
+class InBlitween : public activex::GuardedWidget {
     Q_OBJECT
 public:
     // The control shows nothing and keeps this size whatever the host gives it.

@@ -19,6 +19,7 @@ endif()
 function(movalo_target target)
   target_link_libraries(${target} PRIVATE movalo_warnings)
   target_include_directories(${target} PRIVATE "${MOVALO_CONFIG_DIR}")
+  add_dependencies(${target} movalo_build_stamp)
 endfunction()
 
 # Fuzz build (clang): every library is instrumented for coverage; fuzz targets link libFuzzer.

@@ -17,10 +17,11 @@ function(movalo_add_test)
   endif()
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   # Each test keeps its per-user files apart: the tests run in parallel processes.
-  file(MAKE_DIRECTORY "${MOVALO_TEST_DIR}/home/${T_NAME}/config" "${MOVALO_TEST_DIR}/home/${T_NAME}/runtime")
+  file(MAKE_DIRECTORY "${MOVALO_TEST_DIR}/home/${T_NAME}/config" "${MOVALO_TEST_DIR}/home/${T_NAME}/runtime"
+       "${MOVALO_TEST_DIR}/home/${T_NAME}/shots")
   file(CHMOD "${MOVALO_TEST_DIR}/home/${T_NAME}/runtime" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
   set_tests_properties(${T_NAME} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MOVALO_SOURCE_DIR=${CMAKE_SOURCE_DIR};MOVALO_PROGRAM_DIR=${MOVALO_PROGRAM_DIR};XDG_CONFIG_HOME=${MOVALO_TEST_DIR}/home/${T_NAME}/config;XDG_RUNTIME_DIR=${MOVALO_TEST_DIR}/home/${T_NAME}/runtime"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MOVALO_SOURCE_DIR=${CMAKE_SOURCE_DIR};MOVALO_PROGRAM_DIR=${MOVALO_PROGRAM_DIR};XDG_CONFIG_HOME=${MOVALO_TEST_DIR}/home/${T_NAME}/config;XDG_RUNTIME_DIR=${MOVALO_TEST_DIR}/home/${T_NAME}/runtime;MOVALO_TEST_SHOTS=${MOVALO_TEST_DIR}/home/${T_NAME}/shots"
     TIMEOUT 300)
 endfunction()
 

@@ -1,6 +1,7 @@
 #include "controls/AngleText.h"
 
 #include "controls/ControlRegistry.h"
+#include "platform/activex/EventGuard.h"
 #include "platform/activex/ScreenUnits.h"
 #include "platform/raster/GdiShapes.h"
 #include "platform/raster/Rounding.h"
@@ -166,6 +167,11 @@ void AngleText::paintEvent(QPaintEvent*)
 }
 
 bool AngleText::eventFilter(QObject* watched, QEvent* event)
+{
+    return activex::guardEvent([&] { return filterEvent(watched, event); });
+}
+
+bool AngleText::filterEvent(QObject* watched, QEvent* event)
 {
     if (watched == text1_ && event->type() == QEvent::FocusIn) {
         QTimer::singleShot(0, text1_, &QLineEdit::selectAll);

@@ -38,6 +38,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool filterEvent(QObject* watched, QEvent* event);
     void textChanged(const QString& text);
     void paintDial();
     void dialMoved(QPointF p);

@@ -9,7 +9,7 @@
 namespace tavpim {
 
 PictureBox::PictureBox(QWidget* parent, QRect outer, raster::OleColour background)
-    : QWidget(parent),
+    : GuardedWidget(parent),
       surface_(std::max(1, outer.width() - 2 * kBorder), std::max(1, outer.height() - 2 * kBorder), background),
       scale_(surface_.width(), surface_.height())
 {

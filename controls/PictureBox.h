@@ -1,5 +1,6 @@
 #pragma once
 // A drawing box with a sunken 3-D border, a custom scale and mouse handlers, for the kit's own dialogs.
+#include "platform/activex/Control.h"
 #include "platform/raster/Surface.h"
 
 #include <QPointF>
@@ -9,7 +10,7 @@
 
 namespace tavpim {
 
-class PictureBox : public QWidget {
+class PictureBox : public activex::GuardedWidget {
 public:
     // Width of the sunken border on each side.
     static constexpr int kBorder = 2;

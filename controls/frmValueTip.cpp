@@ -22,7 +22,7 @@ QPointer<frmValueTip>& shared()
 } // namespace
 
 frmValueTip::frmValueTip()
-    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
+    : GuardedWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
                            Qt::WindowStaysOnTopHint),
       lblTip_(new QLabel(this))
 {

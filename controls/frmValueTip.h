@@ -1,12 +1,14 @@
 #pragma once
 // The small borderless window that shows a picture slider's value beside its thumb while it is dragged.
+#include "platform/activex/Control.h"
+
 #include <QWidget>
 
 class QLabel;
 
 namespace tavpim {
 
-class frmValueTip : public QWidget {
+class frmValueTip : public activex::GuardedWidget {
     Q_OBJECT
 public:
     // The one shared instance, created on first use.

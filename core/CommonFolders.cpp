@@ -2,7 +2,9 @@
 
 #include "core/AppState.h"
 #include "core/FileNames.h"
+#include "core/LanguageTexts.h"
 #include "core/Options.h"
+#include "platform/activex/MessageService.h"
 #include "platform/win/Folders.h"
 
 #include <QDir>
@@ -31,12 +33,33 @@ QString GetSpecialFolder(int csidl) {
     return csidl == kCsidlPersonal ? win::documentsFolder() : QString();
 }
 
+QString WorkingFolderBase(const QString& setting) {
+    if (isKeyword(setting, kTempKeyword) || QDir::isRelativePath(setting) || QDir::cleanPath(setting) == QString(kPathSeparator))
+        return {};
+    return QDir::cleanPath(setting);
+}
+
 QString GetTempFolder() {
-    const QString& setting = Options.TempPath;
-    // An empty setting would make the working folder the root, whose pictures KillTempFiles would delete.
-    if (isKeyword(setting, kTempKeyword) || setting.isEmpty() || setting == kPathSeparator)
-        return win::userTempFolder();
-    return withSeparator(setting);
+    win::setWorkingFolderBase(WorkingFolderBase(Options.TempPath));
+    return win::workingFolder().path;
+}
+
+bool CheckWorkingFolder() {
+    GetTempFolder();
+    const win::WorkingFolder& folder = win::workingFolder();
+    if (folder.available())
+        return true;
+    static bool told = false;
+    if (!told) {
+        told = true;
+        const QString text = Message(QStringLiteral("NoWorkingFolder"),
+                                     QStringLiteral("Movalo cannot make its private working folder in \"%1\" (%2). "
+                                                    "The editors cannot open until it can: please ask the person who "
+                                                    "looks after this computer to check that folder."))
+                                 .arg(folder.base, folder.problem);
+        activex::messageBox(text, activex::vbExclamation, QStringLiteral("Movalo"));
+    }
+    return false;
 }
 
 QString GetSaveFolder() {
@@ -61,6 +84,8 @@ bool IsUnderTempRoot(const QString& path) {
 void KillTempFiles() {
     const QString folder = GetTempFolder();
     State.DialogCancelled = false;
+    if (folder.isEmpty())
+        return;
     const QDir dir(folder);
     for (const QString& pattern : kTempFilePatterns)
         for (const QString& name : dir.entryList({pattern}, QDir::Files))

@@ -9,16 +9,23 @@ inline constexpr int kCsidlPersonal = 5;  // the user's documents folder
 
 // The path of a special folder; only the documents folder exists here; "" otherwise.
 QString GetSpecialFolder(int csidl);
-// The document's working folder from Options.TempPath, with a trailing separator. The keyword "TEMP"
-// (blanks and letter case aside) is the user's private temporary folder.
+// The folder under which the working folder is made for a TempPath setting: "" (the user's temporary root) for
+// the keyword "TEMP" (blanks and letter case aside), an empty, root or relative path; else the chosen folder.
+QString WorkingFolderBase(const QString& tempPathSetting);
+// The process's private working folder, with a trailing separator: <base>/movalo-<user id>/ with the base of
+// Options.TempPath when the first call settles it; a changed setting counts from the next start. "" when no
+// private folder can be made.
 QString GetTempFolder();
+// Whether the working folder exists; when not, tells the user why, once per process.
+bool CheckWorkingFolder();
 // The open and save dialogs' folder from Options.SavePath; the keyword "MY DOCS" is the documents folder.
 QString GetSaveFolder();
 // Paths have no short form here: the path itself when it exists, "" otherwise.
 QString GetShortPath(const QString& path);
 // Whether the path's top-level folder also holds the user's temporary root.
 bool IsUnderTempRoot(const QString& path);
-// Sets DialogCancelled to False and deletes the "*.bmp", "*.jpg" and "*.noi" files of the working folder.
+// Sets DialogCancelled to False and deletes the "*.bmp", "*.jpg" and "*.noi" files of the working folder;
+// without a working folder nothing is deleted.
 void KillTempFiles();
 
 }  // namespace movalo

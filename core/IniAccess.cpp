@@ -9,8 +9,7 @@ QString ReadINI(const QString& file, const QString& section, const QString& key,
 }
 
 bool WriteINI(const QString& file, const QString& section, const QString& key, const QString& value) {
-    win::writeProfileString(file, section, key, value);
-    return true;
+    return win::writeProfileString(file, section, key, value);
 }
 
 }  // namespace movalo

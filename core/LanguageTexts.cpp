@@ -16,21 +16,20 @@ namespace {
 const QString kLanguageIniName = QStringLiteral("Language.ini");
 const QString kLanguagesFolder = QStringLiteral("Languages");
 const QString kLanguageExtension = QStringLiteral(".ini");
-constexpr qint64 kMaxLanguageFileBytes = 4 * 1024 * 1024;  // far above any language file of ours
 
 std::optional<QByteArray> readLanguageFile(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxLanguageFileBytes)
+    if (!file.open(QIODevice::ReadOnly) || file.size() > cipher::kMaxLanguageFileBytes)
         return std::nullopt;
-    QByteArray bytes = file.read(kMaxLanguageFileBytes + 1);
-    if (bytes.size() > kMaxLanguageFileBytes)
+    QByteArray bytes = file.read(cipher::kMaxLanguageFileBytes + 1);
+    if (bytes.size() > cipher::kMaxLanguageFileBytes)
         return std::nullopt;
     return bytes;
 }
 
 }  // namespace
 
-QString LanguageIniPath() { return win::programFolder() + u'/' + kLanguageIniName; }
+QString LanguageIniPath() { return win::programFileForReading(kLanguageIniName); }
 
 QString LanguagesFolder() { return win::programFolder() + u'/' + kLanguagesFolder; }
 
@@ -45,7 +44,7 @@ void DecryptLanguage(const QString& path) {
     const auto plain = cipher::decipher(*enciphered, QByteArrayLiteral(MOVALO_LANGUAGE_PASSPHRASE));
     if (!plain)
         return;
-    const QString target = LanguageIniPath();
+    const QString target = win::programFileForWriting(kLanguageIniName);
     QFile current(target);
     if (current.open(QIODevice::ReadOnly) && current.size() == plain->size() && current.readAll() == *plain)
         return;

@@ -8,14 +8,15 @@ namespace movalo {
 inline const QString kCaptionDefault = QStringLiteral("xxx");
 inline const QString kErrorMessagesSection = QStringLiteral("Error Messages");
 
-// <program folder>/Language.ini
+// The Language.ini that texts are read from: the per-user copy when there is one, else the program folder's.
 QString LanguageIniPath();
 // <program folder>/Languages, where the enciphered language files lie
 QString LanguagesFolder();
 // <program folder>/Languages/<name>.ini
 QString LanguageSourcePath(const QString& languageName);
 
-// Deciphers a language file into Language.ini; an empty path means the file of Options.Language.
+// Deciphers a language file into Language.ini; an empty path means the file of Options.Language. It is written
+// in the program folder when that can be written, else in the per-user configuration folder.
 // Any failure leaves Language.ini as it was; an unchanged text is not rewritten.
 void DecryptLanguage(const QString& path);
 

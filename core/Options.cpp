@@ -1,17 +1,23 @@
 #include "core/Options.h"
 
 #include "core/AppState.h"
+#include "core/CommonFolders.h"
 #include "core/IniAccess.h"
+#include "core/LanguageTexts.h"
 #include "core/SystemChecks.h"
+#include "platform/activex/MessageService.h"
 #include "platform/raster/Rounding.h"
+#include "platform/win/IniFile.h"
 #include "platform/win/UserRegistry.h"
 #include "platform/win/Folders.h"
 
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <variant>
@@ -78,42 +84,96 @@ std::vector<const Field*> writeOrder() {
     return order;
 }
 
-// Where the record is kept: "Movalo.ini" or the per-user store.
+// Where the record is kept: "Movalo.ini" or the per-user store. Reads come from one reading of the file;
+// writes are gathered and written in one go.
 class Store {
 public:
     virtual ~Store() = default;
-    virtual QString read(const QString& section, const QString& key, const QString& defaultValue) = 0;
+    // False when the file exists but cannot be read.
+    virtual bool readable() const = 0;
+    virtual QString read(const QString& section, const QString& key, const QString& defaultValue) const = 0;
     virtual void write(const QString& section, const QString& key, const QString& value) = 0;
+    // Writes what changed; false when a change could not be kept.
+    virtual bool commit() = 0;
+    virtual QString location() const = 0;
 };
 
 class IniStore final : public Store {
 public:
-    QString read(const QString& section, const QString& key, const QString& defaultValue) override {
-        return ReadINI(OptionsIniPath(), section, key, defaultValue);
+    IniStore() : doc_(win::loadIniDocument(OptionsIniPath())), loaded_(doc_ ? doc_->toBytes() : QByteArray()) {}
+    bool readable() const override { return doc_.has_value(); }
+    QString read(const QString& section, const QString& key, const QString& defaultValue) const override {
+        if (!doc_)
+            return defaultValue;
+        return doc_->value(section, key).value_or(defaultValue).left(kIniBufferChars - 1);
     }
     void write(const QString& section, const QString& key, const QString& value) override {
-        WriteINI(OptionsIniPath(), section, key, value);
+        kept_ = doc_ && doc_->setValue(section, key, value) && kept_;
     }
+    bool commit() override {
+        if (!doc_)
+            return false;
+        if (doc_->toBytes() != loaded_ && !win::saveIniDocument(OptionsIniPath(), *doc_))
+            return false;
+        return kept_;
+    }
+    QString location() const override { return OptionsIniPath(); }
+
+private:
+    std::optional<win::IniDocument> doc_;
+    QByteArray loaded_;
+    bool kept_ = true;
 };
 
 class RegistryStore final : public Store {
 public:
-    QString read(const QString& section, const QString& key, const QString& defaultValue) override {
+    bool readable() const override { return registry_.readable(); }
+    QString read(const QString& section, const QString& key, const QString& defaultValue) const override {
         return registry_.get(keyPath(section), key, defaultValue);
     }
     void write(const QString& section, const QString& key, const QString& value) override {
-        registry_.set(keyPath(section), key, value);
+        // Only changed values, so an unchanged record never rewrites the store.
+        if (registry_.stored(keyPath(section), key) != value)
+            changes_.push_back({keyPath(section), key, value});
     }
+    bool commit() override { return changes_.empty() || registry_.set(changes_); }
+    QString location() const override { return registry_.storeFilePath(); }
 
 private:
     static QString keyPath(const QString& section) { return kRegistryAppKey + u'\\' + section; }
     win::UserRegistry registry_;
+    std::vector<win::UserRegistry::Value> changes_;
 };
 
 std::unique_ptr<Store> chosenStore(bool perUser) {
     if (perUser)
         return std::make_unique<RegistryStore>();
     return std::make_unique<IniStore>();
+}
+
+// Tells the user once per file and kind of trouble; settings problems never pass silently.
+void reportSettingsFile(const QString& messageKey, const QString& englishDefault, const QString& path) {
+    static QSet<QString> told;
+    const QString what = messageKey + u'\n' + path;
+    if (told.contains(what))
+        return;
+    told.insert(what);
+    activex::messageBox(Message(messageKey, englishDefault).arg(path), activex::vbExclamation,
+                        QStringLiteral("Movalo"));
+}
+
+void reportUnreadable(const QString& path) {
+    reportSettingsFile(QStringLiteral("SettingsNotRead"),
+                       QStringLiteral("Movalo could not read its settings from \"%1\", so it uses its standard "
+                                      "settings."),
+                       path);
+}
+
+void reportUnsaved(const QString& path) {
+    reportSettingsFile(QStringLiteral("SettingsNotSaved"),
+                       QStringLiteral("Movalo could not save your settings in \"%1\". Your changes count until "
+                                      "Movalo closes."),
+                       path);
 }
 
 template <typename Int>
@@ -167,9 +227,13 @@ void SetDefaultOptions() {
 }
 
 void LoadOptions() {
-    const bool perUser = ParseBoolean(ReadINI(OptionsIniPath(), kSwitchSection, kSwitchKey, BooleanText(true)))
-                             .value_or(true);
+    const IniStore ini;
+    if (!ini.readable())
+        reportUnreadable(ini.location());
+    const bool perUser = ParseBoolean(ini.read(kSwitchSection, kSwitchKey, BooleanText(true))).value_or(true);
     const auto store = chosenStore(perUser);
+    if (perUser && !store->readable())
+        reportUnreadable(store->location());
     AppOptions loaded = DefaultOptions;
     for (const Field& field : kReadOrder) {
         const QString text = store->read(QString::fromLatin1(field.section), QString::fromLatin1(field.key),
@@ -179,14 +243,31 @@ void LoadOptions() {
     loaded.PerUserSettings = perUser;
     Options = loaded;
     State.CurrentFrameSpeed = Options.FrameSpeed;
+    win::setWorkingFolderBase(WorkingFolderBase(Options.TempPath));
 }
 
 void SaveOptions() {
     const auto store = chosenStore(Options.PerUserSettings);
     for (const Field* field : writeOrder())
         store->write(QString::fromLatin1(field->section), QString::fromLatin1(field->key), textOf(Options, *field));
-    WriteINI(OptionsIniPath(), kSwitchSection, kSwitchKey, BooleanText(Options.PerUserSettings));
+    if (!Options.PerUserSettings)
+        store->write(kSwitchSection, kSwitchKey, BooleanText(false));
+    if (!store->commit())
+        reportUnsaved(store->location());
+    if (!Options.PerUserSettings)
+        return;  // the switch went with the record into "Movalo.ini"
+    IniStore ini;
+    const QString stored = ini.read(kSwitchSection, kSwitchKey, QString());
+    if (stored == BooleanText(true))
+        return;
+    ini.write(kSwitchSection, kSwitchKey, BooleanText(true));
+    // An installed copy's "Movalo.ini" cannot be written: per-user settings are what it means when the switch is
+    // missing, so only a stored choice of all users that stays behind is a change lost.
+    if (!ini.commit() && !ParseBoolean(stored).value_or(true))
+        reportUnsaved(ini.location());
 }
+
+bool CanKeepSettingsForAllUsers() { return win::canWriteFile(OptionsIniPath()); }
 
 QString PrinterModeName(std::int32_t mode) {
     switch (mode) {
@@ -275,7 +356,8 @@ std::optional<std::int64_t> ParseInteger(const QString& text, std::int64_t min, 
     if (!number || *number < static_cast<double>(min) - 1.0 || *number > static_cast<double>(max) + 1.0)
         return std::nullopt;
     const std::int64_t whole = raster::nearest(*number);
-    if (whole < min || whole > max)
+    // The rounding stops at the limits of int: a number it had to stop is out of range too.
+    if (std::abs(static_cast<double>(whole) - *number) > 0.5 || whole < min || whole > max)
         return std::nullopt;
     return whole;
 }

@@ -55,8 +55,11 @@ void SetDefaultOptions();
 // Fills Options from the store chosen by [User Settings] HKCU (default True: the per-user store); a
 // missing or unconvertible value takes its default. Sets CurrentFrameSpeed.
 void LoadOptions();
-// Writes Options to the chosen store, then the storage switch to "Movalo.ini". Unwritable values are skipped.
+// Writes Options to the chosen store, each file once and only when something changed, then the storage switch
+// to "Movalo.ini". A file that cannot be read or written is reported to the user, once per file.
 void SaveOptions();
+// Whether "Movalo.ini" can be written, so that settings can be kept there for all users.
+bool CanKeepSettingsForAllUsers();
 
 // The settings dump shown on development machines only.
 void ShowOptionsDump(const AppOptions& opts);

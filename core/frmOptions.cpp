@@ -242,16 +242,21 @@ void frmOptions::buildWhiteboardPage(QWidget* page)
 
 void frmOptions::buildStoragePage(QWidget* page)
 {
-    FrmeUserSettings_ = group(page, "FrmeUserSettings", {10, 10, 644, 170});
+    FrmeUserSettings_ = group(page, "FrmeUserSettings", {10, 10, 644, 180});
     OptUser1_ = place(new QRadioButton(FrmeUserSettings_), "OptUser_1", {15, 28, 600, 24});
     OptUser2_ = place(new QRadioButton(FrmeUserSettings_), "OptUser_2", {15, 58, 600, 24});
-    lblUserInfo_ = wrappingLabel(FrmeUserSettings_, "lblUserInfo", {15, 90, 610, 70});
+    lblUserReason_ = wrappingLabel(FrmeUserSettings_, "lblUserReason", {37, 84, 590, 22});
+    lblUserReason_->setStyleSheet(QStringLiteral("color: #a01010;"));
+    lblUserInfo_ = wrappingLabel(FrmeUserSettings_, "lblUserInfo", {15, 110, 610, 64});
 
-    FrmeTemp_ = group(page, "FrmeTemp", {10, 190, 644, 100});
+    FrmeTemp_ = group(page, "FrmeTemp", {10, 200, 644, 170});
     OptTemp1_ = place(new QRadioButton(FrmeTemp_), "OptTemp_1", {15, 28, 600, 24});
     OptTemp2_ = place(new QRadioButton(FrmeTemp_), "OptTemp_2", {15, 60, 175, 24});
     txtTempDir_ = place(new QLineEdit(FrmeTemp_), "txtTempDir", {195, 58, 350, 28});
     cmdTempDir_ = place(new QPushButton(QStringLiteral("..."), FrmeTemp_), "cmdTempDir", {555, 58, 60, 28});
+    lblTempProblem_ = wrappingLabel(FrmeTemp_, "lblTempProblem", {195, 90, 430, 40});
+    lblTempProblem_->setStyleSheet(QStringLiteral("color: #a01010;"));
+    lblTempInfo_ = wrappingLabel(FrmeTemp_, "lblTempInfo", {15, 132, 610, 30});
 }
 
 void frmOptions::paintEvent(QPaintEvent*)

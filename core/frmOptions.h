@@ -76,6 +76,7 @@ private:
     void setTempText(const QString& text);
     void applyWorkingPathRule();
     void applyTempPathRule();
+    void showSettingsChoice();
     void browse(QLineEdit* box, const QString& titleKey, const QString& titleDefault);
     bool loopKeyAllowed(QKeyEvent* key) const;
     void confirm();
@@ -132,6 +133,9 @@ private:
     QRadioButton* OptUser1_ = nullptr;
     QRadioButton* OptUser2_ = nullptr;
     QLabel* lblUserInfo_ = nullptr;
+    QLabel* lblUserReason_ = nullptr;  // why settings cannot be kept for all users
+    QLabel* lblTempProblem_ = nullptr; // why the typed working folder cannot be used
+    QLabel* lblTempInfo_ = nullptr;
     QGroupBox* FrmeTemp_ = nullptr;
     QRadioButton* OptTemp1_ = nullptr;
     QRadioButton* OptTemp2_ = nullptr;

@@ -63,6 +63,25 @@ QString programTempFolder()
     return win::programFolder() + QStringLiteral("/Temp/");
 }
 
+// Why a chosen working folder cannot hold Movalo's own: "" when it exists or can be made, and can be written.
+QString workingFolderProblem(const QString& text)
+{
+    const auto reason = [](const char* key, const char* english) {
+        return movalo::LangText(kSection, QString::fromLatin1(key), QString::fromUtf8(english));
+    };
+    if (QDir::isRelativePath(text))
+        return reason("TempNotFullPath", "Please give the whole path of the folder, starting with /.");
+    QFileInfo info(QDir::cleanPath(text));
+    if (info.exists() && !info.isDir())
+        return reason("TempNotFolder", "This is a file, not a folder.");
+    // A folder that is missing is made later, inside the nearest folder that exists.
+    while (!info.exists() && !info.isRoot())
+        info.setFile(info.absolutePath());
+    if (!info.isDir() || !win::canWriteFile(info.absoluteFilePath() + QStringLiteral("/movalo")))
+        return reason("TempNotWritable", "Movalo cannot make or write a folder here.");
+    return {};
+}
+
 // The path a box names, when it names a folder that can be listed.
 std::optional<QString> listableFolder(const QString& text)
 {
@@ -150,6 +169,9 @@ void frmOptions::LoadLanguage()
     OptTemp2_->setText(caption("Opt_Temp2"));
     OptUser1_->setText(caption("Opt_User_1"));
     OptUser2_->setText(caption("Opt_User_2"));
+    lblTempInfo_->setText(caption("LblTempNextStart"));
+    showSettingsChoice();
+    applyTempPathRule();
     lblPrinterList_->setText(caption("LstPrinterCaption") + QLatin1Char(':'));
     optPrint_[0]->setText(caption("Opt_Printer1"));
     optPrint_[1]->setText(caption("Opt_Printer2"));
@@ -409,10 +431,22 @@ void frmOptions::applyWorkingPathRule()
 void frmOptions::applyTempPathRule()
 {
     const QString text = txtTempDir_->text();
+    const QString problem = text.toLower() == kTempKeyword ? QString() : workingFolderProblem(text);
+    lblTempProblem_->setText(problem);
     if (text.toLower() == kTempKeyword)
         edited_.TempPath = text;
-    else if (const auto folder = listableFolder(text))
-        edited_.TempPath = *folder;
+    else if (problem.isEmpty())
+        edited_.TempPath = text.endsWith(QLatin1Char('/')) ? text : text + QLatin1Char('/');
+}
+
+void frmOptions::showSettingsChoice()
+{
+    const bool allUsers = movalo::CanKeepSettingsForAllUsers();
+    OptUser2_->setEnabled(allUsers);
+    lblUserReason_->setText(allUsers ? QString()
+                                     : movalo::LangText(kSection, QStringLiteral("LblNoAllUsers"),
+                                                        QStringLiteral("Not possible here: Movalo.ini beside the "
+                                                                       "program cannot be written.")));
 }
 
 void frmOptions::browse(QLineEdit* box, const QString& titleKey, const QString& titleDefault)
@@ -453,6 +487,9 @@ void frmOptions::confirm()
     // The path boxes count with their final text.
     applyWorkingPathRule();
     applyTempPathRule();
+    // A chosen working folder that does not exist yet is made now, so the next start finds it.
+    if (edited_.TempPath.toLower() != kTempKeyword)
+        QDir().mkpath(edited_.TempPath);
     movalo::State.DialogCancelled = false;
     movalo::Options = edited_;
     accept();

@@ -251,6 +251,10 @@ void frmWelcome::load()
     movalo::RestoreDefaultPointer();
     setFixedSize(activex::twipsToPixels(kWidthTwips), activex::twipsToPixels(kHeightTwips));
     movalo::KillTempFiles();
+    // Without a working folder only what keeps no frames stays offered: help and the small programs.
+    const bool working = movalo::CheckWorkingFolder();
+    for (widgets::PictureButton* b : {cmdSimple_, cmdAdvanced_, cmdFextract_})
+        b->setEnabled(working);
     Check4Express();
     lblVersion_->setText(QStringLiteral("Version " MOVALO_VERSION_TEXT));
     writeInstallValues();
@@ -262,9 +266,8 @@ void frmWelcome::load()
 
 void frmWelcome::writeInstallValues()
 {
-    win::UserRegistry registry;
-    registry.set(movalo::kRegistryAppKey, kInstallPathValue, win::programFolder());
-    registry.set(movalo::kRegistryAppKey, kVersionValue, QStringLiteral(MOVALO_VERSION_TEXT));
+    win::UserRegistry().set({{movalo::kRegistryAppKey, kInstallPathValue, win::programFolder()},
+                             {movalo::kRegistryAppKey, kVersionValue, QStringLiteral(MOVALO_VERSION_TEXT)}});
 }
 
 void frmWelcome::LoadLanguage()

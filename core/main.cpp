@@ -1,5 +1,6 @@
 // Movalo's entry: settings first, then the command line decides between the splash, the main editor with
 // a file, or no window at all.
+#include "core/CommonFolders.h"
 #include "core/Options.h"
 #include "core/StartDecision.h"
 #include "core/frmSplash.h"
@@ -21,6 +22,8 @@ int main(int argc, char** argv)
         (new frmSplash)->show();
         break;
     case movalo::StartAction::MainEditor: {
+        if (!movalo::CheckWorkingFolder())
+            return 1;
         auto* editor = new frmMain;
         editor->setAttribute(Qt::WA_DeleteOnClose);
         editor->strStartupFile = start.path;

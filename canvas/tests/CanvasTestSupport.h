@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the canvas tests: a scratch TEMP folder (construction writes the first undo level) and pixel helpers.
 #include "canvas/CanvasTavx.h"
+#include "platform/win/Folders.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -9,17 +10,33 @@
 
 namespace canvastest {
 
-// Points TEMP at a fresh folder for the life of the object.
+// Points TEMP at a fresh folder for the life of the object, with a working folder settled anew under it.
 class ScratchTemp {
 public:
-    ScratchTemp() : old_(qgetenv("TEMP")) { qputenv("TEMP", QFile::encodeName(dir_.path())); }
-    ~ScratchTemp() { qputenv("TEMP", old_); }
+    ScratchTemp() : old_(qgetenv("TEMP"))
+    {
+        win::releaseWorkingFolder();
+        qputenv("TEMP", QFile::encodeName(dir_.path()));
+    }
+    ~ScratchTemp()
+    {
+        win::releaseWorkingFolder();
+        qputenv("TEMP", old_);
+    }
     QString path() const { return dir_.path(); }
 
 private:
     QTemporaryDir dir_;
     QByteArray old_;
 };
+
+// Keeps a picture of a widget for people to look at, in this test's own folder (tests run in parallel).
+inline void saveShot(QWidget& widget, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("MOVALO_TEST_SHOTS");
+    if (!folder.isEmpty())
+        widget.grab().save(folder + u'/' + name);
+}
 
 // A new canvas, initialised like one placed new on a host, sized so that its frame is frameW x frameH.
 inline std::unique_ptr<tavx::CanvasTavx> newCanvas(int frameW = 400, int frameH = 400, bool show = false)

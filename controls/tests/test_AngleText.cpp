@@ -1,11 +1,11 @@
 #include "controls/AngleText.h"
-#include "Kit2Testing.h"
+#include "KitTestSupport.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
 
-using namespace kit2test;
+using namespace kittest;
 using tavpim::AngleText;
 
 namespace {

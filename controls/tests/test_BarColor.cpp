@@ -1,4 +1,5 @@
 // The value bar: filled part and caption, the caption suffix, mouse input and its events, and the bag.
+#include "KitTestSupport.h"
 #include "controls/BarColor.h"
 
 #include <QSignalSpy>
@@ -151,7 +152,7 @@ private slots:
         host_.show();
         bar.setValue(40);
         const QImage shot = bar.grab().toImage();
-        shot.save(QStringLiteral("/tmp/kit_barcolor.png"));
+        kittest::saveShot(shot, QStringLiteral("kit_barcolor.png"));
         QCOMPARE(shot.pixelColor(100, 0), QColor(172, 168, 153)); // sunken edge: shadow on top
         QCOMPARE(shot.pixelColor(10, 16), kFill);
     }

@@ -1,11 +1,11 @@
 #include "controls/ControlRegistry.h"
 #include "controls/Line3D.h"
-#include "Kit2Testing.h"
+#include "KitTestSupport.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
-using namespace kit2test;
+using namespace kittest;
 using tavpim::Line3D;
 
 class TestLine3D : public QObject {

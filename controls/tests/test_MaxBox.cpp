@@ -1,12 +1,12 @@
 #include "controls/MaxBox.h"
 #include "controls/SwitchButton.h"
-#include "Kit2Testing.h"
+#include "KitTestSupport.h"
 #include "platform/activex/ScreenUnits.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
-using namespace kit2test;
+using namespace kittest;
 using tavpim::MaxBox;
 using tavpim::SwitchButton;
 

@@ -1,10 +1,10 @@
 #include "controls/SliderMulti.h"
-#include "Kit2Testing.h"
+#include "KitTestSupport.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
-using namespace kit2test;
+using namespace kittest;
 using tavpim::SliderMulti;
 
 class TestSliderMulti : public QObject {

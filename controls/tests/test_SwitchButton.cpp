@@ -1,11 +1,11 @@
 #include "controls/SwitchButton.h"
-#include "Kit2Testing.h"
+#include "KitTestSupport.h"
 #include "platform/raster/Text.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
-using namespace kit2test;
+using namespace kittest;
 using tavpim::SwitchButton;
 
 namespace {

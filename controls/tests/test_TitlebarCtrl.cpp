@@ -1,9 +1,9 @@
 #include "controls/TitlebarCtrl.h"
-#include "Kit2Testing.h"
+#include "KitTestSupport.h"
 
 #include <QtTest>
 
-using namespace kit2test;
+using namespace kittest;
 using tavpim::TitlebarCtrl;
 
 namespace {

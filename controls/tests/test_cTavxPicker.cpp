@@ -1,5 +1,6 @@
 // The palette picker: pixels, placing colours, selection events, rebuilding, the small-screen rule and the
 // custom colour dialog reached by a double click.
+#include "KitTestSupport.h"
 #include "controls/ScreenSize.h"
 #include "controls/cTavxPicker.h"
 #include "controls/frmCustom.h"
@@ -47,7 +48,7 @@ private slots:
         host_.show();
         QCOMPARE(p.size(), QSize(204, 180));
         const QImage shot = p.grab().toImage();
-        shot.save(QStringLiteral("/tmp/kit_picker.png"));
+        kittest::saveShot(shot, QStringLiteral("kit_picker.png"));
         const struct {
             int x, y;
             QColor colour;

@@ -1,13 +1,13 @@
 #include "controls/PropertyError.h"
 #include "controls/cpvSlider.h"
 #include "controls/frmValueTip.h"
-#include "Kit2Testing.h"
+#include "KitTestSupport.h"
 #include "platform/raster/Rounding.h"
 
 #include <QLabel>
 #include <QtTest>
 
-using namespace kit2test;
+using namespace kittest;
 using tavpim::cpvSlider;
 using tavpim::PropertyError;
 
@@ -194,6 +194,23 @@ private slots:
         press(*f.slider, {80, 8});
         move(*f.slider, {90, 8});
         QCOMPARE(f.slider->Value(), 5);
+    }
+
+    // Stored bounds the lets would refuse (Min above Max): a drag is skipped instead of ending the program.
+    void dragWithBoundsTheLetsRefuseIsSkipped()
+    {
+        Fixture f(cpvSlider::Horizontal, {116, 16});
+        activex::PropertyBag bag;
+        bag.write(QStringLiteral("Min"), 10, 0);
+        bag.write(QStringLiteral("Max"), 0, 10);
+        bag.write(QStringLiteral("Value"), 5, 0);
+        bag.write(QStringLiteral("Orientation"), 0, 1);
+        f.slider->load(bag);
+        press(*f.slider, {20, 8});
+        move(*f.slider, {90, 8});
+        release(*f.slider, {90, 8});
+        QCOMPARE(f.slider->Value(), 5);
+        f.slider->repaint();
     }
 
     void pictureRailSizesTheControl()

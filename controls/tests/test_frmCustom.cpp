@@ -1,4 +1,5 @@
 // The custom colour dialog: results of each tab, mixing, the channel bars and their pixels.
+#include "KitTestSupport.h"
 #include "controls/PictureBox.h"
 #include "controls/basGlobals.h"
 #include "controls/frmCustom.h"
@@ -95,7 +96,7 @@ private slots:
         move(blend, {90, 50});
         QCOMPARE(d.mixedColour(), rgb(240, 240, 240));
         const QImage shot = blend->grab().toImage();
-        d.grab().save(QStringLiteral("/tmp/kit_custom_smudge.png"));
+        kittest::saveShot(d.grab().toImage(), QStringLiteral("kit_custom_smudge.png"));
         QCOMPARE(shot.pixelColor(200, 100), QColor(240, 240, 240)); // away from the stroke
         QCOMPARE(shot.pixelColor(75, 45), QColor(0, 0, 0));         // on the newest stroke, in the swatch colour
         QCOMPARE(shot.pixelColor(30, 30), QColor(240, 240, 240));   // the older stroke is gone
@@ -111,7 +112,7 @@ private slots:
         QCOMPARE(static_cast<PictureBox*>(red)->tag, QStringLiteral("127.5"));
         QCOMPARE(d.rgbResultColour(), rgb(128, 0, 0)); // 127.5 rounds to the even 128
         const QImage shot = red->grab().toImage();
-        d.grab().save(QStringLiteral("/tmp/kit_custom_rgb.png"));
+        kittest::saveShot(d.grab().toImage(), QStringLiteral("kit_custom_rgb.png"));
         QCOMPARE(shot.pixelColor(barPoint(red, 60).toPoint()), QColor(128, 0, 0));
         QCOMPARE(shot.pixelColor(barPoint(red, 200).toPoint()), QColor(255, 255, 255));
 
@@ -121,7 +122,7 @@ private slots:
         move(green, barPoint(green, -4));
         QCOMPARE(d.rgbResultColour(), rgb(128, 250, 0));
         d.ShowTab(0);
-        d.grab().save(QStringLiteral("/tmp/kit_custom_mix.png"));
+        kittest::saveShot(d.grab().toImage(), QStringLiteral("kit_custom_mix.png"));
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QWidget>
 
 struct ProgramFolderFixture {
     QTemporaryDir root;
@@ -21,6 +22,7 @@ struct ProgramFolderFixture {
         QDir().mkpath(program);
         QDir().mkpath(temp);
         qputenv("TEMP", temp.toLocal8Bit());
+        win::releaseWorkingFolder();
         win::setProgramFolderOverride(program);
         movalo::SetDefaultOptions();
         movalo::Options = movalo::DefaultOptions;
@@ -29,7 +31,19 @@ struct ProgramFolderFixture {
         const QString built = qEnvironmentVariable("MOVALO_PROGRAM_DIR") + "/Artwork";
         copyTree(built, program + "/Artwork");
     }
-    ~ProgramFolderFixture() { win::setProgramFolderOverride(QString()); }
+    ~ProgramFolderFixture()
+    {
+        win::releaseWorkingFolder();
+        win::setProgramFolderOverride(QString());
+    }
+
+    // Keeps a picture of a window for people to look at, in this test's own folder (tests run in parallel).
+    static void saveShot(QWidget& window, const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("MOVALO_TEST_SHOTS");
+        if (!folder.isEmpty())
+            window.grab().save(folder + u'/' + name);
+    }
 
     void write(const QString& relative, const QByteArray& bytes) const
     {

@@ -3,6 +3,7 @@
 
 #include "core/AppState.h"
 #include "core/Options.h"
+#include "platform/activex/MessageService.h"
 #include "platform/win/Folders.h"
 
 #include <QFile>
@@ -22,18 +23,30 @@ protected:
         saved_ = {qgetenv("XDG_CONFIG_HOME"), qgetenv("TEMP")};
         qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
         qputenv("TEMP", temp_.path().toUtf8());
+        win::releaseWorkingFolder();
         win::setProgramFolderOverride(program_.path());
         movalo::Options = {};
         movalo::DefaultOptions = {};
         movalo::State = {};
+        activex::setMessageService(messages_);
     }
     void TearDown() override {
+        activex::setMessageService(nullptr);
+        win::releaseWorkingFolder();
         win::setProgramFolderOverride({});
         qputenv("XDG_CONFIG_HOME", saved_.first);
         qputenv("TEMP", saved_.second);
     }
 
     QString programFile(const QString& name) const { return program_.filePath(name); }
+    QString configFolder() const { return config_.path(); }
+    // Texts of the messages shown so far.
+    QStringList messages() const {
+        QStringList texts;
+        for (const auto& m : messages_->messages())
+            texts << m.text;
+        return texts;
+    }
     QString tempRoot() const { return temp_.path(); }
 
     static QByteArray bytesOf(const QString& path) {
@@ -48,5 +61,6 @@ protected:
 
 private:
     QTemporaryDir program_, config_, temp_;
+    std::shared_ptr<activex::RecordingMessageService> messages_ = std::make_shared<activex::RecordingMessageService>();
     std::pair<QByteArray, QByteArray> saved_;
 };

@@ -1,4 +1,4 @@
 # Tests of the core services.
 foreach(_unit Options FileNames CommonFolders IniAccess LanguageTexts HtmlPage SystemChecks)
-  movalo_add_test(NAME ${_unit}_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/${_unit}_test.cpp LIBS MovaloApp movalo_crypt)
+  movalo_add_test(NAME test_${_unit} SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_${_unit}.cpp LIBS MovaloApp movalo_crypt)
 endforeach()

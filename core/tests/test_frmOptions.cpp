@@ -211,16 +211,57 @@ private slots:
             typeInto(wkd, c.typed);
             QCOMPARE(d.EditedOptions().SavePath, c.field);
         }
-        // Only the final text counts: a typo on the way to a missing folder never leaves a parent behind.
+        // A working folder that cannot be made keeps the previous choice and says why.
         click(d, "OptTemp_2");
         auto* temp = find<QLineEdit>(d, "txtTempDir");
+        auto* problem = find<QLabel>(d, "lblTempProblem");
         const QString before = d.EditedOptions().TempPath;
+        QFile file(fx_->temp + "/a-file");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        for (const QString& typed : {fx_->temp + "/a-file", fx_->temp + "/a-file/below", QStringLiteral("relative")}) {
+            typeInto(temp, typed);
+            QCOMPARE(d.EditedOptions().TempPath, before);
+            QVERIFY2(!problem->text().isEmpty(), qPrintable(typed));
+        }
+        // One that can be made counts with the final text, and is made on Yes: a typo on the way leaves nothing.
         temp->setFocus();
         temp->selectAll();
-        QTest::keyClicks(temp, fx_->temp + "/nothing-here");
+        QTest::keyClicks(temp, fx_->temp + "/new/frames");
         QCOMPARE(d.EditedOptions().TempPath, before);
         click(d, "cmdYes");
-        QCOMPARE(Options.TempPath, before);
+        QCOMPARE(Options.TempPath, fx_->temp + "/new/frames/");
+        QVERIFY(QFileInfo(fx_->temp + "/new/frames").isDir());
+        QVERIFY(!QFileInfo::exists(fx_->temp + "/n"));
+    }
+
+    void settingsForAllUsersNeedAWritableIni()
+    {
+        QFile english(qEnvironmentVariable("MOVALO_SOURCE_DIR") + "/data/sources/languages/English - UK.ini");
+        QVERIFY(english.open(QIODevice::ReadOnly));
+        const auto sealed = cipher::encipher(english.readAll(), QByteArrayLiteral(MOVALO_LANGUAGE_PASSPHRASE));
+        QVERIFY(sealed);
+        fx_->write(QStringLiteral("Languages/English - UK.ini"), *sealed);
+        movalo::DecryptLanguage(QString());
+        frmOptions d;
+        d.show();
+        find<QTabWidget>(d, "XTab1")->setCurrentIndex(4);
+        QVERIFY(find<QRadioButton>(d, "OptUser_2")->isEnabled());
+        QVERIFY(find<QLabel>(d, "lblUserReason")->text().isEmpty());
+        QVERIFY(find<QLabel>(d, "lblTempInfo")->text().contains(QStringLiteral("next")));
+        ProgramFolderFixture::saveShot(d, QStringLiteral("options_storage.png"));
+
+        QVERIFY(QDir().mkpath(movalo::OptionsIniPath()));  // nothing can write a file where a folder is
+        frmOptions blocked;
+        blocked.show();
+        QVERIFY(!find<QRadioButton>(blocked, "OptUser_2")->isEnabled());
+        QVERIFY(!find<QLabel>(blocked, "lblUserReason")->text().isEmpty());
+        QVERIFY(blocked.EditedOptions().PerUserSettings);
+        find<QTabWidget>(blocked, "XTab1")->setCurrentIndex(4);
+        click(blocked, "OptTemp_2");
+        typeInto(find<QLineEdit>(blocked, "txtTempDir"), fx_->program + "/Language.ini/frames");
+        QVERIFY(!find<QLabel>(blocked, "lblTempProblem")->text().isEmpty());
+        ProgramFolderFixture::saveShot(blocked, QStringLiteral("options_storage_blocked.png"));
     }
 
     void browsingSetsTheBox()
@@ -328,7 +369,7 @@ private slots:
         QCOMPARE(find<QLabel>(d, "lblPrinterList")->text(), QStringLiteral("Printer:"));
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);
-            d.grab().save(QStringLiteral("/tmp/options_tab%1.png").arg(i + 1));
+            ProgramFolderFixture::saveShot(d, QStringLiteral("options_tab%1.png").arg(i + 1));
         }
     }
 };

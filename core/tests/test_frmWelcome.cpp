@@ -6,6 +6,8 @@
 #include "help/frmVideos.h"
 #include "platform/widgets/FramePlayer.h"
 #include "platform/widgets/PictureButton.h"
+#include "platform/activex/MessageService.h"
+#include "platform/win/Folders.h"
 #include "platform/win/UserRegistry.h"
 
 #include "movalo_config.h"
@@ -180,6 +182,52 @@ private slots:
         QCOMPARE(caption("lblTitle"), QString("Tavlo\u2122 | Movalo"));
         QCOMPARE(caption("mnuHAbout"), QString("About Movalo..."));
         QVERIFY(!QFile::exists(fx->program + "/Language.ini"));
+    }
+
+    // An installed copy keeps the user's language in the user's folder: that copy counts, and no warning comes.
+    void aLanguageFileOfTheUsersOwnCounts()
+    {
+        QFile::remove(fx->program + "/Language.ini");
+        const QString own = fx->root.path() + "/config/movalo/Language.ini";
+        QVERIFY(QDir().mkpath(QFileInfo(own).absolutePath()));
+        QFile file(own);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[WelcomeDlg]\nBtnSimple=Einfach\n");
+        file.close();
+        auto opened = std::make_shared<bool>(false);
+        auto warned = std::make_shared<bool>(false);
+        whenReady([opened, warned] {
+            if (auto* m = topLevel<QWidget>("frmMessage")) {
+                *warned = true;
+                QTest::mouseClick(m->findChild<QAbstractButton*>("cmdYes"), Qt::LeftButton);
+                return true;
+            }
+            return *opened;
+        });
+        open();
+        *opened = true;
+        QVERIFY(!*warned);
+        QCOMPARE(caption("cmdSimple"), QString("Einfach"));
+    }
+
+    // Without a private working folder the editors stay closed; help and the small programs remain.
+    void withoutAWorkingFolderOnlyHelpIsOffered()
+    {
+        auto recorder = std::make_shared<activex::RecordingMessageService>();
+        activex::setMessageService(recorder);
+        qputenv("TEMP", QFile::encodeName(fx->root.path() + "/no-such-folder"));
+        win::releaseWorkingFolder();
+        fx->write("Loopet", "");
+        open();
+        QCOMPARE(recorder->messages().size(), std::size_t(1));
+        QVERIFY(recorder->messages()[0].text.contains(fx->root.path() + "/no-such-folder"));
+        for (const char* name : {"cmdSimple", "cmdAdvanced", "cmdFextract"})
+            QVERIFY2(!button(name)->isEnabled(), name);
+        QVERIFY(button("cmdHelp")->isEnabled());
+        QVERIFY(action("mnuULoopet")->isVisible());
+        ProgramFolderFixture::saveShot(*w, "launcher_no_working_folder.png");
+        QVERIFY(!QFileInfo::exists(fx->root.path() + "/no-such-folder"));
+        activex::setMessageService(nullptr);
     }
 
     void smallProgramEntriesFollowTheirFiles()

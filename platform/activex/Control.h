@@ -8,7 +8,17 @@
 
 namespace activex {
 
-class Control : public QWidget {
+// A widget whose handlers (mouse, key, paint, timer) run guarded: an error skips the event's action instead of
+// ending the program.
+class GuardedWidget : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    bool event(QEvent* event) override;
+};
+
+class Control : public GuardedWidget {
     Q_OBJECT
 public:
     explicit Control(QWidget* parent = nullptr);

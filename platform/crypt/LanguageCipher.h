@@ -10,6 +10,9 @@ namespace cipher {
 // A usable pass phrase is 32 lower-case hexadecimal characters that make no weak Blowfish key.
 bool isUsablePassPhrase(const QByteArray& passPhrase);
 
+// The largest language file the programs read, far above any of ours.
+inline constexpr qint64 kMaxLanguageFileBytes = 4 * 1024 * 1024;
+
 // The enciphered form of plain with a fresh random IV; nothing when the pass phrase is not usable.
 std::optional<QByteArray> encipher(const QByteArray& plain, const QByteArray& passPhrase);
 

@@ -1,7 +1,9 @@
 #pragma once
-// The program folder, the user's documents folder and the user's private temporary folder.
+// The program folder, the user's documents folder and the process's private working folder.
 
 #include <QString>
+
+#include <memory>
 
 namespace win {
 
@@ -10,13 +12,62 @@ QString programFolder();
 // Tests lay out a program folder of their own; an empty path goes back to the executable's folder.
 void setProgramFolderOverride(const QString& folder);
 
+// The programs' per-user configuration folder, <XDG config>/movalo, without a trailing separator.
+QString userConfigFolder();
+// Whether the file can be written: an existing plain file that can, or a missing one in a folder that can.
+bool canWriteFile(const QString& path);
+// Where a file that the programs keep beside themselves (the deciphered language file) is written: the per-user
+// configuration folder when a copy is there already or the program folder cannot be written, else the program
+// folder. The folder is made when missing.
+QString programFileForWriting(const QString& name);
+// Where that file is read: the per-user copy when it exists, else the program folder's.
+QString programFileForReading(const QString& name);
+
 // The user's documents folder, or "" when the system has none.
 QString documentsFolder();
 
-// $TEMP, else $TMPDIR, else /tmp: the folder under which the private temporary folder lies.
+// $TEMP, else $TMPDIR, else /tmp: the folder under which the private working folder lies by default.
 QString userTempRoot();
-// The root followed by "movalo-<user id>/", created with mode 0700 and owned by the user; with a
-// trailing separator.
-QString userTempFolder();
+
+// One private folder under a base folder, held for the life of the object. The shared name
+// <base>/movalo-<user id> is used when it is a real folder (never a link) of the user's with mode 0700 and no
+// other holder; this object then keeps a lock on it. When the name is held by anything else, or another process
+// holds its lock, a folder <base>/movalo-<user id>-XXXXXX is made for this object alone and removed with it.
+// Only the private folder itself is ever created, never the base or its parents.
+class PrivateFolder {
+public:
+    // The folder, or nullptr with the reason in problem.
+    static std::unique_ptr<PrivateFolder> claim(const QString& base, QString* problem);
+    ~PrivateFolder();
+    PrivateFolder(const PrivateFolder&) = delete;
+    PrivateFolder& operator=(const PrivateFolder&) = delete;
+
+    // With a trailing separator.
+    const QString& path() const { return path_; }
+    // True for the shared name, false for a folder made for this object alone.
+    bool isSharedName() const { return ownFolder_.isEmpty(); }
+
+private:
+    PrivateFolder(QString path, int lockFd, QString ownFolder);
+    QString path_;
+    int lockFd_;
+    QString ownFolder_;  // removed with the object
+};
+
+// The process's working folder, where frames and undo levels are kept.
+struct WorkingFolder {
+    QString path;     // with a trailing separator; "" when no private folder could be made
+    QString base;     // the folder it was sought under
+    QString problem;  // why there is none, for the user
+    bool available() const { return !path.isEmpty(); }
+};
+// Names the folder under which the working folder is made ("" is userTempRoot()); it counts only until the
+// working folder is settled.
+void setWorkingFolderBase(const QString& base);
+// Settled by the first call for the whole process, so that every user of it gets the same folder.
+const WorkingFolder& workingFolder();
+// Gives the working folder up (its lock, and a folder made for this process alone); the next call settles it
+// anew. For tests that lay out folders of their own.
+void releaseWorkingFolder();
 
 }  // namespace win

@@ -4,6 +4,7 @@
 #include "platform/win/TextDecoding.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace win {
 namespace {
@@ -125,20 +126,23 @@ QByteArray IniDocument::newLineEnding() const {
     return kNewFileLineEnding;
 }
 
-void IniDocument::setValue(const QString& section, const QString& key, const QString& value) {
+bool IniDocument::setValue(const QString& section, const QString& key, const QString& value) {
+    const auto breaksLine = [](const QString& text) { return text.contains(u'\n') || text.contains(u'\r'); };
+    if (breaksLine(section) || breaksLine(key) || breaksLine(value))
+        return false;
     const QByteArray entry = (key + u'=' + value).toUtf8();
     const QByteArray ending = newLineEnding();
     const Location where = locate(section, key);
     if (where.keyLine >= 0) {
         lines_[where.keyLine].text = entry;
-        return;
+        return true;
     }
     if (where.sectionLine >= 0) {
         const int after = std::max(where.sectionLine, where.lastKeyLine);
         if (lines_[after].ending.isEmpty())
             lines_[after].ending = ending;
         lines_.insert(lines_.begin() + after + 1, Line{entry, ending});
-        return;
+        return true;
     }
     if (!lines_.empty()) {
         if (lines_.back().ending.isEmpty())
@@ -148,6 +152,7 @@ void IniDocument::setValue(const QString& section, const QString& key, const QSt
     }
     lines_.push_back(Line{(u'[' + section + u']').toUtf8(), ending});
     lines_.push_back(Line{entry, ending});
+    return true;
 }
 
 QByteArray IniDocument::toBytes() const {
@@ -165,18 +170,26 @@ QString readProfileString(const QString& filePath, const QString& section, const
     return IniDocument::parse(*bytes).value(section, key).value_or(defaultValue);
 }
 
+std::optional<IniDocument> loadIniDocument(const QString& filePath) {
+    const QFileInfo info(filePath);
+    if (!info.exists() && !info.isSymLink())
+        return IniDocument{};
+    if (!info.isFile())
+        return std::nullopt;
+    const auto bytes = readSmallFile(filePath);
+    if (!bytes)
+        return std::nullopt;
+    return IniDocument::parse(*bytes);
+}
+
+bool saveIniDocument(const QString& filePath, const IniDocument& doc) {
+    return writeFileAtomically(filePath, doc.toBytes());
+}
+
 bool writeProfileString(const QString& filePath, const QString& section, const QString& key,
                         const QString& value) {
-    QByteArray bytes;
-    if (QFile::exists(filePath)) {
-        const auto existing = readSmallFile(filePath);
-        if (!existing)
-            return false;
-        bytes = *existing;
-    }
-    IniDocument doc = IniDocument::parse(bytes);
-    doc.setValue(section, key, value);
-    return writeFileAtomically(filePath, doc.toBytes());
+    auto doc = loadIniDocument(filePath);
+    return doc && doc->setValue(section, key, value) && saveIniDocument(filePath, *doc);
 }
 
 }  // namespace win

@@ -18,8 +18,9 @@ public:
     // The trimmed value with one pair of enclosing quotes removed; nothing when the section or key is missing.
     std::optional<QString> value(const QString& section, const QString& key) const;
     // Replaces the key's line in place, or adds the key after the last key of its section,
-    // or adds the section at the end.
-    void setValue(const QString& section, const QString& key, const QString& value);
+    // or adds the section at the end. False, and nothing changes, when the section, key or value holds a line
+    // break, which would make lines of its own.
+    bool setValue(const QString& section, const QString& key, const QString& value);
     QByteArray toBytes() const;
 
 private:
@@ -42,8 +43,14 @@ private:
 QString readProfileString(const QString& filePath, const QString& section, const QString& key,
                           const QString& defaultValue);
 
+// The INI text of a file, empty for a missing file; nothing when the file exists but cannot be read (no plain
+// file, no permission, too large for an INI file of ours).
+std::optional<IniDocument> loadIniDocument(const QString& filePath);
+// Replaces the file atomically with the document; false when it cannot be written.
+bool saveIniDocument(const QString& filePath, const IniDocument& doc);
+
 // Writes one value, creating the file, section and key as needed, and replaces the file atomically.
-// False when the file cannot be read or written (a read-only file is left as it is).
+// False when the file cannot be read or written (a read-only file is left as it is), or the value is refused.
 bool writeProfileString(const QString& filePath, const QString& section, const QString& key,
                         const QString& value);
 

@@ -1,5 +1,7 @@
 #include "platform/win/UserRegistry.h"
 
+#include "platform/win/Folders.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,7 +11,7 @@
 namespace win {
 namespace {
 
-const QString kStoreRelativePath = QStringLiteral("movalo/user-registry.ini");
+const QString kStoreFileName = QStringLiteral("user-registry.ini");
 
 // The settings key of a value, or "" when a component cannot be stored faithfully.
 QString settingsKey(const QString& keyPath, const QString& name) {
@@ -32,29 +34,48 @@ UserRegistry::UserRegistry(const QString& storeFilePath)
 UserRegistry::~UserRegistry() = default;
 
 QString UserRegistry::defaultStoreFilePath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' + kStoreRelativePath;
+    return userConfigFolder() + u'/' + kStoreFileName;
 }
 
 QString UserRegistry::storeFilePath() const { return store_->fileName(); }
 
 QString UserRegistry::get(const QString& keyPath, const QString& name, const QString& defaultValue) const {
+    return stored(keyPath, name).value_or(defaultValue);
+}
+
+std::optional<QString> UserRegistry::stored(const QString& keyPath, const QString& name) const {
     const QString key = settingsKey(keyPath, name);
     if (key.isEmpty())
-        return defaultValue;
+        return std::nullopt;
     const QVariant value = store_->value(key);
-    return value.isValid() ? value.toString() : defaultValue;
+    return value.isValid() ? std::optional<QString>(value.toString()) : std::nullopt;
 }
 
 bool UserRegistry::set(const QString& keyPath, const QString& name, const QString& value) {
-    const QString key = settingsKey(keyPath, name);
-    if (key.isEmpty())
-        return false;
+    return set({Value{keyPath, name, value}});
+}
+
+bool UserRegistry::readable() const {
+    const QFileInfo info(storeFilePath());
+    return !info.exists() || (info.isFile() && info.isReadable());
+}
+
+bool UserRegistry::set(const std::vector<Value>& values) {
+    bool storable = true;
     const QString folder = QFileInfo(storeFilePath()).absolutePath();
     if (!QDir().mkpath(folder))
         return false;
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    store_->setValue(key, value);
+    for (const Value& v : values) {
+        const QString key = settingsKey(v.keyPath, v.name);
+        if (key.isEmpty())
+            storable = false;
+        else
+            store_->setValue(key, v.value);
+    }
     store_->sync();
+    if (!storable)
+        return false;
     if (store_->status() != QSettings::NoError)
         return false;
     QFile::setPermissions(storeFilePath(), QFile::ReadOwner | QFile::WriteOwner);

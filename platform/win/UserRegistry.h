@@ -4,6 +4,8 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QSettings;
 
@@ -25,8 +27,18 @@ public:
 
     // The stored string exactly, or the default when the key path or name is missing.
     QString get(const QString& keyPath, const QString& name, const QString& defaultValue) const;
-    // Stores the value and writes the store file atomically; false when the store cannot be written.
+    // The stored string, or nothing when the key path or name is missing.
+    std::optional<QString> stored(const QString& keyPath, const QString& name) const;
+
+    struct Value {
+        QString keyPath, name, value;
+    };
+    // Stores the values and writes the store file once, atomically; false when the store cannot be written or
+    // a key path or name cannot be stored.
+    bool set(const std::vector<Value>& values);
     bool set(const QString& keyPath, const QString& name, const QString& value);
+    // False when the store file exists but cannot be read (no plain file, or no permission).
+    bool readable() const;
 
 private:
     std::unique_ptr<QSettings> store_;

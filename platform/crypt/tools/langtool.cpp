@@ -36,7 +36,10 @@ int main(int argc, char** argv) {
     QFile in(input);
     if (!in.open(QIODevice::ReadOnly))
         return fail("cannot read", input);
-    const QByteArray bytes = in.readAll();
+    // Devices and pipes report no size: read one byte past the limit to tell.
+    const QByteArray bytes = in.read(cipher::kMaxLanguageFileBytes + 1);
+    if (bytes.size() > cipher::kMaxLanguageFileBytes)
+        return fail("is larger than a language file can be", input);
     const auto result = decipher ? cipher::decipher(bytes, kPassPhrase) : cipher::encipher(bytes, kPassPhrase);
     if (!result)
         return fail("does not decipher", input);

@@ -37,7 +37,7 @@ private slots:
         QCOMPARE(c->UndoLevels(), 5);
         QVERIFY(!c->Transparent());
         QVERIFY(!c->RightMenu());
-        QCOMPARE(c->TempPath(), win::userTempFolder());
+        QCOMPARE(c->TempPath(), win::workingFolder().path);
         QVERIFY(c->TempPath().startsWith(temp_.path()));
         QCOMPARE(c->UndoList().ListCount(), 1);
         QCOMPARE(c->PasteCentre(), QPoint(150, 150));
@@ -241,4 +241,4 @@ private slots:
 };
 
 QTEST_MAIN(CanvasTavxTest)
-#include "CanvasTavxTest.moc"
+#include "test_CanvasTavx.moc"

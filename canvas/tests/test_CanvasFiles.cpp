@@ -1,6 +1,7 @@
 #include "canvas/CanvasTavx.h"
 #include "canvas/CanvasView.h"
 #include "canvas/tests/CanvasTestSupport.h"
+#include "platform/activex/MessageService.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -175,13 +176,26 @@ private slots:
 
     void aFolderThatCannotBeWrittenIsReported()
     {
+        auto recorder = std::make_shared<activex::RecordingMessageService>();
+        activex::setMessageService(recorder);
         auto c = newCanvas();
+        const QString working = c->TempPath();
         c->setTempPath(temp_.path() + "/no/such/folder");
         QVERIFY(!c->SaveFrame(0));
         QVERIFY(!c->lastError().isEmpty());
         const int levels = c->UndoList().ListCount();
+        // A lost undo level is told once, not at every stroke; once levels are kept again, a new loss is told.
+        QVERIFY(!c->UndoAdd());
         QVERIFY(!c->UndoAdd());
         QCOMPARE(c->UndoList().ListCount(), levels);
+        QCOMPARE(recorder->messages().size(), std::size_t(1));
+        QVERIFY(recorder->messages()[0].text.contains("undone"));
+        c->setTempPath(working);
+        QVERIFY(c->UndoAdd());
+        c->setTempPath(temp_.path() + "/no/such/folder");
+        QVERIFY(!c->UndoAdd());
+        QCOMPARE(recorder->messages().size(), std::size_t(2));
+        activex::setMessageService(nullptr);
     }
 
     void newPictureSizesEveryLayer()
@@ -208,4 +222,4 @@ private slots:
 };
 
 QTEST_MAIN(CanvasFilesTest)
-#include "CanvasFilesTest.moc"
+#include "test_CanvasFiles.moc"

@@ -127,4 +127,4 @@ private slots:
 };
 
 QTEST_MAIN(CanvasUndoTest)
-#include "CanvasUndoTest.moc"
+#include "test_CanvasUndo.moc"

@@ -141,4 +141,4 @@ private slots:
 };
 
 QTEST_MAIN(CanvasSelectionTest)
-#include "CanvasSelectionTest.moc"
+#include "test_CanvasSelection.moc"

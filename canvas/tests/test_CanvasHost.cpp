@@ -16,7 +16,6 @@ using tavx::CanvasTavx;
 
 namespace {
 
-const QString kShots = QDir::tempPath();
 
 // A host form: the canvas fills it.
 class HostWindow : public QWidget {
@@ -68,7 +67,7 @@ private slots:
         for (int y : {0, 23, 24, 179})
             for (int x : {0, 24, 47, 239})
                 QCOMPARE(px(view(c), x, y), px(tile, x, y));
-        host.grab().save(kShots + "/movalo-host-new.png");
+        saveShot(host, "movalo-host-new.png");
 
         // A drawn pair composes exactly over the checkerboard.
         drawPair(c);
@@ -80,7 +79,7 @@ private slots:
         QCOMPARE(px(view(c), 20 + 24, 10), raster::rgb(247, 247, 247));
         QCOMPARE(QColor(host.grab().toImage().pixel(c.findChild<QWidget*>("picInner")->mapTo(&host, QPoint(30, 30)))),
                  QColor(220, 40, 40));
-        host.grab().save(kShots + "/movalo-host-drawn.png");
+        saveShot(host, "movalo-host-drawn.png");
 
         // Zoomed in, the flat scroll bars move the view.
         c.setZoomMode(tavx::Custom_Zoom);
@@ -102,7 +101,7 @@ private slots:
         QTest::mouseRelease(track, Qt::LeftButton, {}, QPoint(5, 5 + freeRun / 2));
         QVERIFY(vScr->Value() > 0);
         QCOMPARE(c.findChild<QWidget*>("picInner")->y(), -vScr->Value());
-        host.grab().save(kShots + "/movalo-host-zoomed.png");
+        saveShot(host, "movalo-host-zoomed.png");
         c.setZoomMode(tavx::Auto_Zoom);
 
         // Saved as a pair of 24-bit BMP files that any program opens.
@@ -133,7 +132,7 @@ private slots:
             c.UpdateCanvas();
             QVERIFY(c.UndoAdd());
         }
-        host.grab().save(kShots + "/movalo-host-strokes.png");
+        saveShot(host, "movalo-host-strokes.png");
         for (int i = 2; i >= 0; --i) {
             QCOMPARE(px(c.layer(CanvasTavx::MaskLayer), 15 + 30 * i, 165), raster::kBlack);
             QVERIFY(c.UndoRevert());
@@ -145,4 +144,4 @@ private slots:
 };
 
 QTEST_MAIN(CanvasHostTest)
-#include "CanvasHostTest.moc"
+#include "test_CanvasHost.moc"

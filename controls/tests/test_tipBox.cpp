@@ -1,4 +1,5 @@
 // The tip box: line markers, the switch to a scrolling field, the text's left edge, fonts, pixels and the bag.
+#include "KitTestSupport.h"
 #include "controls/tipBox.h"
 
 #include <QLabel>
@@ -100,7 +101,7 @@ private slots:
         box.setText(QString());
         host.show();
         const QImage shot = box.grab().toImage();
-        shot.save(QStringLiteral("/tmp/kit_tipbox.png"));
+        kittest::saveShot(shot, QStringLiteral("kit_tipbox.png"));
         const QColor info(255, 255, 225);
         QCOMPARE(shot.pixelColor(4, 50), info);
         QCOMPARE(shot.pixelColor(100, 95), info);
@@ -146,4 +147,4 @@ private slots:
 };
 
 QTEST_MAIN(TestTipBox)
-#include "test_tipbox.moc"
+#include "test_tipBox.moc"

@@ -1,6 +1,11 @@
 #include "platform/crypt/LanguageCipher.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -66,6 +71,23 @@ TEST(LanguageCipher, RefusesMalformedPassPhrases) {
         EXPECT_FALSE(cipher::encipher("x", bad));
     }
     EXPECT_TRUE(cipher::isUsablePassPhrase(kPassPhrase));
+}
+
+// The build tool reads no more than a language file can be: an endless device or a huge file is refused.
+TEST(LanguageTool, RefusesInputsOverTheSizeCap) {
+    QTemporaryDir dir;
+    const QString big = dir.filePath("big.ini");
+    {
+        QFile file(big);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(cipher::kMaxLanguageFileBytes + 1));
+    }
+    for (const QString& input : {QStringLiteral("/dev/zero"), big}) {
+        const QString command = QStringLiteral("'%1' '%2' '%3' 2>/dev/null")
+                                    .arg(QStringLiteral(MOVALO_LANGTOOL), input, dir.filePath("out.ini"));
+        EXPECT_NE(std::system(command.toLocal8Bit().constData()), 0) << input.toStdString();
+        EXPECT_FALSE(QFile::exists(dir.filePath("out.ini")));
+    }
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <unistd.h>
+
 using namespace movalo;
 
 namespace {
@@ -57,10 +59,34 @@ TEST_F(LanguageTexts, EveryFailureLeavesLanguageIniAsItWas) {
     Options.Language = "Klingon";
     DecryptLanguage("");
     EXPECT_EQ(bytesOf(LanguageIniPath()), previous);
+}
 
-    ASSERT_TRUE(QFile::setPermissions(LanguageIniPath(), QFile::ReadOwner));
-    DecryptLanguage(LanguageSourcePath("Deutsch"));
-    EXPECT_EQ(bytesOf(LanguageIniPath()), previous);
+// Once the user has a copy of their own, it is the one read and written.
+TEST_F(LanguageTexts, APerUserCopyIsReadAndWrittenFirst) {
+    writeBytes(programFile("Language.ini"), kEnglish);
+    EXPECT_EQ(LanguageIniPath(), programFile("Language.ini"));
+    ASSERT_TRUE(QDir().mkpath(configFolder() + "/movalo"));
+    writeBytes(configFolder() + "/movalo/Language.ini", kOther);
+    EXPECT_EQ(LanguageIniPath(), configFolder() + "/movalo/Language.ini");
+    EXPECT_EQ(Caption("WelcomeDlg", "BtnHelp"), "Hilfe");
+    DecryptLanguage(LanguageSourcePath("English - UK"));
+    EXPECT_EQ(Caption("WelcomeDlg", "BtnHelp"), "Help");
+    EXPECT_EQ(bytesOf(programFile("Language.ini")), kEnglish);
+}
+
+// An installed copy: the program folder belongs to someone else, so a language change goes to the user's folder.
+TEST_F(LanguageTexts, AnUnwritableProgramFolderKeepsLanguageChangesPerUser) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into folders whatever their mode";
+    writeBytes(programFile("Language.ini"), kEnglish);
+    ASSERT_TRUE(QFile::setPermissions(programFile(""), QFile::ReadOwner | QFile::ExeOwner));
+    EXPECT_EQ(Caption("WelcomeDlg", "BtnHelp"), "Help");
+    Options.Language = "Deutsch";
+    DecryptLanguage("");
+    EXPECT_EQ(Caption("WelcomeDlg", "BtnHelp"), "Hilfe");
+    EXPECT_EQ(LanguageIniPath(), configFolder() + "/movalo/Language.ini");
+    EXPECT_EQ(bytesOf(programFile("Language.ini")), kEnglish);
+    QFile::setPermissions(programFile(""), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST_F(LanguageTexts, AnUnchangedTextIsNotRewritten) {

@@ -25,7 +25,7 @@ namespace {
 QApplication& application()
 {
     static int argc = 1;
-    static char name[] = "canvas2_bench";
+    static char name[] = "canvas_tools_bench";
     static char* argv[] = {name, nullptr};
     static QApplication app(argc, argv);
     return app;

@@ -4,7 +4,12 @@
 #include "core/AppState.h"
 #include "platform/win/UserRegistry.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace movalo;
 
@@ -28,6 +33,13 @@ TEST(OptionsText, IntegersRoundHalfToEvenAndMustFitTheirWidth) {
         {"abc", std::nullopt}, {"", std::nullopt}, {"1e3", std::nullopt}, {"12abc", std::nullopt}};
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(ParseInteger(text, kMin16, kMax16), expected) << text;
+    // 32-bit fields: the rounding stops at the limits of int, which must not let a larger number through.
+    constexpr std::int64_t kMin32 = -2147483648LL, kMax32 = 2147483647;
+    const std::pair<const char*, std::optional<std::int64_t>> wide[] = {
+        {"2147483647", kMax32}, {"-2147483648", kMin32}, {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt}, {"2147483647.4", kMax32}, {"99999999999", std::nullopt}};
+    for (const auto& [text, expected] : wide)
+        EXPECT_EQ(ParseInteger(text, kMin32, kMax32), expected) << text;
 }
 
 TEST(OptionsText, PrinterModeNames) {
@@ -162,21 +174,89 @@ TEST_F(OptionsStorage, TheStorageSwitchIsNeverTakenFromThePerUserStore) {
     EXPECT_EQ(Options.PrinterMode, 1);
 }
 
-TEST_F(OptionsStorage, ReadOnlyIniDoesNotStopTheSave) {
+TEST_F(OptionsStorage, AReadOnlyIniIsReportedOnceAndPerUserSettingsStillSave) {
     const QByteArray before = "[User Settings]\r\nHKCU=True\r\n; kept\r\n";
     writeBytes(ini(), before);
     ASSERT_TRUE(QFile::setPermissions(ini(), QFile::ReadOwner));
     SetDefaultOptions();
     LoadOptions();
+    EXPECT_TRUE(messages().isEmpty());
     Options.PerUserSettings = false;
     Options.Language = "Deutsch";
     SaveOptions();
+    SaveOptions();
     EXPECT_EQ(bytesOf(ini()), before);
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].contains(ini()));
 
     Options.PerUserSettings = true;
     SaveOptions();
     EXPECT_EQ(registryValue("Languages", "Language"), "Deutsch");
     EXPECT_EQ(bytesOf(ini()), before);
+    EXPECT_EQ(messages().size(), 1);
+}
+
+// A folder where a settings file should be: loading says so once and goes on with the defaults; a change that
+// cannot be saved is reported once.
+TEST_F(OptionsStorage, AFolderInPlaceOfASettingsFileIsReportedOnce) {
+    ASSERT_TRUE(QDir().mkpath(ini()));
+    SetDefaultOptions();
+    LoadOptions();
+    LoadOptions();
+    EXPECT_EQ(Options, defaultsStoredIn(true));
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].contains("could not read")) << messages()[0].toStdString();
+
+    ASSERT_TRUE(QDir().mkpath(win::UserRegistry::defaultStoreFilePath()));
+    LoadOptions();
+    ASSERT_EQ(messages().size(), 2);
+    Options.Language = "Deutsch";
+    SaveOptions();
+    SaveOptions();
+    ASSERT_EQ(messages().size(), 3);
+    EXPECT_TRUE(messages()[2].contains("could not save")) << messages()[2].toStdString();
+    EXPECT_TRUE(messages()[2].contains(win::UserRegistry::defaultStoreFilePath()));
+}
+
+TEST_F(OptionsStorage, AnUnreadableSettingsFileIsReported) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads files whatever their mode";
+    writeBytes(ini(), "[User Settings]\r\nHKCU=False\r\n");
+    ASSERT_TRUE(QFile::setPermissions(ini(), {}));
+    SetDefaultOptions();
+    LoadOptions();
+    EXPECT_TRUE(Options.PerUserSettings);
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].contains(ini()));
+}
+
+// Each file is written once per save, and not at all when nothing changed.
+TEST_F(OptionsStorage, AnUnchangedRecordRewritesNoFile) {
+    for (const bool perUser : {true, false}) {
+        SCOPED_TRACE(perUser);
+        writeBytes(ini(), perUser ? "[User Settings]\r\nHKCU=True\r\n" : "[User Settings]\r\nHKCU=False\r\n");
+        SetDefaultOptions();
+        LoadOptions();
+        SaveOptions();
+        const QString file = perUser ? win::UserRegistry::defaultStoreFilePath() : ini();
+        const auto inode = [](const QString& path) {
+            struct stat info {};
+            return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+        };
+        const auto first = inode(file), iniFirst = inode(ini());
+        LoadOptions();
+        SaveOptions();
+        EXPECT_EQ(inode(file), first);
+        EXPECT_EQ(inode(ini()), iniFirst);
+        Options.LoopCount = 9;
+        Options.Language = "Deutsch";
+        SaveOptions();
+        EXPECT_NE(inode(file), first);
+        LoadOptions();
+        EXPECT_EQ(Options.LoopCount, 9);
+        EXPECT_EQ(Options.Language, "Deutsch");
+    }
+    EXPECT_TRUE(messages().isEmpty());
 }
 
 TEST(OptionsDump, ListsTheFieldsInItsOrder) {

@@ -1,4 +1,5 @@
 // The slider: cursor placement, values from the mouse, orientation, pixels and the bag's two colour keys.
+#include "KitTestSupport.h"
 #include "controls/Slider.h"
 
 #include <QSignalSpy>
@@ -101,7 +102,7 @@ private slots:
         QWidget host;
         auto s = make(&host, {200, 30});
         const QImage shot = s->grab().toImage();
-        shot.save(QStringLiteral("/tmp/kit_slider.png"));
+        kittest::saveShot(shot, QStringLiteral("kit_slider.png"));
         QCOMPARE(shot.pixelColor(2, 15), QColor(172, 168, 153));
         QCOMPARE(shot.pixelColor(2, 16), QColor(255, 255, 255));
         QCOMPARE(shot.pixelColor(2, 5), QColor(236, 233, 216));
@@ -176,4 +177,4 @@ private:
 };
 
 QTEST_MAIN(TestSlider)
-#include "test_slider.moc"
+#include "test_Slider.moc"

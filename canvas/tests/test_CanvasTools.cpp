@@ -227,6 +227,27 @@ private slots:
         activex::setRandomSource(nullptr);
     }
 
+    // A width from damaged settings is kept as read, but pens and the spray stamp draw at most 1024 wide.
+    void penWidthsAreCappedWhenDrawing()
+    {
+        auto c = newInputCanvas();
+        for (const int stored : {8000, 2000000}) {
+            c->setThickPenWidth(stored);
+            choose(*c, tavx::Tavx_Spray_Tool);
+            QCOMPARE(c->ThickPenWidth(), stored);
+            QCOMPARE(c->DrawWidth(), stored);
+            QCOMPARE(c->layer(CanvasTavx::ForegroundLayer).penWidth(), CanvasTavx::kMaxPenWidth);
+            QCOMPARE(c->sprayStamp().width(), CanvasTavx::kMaxPenWidth);
+            stroke(viewOf(*c), {{100, 100}});
+            choose(*c, tavx::Tavx_Thick_Pen);
+            stroke(viewOf(*c), {{50, 50}, {60, 60}});
+        }
+        c->setThickPenWidth(1024);
+        QCOMPARE(c->layer(CanvasTavx::ForegroundLayer).penWidth(), 1024);
+        c->setThickPenWidth(7);
+        QCOMPARE(c->layer(CanvasTavx::ForegroundLayer).penWidth(), 7);
+    }
+
     void eyeDropperReportsTheComposedColour()
     {
         auto c = newInputCanvas();
@@ -382,4 +403,4 @@ private slots:
 };
 
 QTEST_MAIN(CanvasToolsTest)
-#include "CanvasToolsTest.moc"
+#include "test_CanvasTools.moc"

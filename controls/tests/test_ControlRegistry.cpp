@@ -15,7 +15,7 @@
 #include <QtTest>
 #include <memory>
 
-class TestKit2Creation : public QObject {
+class TestControlRegistry : public QObject {
     Q_OBJECT
 private slots:
     void everyControlIsMadeByItsIdentifier_data()
@@ -44,5 +44,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestKit2Creation)
-#include "test_kit2Creation.moc"
+QTEST_MAIN(TestControlRegistry)
+#include "test_ControlRegistry.moc"

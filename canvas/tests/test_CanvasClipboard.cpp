@@ -177,4 +177,4 @@ private slots:
 };
 
 QTEST_MAIN(CanvasClipboardTest)
-#include "CanvasClipboardTest.moc"
+#include "test_CanvasClipboard.moc"

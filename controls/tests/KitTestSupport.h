@@ -9,9 +9,18 @@
 #include <QMouseEvent>
 #include <QObject>
 #include <QStringList>
+#include <QImage>
 #include <QWidget>
 
-namespace kit2test {
+namespace kittest {
+
+// Keeps a picture of a control for people to look at, in this test's own folder (tests run in parallel).
+inline void saveShot(const QImage& shot, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("MOVALO_TEST_SHOTS");
+    if (!folder.isEmpty())
+        shot.save(folder + u'/' + name);
+}
 
 inline QImage render(QWidget& w)
 {
@@ -76,4 +85,4 @@ struct EventLog {
     }
 };
 
-} // namespace kit2test
+} // namespace kittest

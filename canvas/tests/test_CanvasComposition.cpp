@@ -139,4 +139,4 @@ private slots:
 };
 
 QTEST_MAIN(CanvasCompositionTest)
-#include "CanvasCompositionTest.moc"
+#include "test_CanvasComposition.moc"

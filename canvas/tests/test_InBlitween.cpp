@@ -258,4 +258,4 @@ private slots:
 };
 
 QTEST_MAIN(InBlitweenTest)
-#include "InBlitweenTest.moc"
+#include "test_InBlitween.moc"

@@ -1,4 +1,5 @@
 #include "canvas/FlatScrollBar.h"
+#include "canvas/tests/CanvasTestSupport.h"
 
 #include "platform/activex/PropertyBag.h"
 
@@ -228,13 +229,13 @@ private slots:
 
         eq.setMax(100);
         eq.setValue(30);
-        eq.grab().save(QDir::tempPath() + "/movalo-hscroll.png");
+        canvastest::saveShot(eq, "movalo-hscroll.png");
         vScrollTav tall;
         QVERIFY(showAt(tall, 20, 200));
         tall.setValue(50);
-        tall.grab().save(QDir::tempPath() + "/movalo-vscroll.png");
+        canvastest::saveShot(tall, "movalo-vscroll.png");
     }
 };
 
 QTEST_MAIN(FlatScrollBarTest)
-#include "FlatScrollBarTest.moc"
+#include "test_FlatScrollBar.moc"

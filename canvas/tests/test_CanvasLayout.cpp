@@ -42,7 +42,7 @@ private slots:
         QCOMPARE(bar(*c, "vScr")->Max(), 0);
         QCOMPARE(bar(*c, "hScr")->Value(), -78);
         QCOMPARE(bar(*c, "vScr")->Value(), -58);
-        c->grab().save(QDir::tempPath() + "/movalo-canvas-centred.png");
+        saveShot(*c, "movalo-canvas-centred.png");
     }
 
     void scrollsALargeView()
@@ -80,4 +80,4 @@ private slots:
 };
 
 QTEST_MAIN(CanvasLayoutTest)
-#include "CanvasLayoutTest.moc"
+#include "test_CanvasLayout.moc"

@@ -1,4 +1,5 @@
 // The kit base: creation by identifier, the About box and its web link.
+#include "KitTestSupport.h"
 #include "controls/ControlRegistry.h"
 #include "controls/KitControl.h"
 #include "controls/frmAbout.h"
@@ -77,7 +78,7 @@ private slots:
         const QImage shot = box.grab().toImage();
         QCOMPARE(shot.pixelColor(2, 210), QColor(240, 240, 240));
         QCOMPARE(shot.pixelColor(300, 100), QColor(Qt::white));
-        shot.save(QStringLiteral("/tmp/kit_about.png"));
+        kittest::saveShot(shot, QStringLiteral("kit_about.png"));
     }
 
     void webLinkOpensTheConfiguredAddress()
@@ -94,4 +95,4 @@ private slots:
 };
 
 QTEST_MAIN(TestKitControl)
-#include "test_kitcontrol.moc"
+#include "test_KitControl.moc"

@@ -2,8 +2,13 @@
 
 #include "WithApplication.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+
+#include <new>
+#include <stdexcept>
 
 using namespace activex;
 
@@ -69,3 +74,37 @@ TEST_F(ControlLayer, AmbientPropertiesComeFromTheHost)
     EXPECT_FALSE(knob.ambientUserMode());
 }
 
+
+namespace {
+
+// A control whose handlers fail as a refused property value does; the press after the failure still counts.
+class Faulty : public Control {
+public:
+    using Control::Control;
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override
+    {
+        if (++presses == 1)
+            throw std::invalid_argument("Invalid property value");
+    }
+    void paintEvent(QPaintEvent*) override { throw std::bad_alloc(); }
+    void keyPressEvent(QKeyEvent*) override { throw 380; }
+};
+
+} // namespace
+
+TEST_F(ControlLayer, AnErrorInAHandlerSkipsTheEventInsteadOfLeavingIt)
+{
+    Faulty control;
+    control.resize(20, 20);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    EXPECT_NO_THROW(QCoreApplication::sendEvent(&control, &press));
+    EXPECT_NO_THROW(QCoreApplication::sendEvent(&control, &press));
+    EXPECT_NO_THROW(QCoreApplication::sendEvent(&control, &key));
+    EXPECT_NO_THROW(control.grab());
+    EXPECT_EQ(control.presses, 2);
+}

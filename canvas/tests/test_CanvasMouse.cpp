@@ -43,4 +43,4 @@ private slots:
 };
 
 QTEST_MAIN(CanvasMouseTest)
-#include "CanvasMouseTest.moc"
+#include "test_CanvasMouse.moc"

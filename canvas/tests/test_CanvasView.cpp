@@ -50,4 +50,4 @@ private slots:
 };
 
 QTEST_MAIN(CanvasViewTest)
-#include "CanvasViewTest.moc"
+#include "test_CanvasView.moc"

@@ -1,0 +1,234 @@
+#include "platform/win/Folders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+#include <iostream>
+
+namespace {
+
+QString sharedName(const QString& base) { return base + "/movalo-" + QString::number(::getuid()); }
+
+mode_t modeOf(const QString& path) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode : 0;
+}
+
+void writeFile(const QString& path) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write("photo");
+}
+
+// What the start-up clean-up does: the pictures of the folder go.
+void sweepPictures(const QString& folder) {
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({"*.bmp", "*.jpg", "*.noi"}, QDir::Files))
+        QFile::remove(dir.filePath(name));
+}
+
+// Sets TEMP and TMPDIR for one test and puts them back afterwards.
+class TempEnvironment : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedTemp_ = qgetenv("TEMP");
+        savedTmpdir_ = qgetenv("TMPDIR");
+        hadTemp_ = qEnvironmentVariableIsSet("TEMP");
+        hadTmpdir_ = qEnvironmentVariableIsSet("TMPDIR");
+        win::releaseWorkingFolder();
+    }
+    void TearDown() override {
+        win::releaseWorkingFolder();
+        hadTemp_ ? qputenv("TEMP", savedTemp_) : qunsetenv("TEMP");
+        hadTmpdir_ ? qputenv("TMPDIR", savedTmpdir_) : qunsetenv("TMPDIR");
+    }
+    QByteArray savedTemp_, savedTmpdir_;
+    bool hadTemp_ = false, hadTmpdir_ = false;
+};
+
+TEST_F(TempEnvironment, RootIsTempThenTmpdirThenSlashTmp) {
+    qputenv("TEMP", "/one/");
+    qputenv("TMPDIR", "/two");
+    EXPECT_EQ(win::userTempRoot(), "/one");
+    qunsetenv("TEMP");
+    EXPECT_EQ(win::userTempRoot(), "/two");
+    qunsetenv("TMPDIR");
+    EXPECT_EQ(win::userTempRoot(), "/tmp");
+}
+
+TEST(PrivateFolder, TheSharedNameIsMadeForTheUserAlone) {
+    QTemporaryDir base;
+    QString problem;
+    const auto folder = win::PrivateFolder::claim(base.path() + "/", &problem);
+    ASSERT_TRUE(folder) << problem.toStdString();
+    EXPECT_EQ(folder->path(), sharedName(base.path()) + "/");
+    EXPECT_TRUE(folder->isSharedName());
+    EXPECT_TRUE(S_ISDIR(modeOf(folder->path())));
+    EXPECT_EQ(modeOf(folder->path()) & 0777, 0700u);
+}
+
+// Whatever holds the shared name, the claim gets a real folder of its own beside it, and neither the claim nor a
+// sweep of its folder touches anything outside it.
+TEST(PrivateFolder, AnythingHoldingTheNameIsLeftAlone) {
+    struct Squatter {
+        const char* what;
+        std::function<void(const QString& name, const QString& victim)> plant;
+        bool needsRoot;
+    };
+    const Squatter squatters[] = {
+        {"a link to the user's pictures", [](const QString& name, const QString& victim) {
+             ASSERT_TRUE(QFile::link(victim, name)); }, false},
+        {"a file", [](const QString& name, const QString&) { writeFile(name); }, false},
+        {"a folder open to others", [](const QString& name, const QString&) {
+             ASSERT_TRUE(QDir().mkdir(name));
+             ::chmod(QFile::encodeName(name).constData(), 0777);
+             writeFile(name + "/theirs.bmp"); }, false},
+        {"a folder of another user", [](const QString& name, const QString&) {
+             ASSERT_TRUE(QDir().mkdir(name, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+             writeFile(name + "/theirs.bmp");
+             ASSERT_EQ(::chown(QFile::encodeName(name).constData(), 4242, 4242), 0); }, true},
+    };
+    for (const Squatter& squatter : squatters) {
+        SCOPED_TRACE(squatter.what);
+        if (squatter.needsRoot && ::geteuid() != 0) {
+            std::cout << "skipped \"" << squatter.what << "\": only root can give a folder to another user\n";
+            continue;
+        }
+        QTemporaryDir base, victim;
+        writeFile(victim.filePath("holiday.jpg"));
+        const QString name = sharedName(base.path());
+        squatter.plant(name, victim.path());
+        const QStringList before = QDir(base.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+
+        QString problem;
+        auto folder = win::PrivateFolder::claim(base.path(), &problem);
+        ASSERT_TRUE(folder) << problem.toStdString();
+        EXPECT_FALSE(folder->isSharedName());
+        EXPECT_TRUE(folder->path().startsWith(name + "-"));
+        EXPECT_TRUE(S_ISDIR(modeOf(folder->path().chopped(1))));
+        EXPECT_EQ(modeOf(folder->path()) & 0777, 0700u);
+        writeFile(folder->path() + "cFrameFore0001.bmp");
+        sweepPictures(folder->path());
+        const QString own = folder->path();
+        folder.reset();
+
+        EXPECT_FALSE(QFileInfo::exists(own)) << "a folder made for the claim goes with it";
+        EXPECT_EQ(QDir(base.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), before);
+        EXPECT_TRUE(QFile::exists(victim.filePath("holiday.jpg")));
+        if (QFileInfo(name).isDir() && !QFileInfo(name).isSymLink())
+            EXPECT_TRUE(QFile::exists(name + "/theirs.bmp"));
+    }
+}
+
+TEST(PrivateFolder, NothingIsMadeWhenTheBaseIsMissing) {
+    QTemporaryDir scratch;
+    QString problem;
+    EXPECT_FALSE(win::PrivateFolder::claim(scratch.filePath("gone/deeper"), &problem));
+    EXPECT_FALSE(problem.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(scratch.filePath("gone")));
+}
+
+TEST(PrivateFolder, AnUnwritableBaseWithAPlantedLinkGivesNoFolder) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into folders whatever their mode";
+    QTemporaryDir base, victim;
+    writeFile(victim.filePath("holiday.jpg"));
+    ASSERT_TRUE(QFile::link(victim.path(), sharedName(base.path())));
+    ::chmod(QFile::encodeName(base.path()).constData(), 0555);
+    QString problem;
+    EXPECT_FALSE(win::PrivateFolder::claim(base.path(), &problem));
+    EXPECT_FALSE(problem.isEmpty());
+    ::chmod(QFile::encodeName(base.path()).constData(), 0755);
+    EXPECT_TRUE(QFile::exists(victim.filePath("holiday.jpg")));
+}
+
+// A second process finds the shared name locked and works in a folder of its own; the first one's frames stay.
+TEST(PrivateFolder, ASecondProcessGetsAFolderOfItsOwn) {
+    QTemporaryDir base;
+    int toParent[2], toChild[2];
+    ASSERT_EQ(::pipe(toParent), 0);
+    ASSERT_EQ(::pipe(toChild), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(toParent[0]);
+        ::close(toChild[1]);
+        auto folder = win::PrivateFolder::claim(base.path(), nullptr);
+        const QByteArray path = folder ? QFile::encodeName(folder->path()) : QByteArray("-");
+        (void)!::write(toParent[1], path.constData(), path.size());
+        ::close(toParent[1]);
+        char ignored;
+        while (::read(toChild[0], &ignored, 1) > 0) {}
+        ::_exit(0);
+    }
+    ::close(toParent[1]);
+    ::close(toChild[0]);
+    QByteArray reported;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(toParent[0], buffer, sizeof buffer)) > 0;)
+        reported.append(buffer, n);
+    ::close(toParent[0]);
+    const QString first = QFile::decodeName(reported);
+    EXPECT_EQ(first, sharedName(base.path()) + "/");
+    writeFile(first + "cFrameFore0001.bmp");
+
+    {
+        auto second = win::PrivateFolder::claim(base.path(), nullptr);
+        ASSERT_TRUE(second);
+        EXPECT_NE(second->path(), first);
+        EXPECT_FALSE(second->isSharedName());
+        sweepPictures(second->path());
+    }
+    EXPECT_TRUE(QFile::exists(first + "cFrameFore0001.bmp"));
+
+    ::close(toChild[1]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    auto after = win::PrivateFolder::claim(base.path(), nullptr);
+    ASSERT_TRUE(after);
+    EXPECT_TRUE(after->isSharedName()) << "the lock goes with the process that held it";
+}
+
+TEST_F(TempEnvironment, TheWorkingFolderIsSettledOncePerProcess) {
+    QTemporaryDir chosen, later;
+    qputenv("TEMP", later.path().toUtf8());
+    win::setWorkingFolderBase(chosen.path());
+    const QString first = win::workingFolder().path;
+    EXPECT_EQ(first, sharedName(chosen.path()) + "/");
+    win::setWorkingFolderBase(later.path());
+    EXPECT_EQ(win::workingFolder().path, first);
+
+    win::releaseWorkingFolder();
+    EXPECT_EQ(win::workingFolder().path, sharedName(later.path()) + "/") << "no base chosen: TEMP";
+}
+
+TEST_F(TempEnvironment, NoWorkingFolderSaysWhy) {
+    QTemporaryDir scratch;
+    win::setWorkingFolderBase(scratch.filePath("missing"));
+    const win::WorkingFolder& folder = win::workingFolder();
+    EXPECT_FALSE(folder.available());
+    EXPECT_EQ(folder.path, "");
+    EXPECT_EQ(folder.base, scratch.filePath("missing"));
+    EXPECT_FALSE(folder.problem.isEmpty());
+}
+
+TEST(ProgramFolder, IsTheExecutablesFolderUnlessOverridden) {
+    const QString own = win::programFolder();
+    EXPECT_TRUE(QFileInfo(own).isDir());
+    EXPECT_FALSE(own.endsWith('/'));
+    win::setProgramFolderOverride("/opt/test/");
+    EXPECT_EQ(win::programFolder(), "/opt/test");
+    win::setProgramFolderOverride({});
+    EXPECT_EQ(win::programFolder(), own);
+}
+
+}  // namespace
