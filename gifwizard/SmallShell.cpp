@@ -62,7 +62,7 @@ QString versionLine(int major, int minor, int revision, const QString& comments)
 QString versionLine()
 {
     return versionLine(MOVALO_VERSION_MAJOR, MOVALO_VERSION_MINOR, MOVALO_VERSION_PATCH,
-                       QStringLiteral("Built ") + QStringLiteral(MOVALO_BUILD_STAMP));
+                       QStringLiteral(MOVALO_BUILD_STAMP));
 }
 
 Dialogs& dialogs()

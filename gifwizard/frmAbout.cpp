@@ -74,8 +74,10 @@ frmAbout::frmAbout(QWidget* owner, const QString& product) : QDialog(owner)
 bool frmAbout::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == lblWWW_) {
-        if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter)
+        if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
             setLinkUnderlined(true);
+            return true; // the box's own mouse move would take the underline off again
+        }
         else if (event->type() == QEvent::Leave)
             setLinkUnderlined(false);
         else if (event->type() == QEvent::MouseButtonRelease)

@@ -570,6 +570,7 @@ void frmMain::buildAndShowFinished()
     if (!built)
         return; // stays on the picture page
     showPage(6);
+    activateWindow(); // back from the progress box
     next_[5]->setFocus();
 }
 
