@@ -79,6 +79,7 @@ frmPreview::frmPreview(Variant variant, const QString& savedGifPath, QWidget* pa
     player_->setObjectName(QStringLiteral("Loopet"));
     player_->setGeometry(viewer ? twipsRect(0, 850, 2895, 2055) : twipsRect(0, 600, 3015, 2415));
 
+    strip_->raise(); // the player's top row lies under the strip's last one
     connect(cmdPlay_, &QAbstractButton::clicked, player_, &widgets::AniGifView::play);
     connect(cmdPause_, &QAbstractButton::clicked, player_, &widgets::AniGifView::pause);
     connect(cmdOpen_, &QAbstractButton::clicked, this, &frmPreview::openClicked);

@@ -108,8 +108,7 @@ private slots:
         QCOMPARE(b.back(), '\x3B');
 
         const QString gifsicle = QStandardPaths::findExecutable(QStringLiteral("gifsicle"));
-        if (gifsicle.isEmpty())
-            return;
+        QVERIFY2(!gifsicle.isEmpty(), "gifsicle is not installed (scripts/setup installs it)");
         QProcess info;
         info.start(gifsicle, {QStringLiteral("--info"), fx.gifPath()});
         QVERIFY(info.waitForFinished(10000));

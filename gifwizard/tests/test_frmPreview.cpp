@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -118,6 +120,30 @@ private slots:
         QTest::mouseClick(open, Qt::LeftButton);
         QCOMPARE(viewer.player()->frameCount(), 5);
         QVERIFY(viewer.player()->isPlaying());
+    }
+
+    void opensAGifOfAnotherEncoder()
+    {
+        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+        QVERIFY2(!ffmpeg.isEmpty(), "ffmpeg is not installed (scripts/setup installs it)");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("other.gif"));
+        QProcess run;
+        run.start(ffmpeg, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+                           QStringLiteral("-i"), QStringLiteral("testsrc=size=64x48:rate=10"), QStringLiteral("-t"),
+                           QStringLiteral("0.5"), path});
+        QVERIFY(run.waitForFinished(60000));
+        QCOMPARE(run.exitCode(), 0);
+        testpics::FakeDialogs fake;
+        fake.files = {path};
+        frmPreview viewer(frmPreview::Variant::Viewer);
+        QTest::mouseClick(viewer.findChild<QAbstractButton*>(QStringLiteral("cmdOpen")), Qt::LeftButton);
+        QCOMPARE(viewer.player()->frameCount(), 5);
+        QCOMPARE(QSize(viewer.player()->gifWidth(), viewer.player()->gifHeight()), QSize(64, 48));
+        QVERIFY(viewer.player()->isPlaying());
+        viewer.show();
+        QTest::qWait(150);
+        testpics::shot(viewer, QStringLiteral("loopet-other-encoder"));
     }
 
     void pathBoxFollowsTheWidth()
