@@ -2,6 +2,7 @@
 // What the wizard and the viewer share: their language texts, version line, the About entry of the main window
 // and the dialogs they show (replaceable, so that tests answer them).
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,9 @@ QString LangText(const QString& key, const QString& defaultValue);
 
 inline const QString kWizardProduct = QStringLiteral("Movalo Express");
 inline const QString kViewerProduct = QStringLiteral("Loopet");
+
+// A place and size given in twips, in pixels.
+QRect twipsRect(int x, int y, int w, int h);
 
 QString versionLine(int major, int minor, int revision, const QString& comments);
 // The line of this build.

@@ -16,10 +16,6 @@ namespace smallprogs {
 namespace {
 using activex::twipsToPixels;
 
-QRect twipsRect(int x, int y, int w, int h)
-{
-    return {twipsToPixels(x), twipsToPixels(y), twipsToPixels(w), twipsToPixels(h)};
-}
 } // namespace
 
 frmAbout::frmAbout(QWidget* owner, const QString& product) : QDialog(owner)

@@ -37,10 +37,6 @@ namespace smallprogs {
 namespace {
 using activex::twipsToPixels;
 
-QRect twipsRect(int x, int y, int w, int h)
-{
-    return {twipsToPixels(x), twipsToPixels(y), twipsToPixels(w), twipsToPixels(h)};
-}
 
 const QString kPictureFilter = QStringLiteral(
     "All Supported Images|*.bmp;*.emf;*.gif;*.icb;*.ico;*.jpg;*.jpeg;*.pbm;*.pcd;*.pcx;*.pgm;*.png;*.ppm;*.psp;"

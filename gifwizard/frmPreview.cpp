@@ -17,10 +17,6 @@ namespace smallprogs {
 namespace {
 using activex::twipsToPixels;
 
-QRect twipsRect(int x, int y, int w, int h)
-{
-    return {twipsToPixels(x), twipsToPixels(y), twipsToPixels(w), twipsToPixels(h)};
-}
 
 const QString kGifFilter = QStringLiteral("Animated GIF Files (*.gif)|*.gif");
 constexpr int kPathBoxMargin = 4300; // twips of the strip left of and beside the path box
