@@ -1,14 +1,12 @@
-// Loopet, the GIF viewer; for now a plain window, the viewer comes later.
+// Loopet, the GIF viewer.
+#include "gifwizard/frmPreview.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QWidget window;
-    window.setObjectName(QStringLiteral("frmViewer"));
-    window.setWindowTitle(QStringLiteral("Loopet"));
-    window.resize(480, 360);
+    smallprogs::frmPreview window(smallprogs::frmPreview::Variant::Viewer);
     window.show();
     return app.exec();
 }

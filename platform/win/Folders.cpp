@@ -152,6 +152,22 @@ std::unique_ptr<PrivateFolder> PrivateFolder::claim(const QString& base, QString
     return nullptr;
 }
 
+QString makeOwnPrivateFolder(const QString& base, const QString& prefix, QString* problem) {
+    const QString root = withoutTrailingSeparator(base);
+    if (root.isEmpty() || prefix.isEmpty() || prefix.contains(u'/')) {
+        if (problem)
+            *problem = systemReason(ENOENT);
+        return {};
+    }
+    QByteArray pattern = QFile::encodeName((root == u"/" ? QString() : root) + u'/' + prefix + u'-' +
+                                           QString::number(::getuid())) + "-XXXXXX";
+    if (::mkdtemp(pattern.data()))  // a new folder of mode 0700: never an existing name or a link
+        return QFile::decodeName(pattern);
+    if (problem)
+        *problem = systemReason(errno);
+    return {};
+}
+
 void setWorkingFolderBase(const QString& base) {
     ProcessFolder& process = processFolder();
     const std::lock_guard guard(process.mutex);

@@ -54,6 +54,10 @@ private:
     QString ownFolder_;  // removed with the object
 };
 
+// Makes a new folder <base>/<prefix>-<user id>-XXXXXX with mode 0700, for one caller alone, and returns its path
+// without a trailing separator; "" with the reason in problem. The caller removes it.
+QString makeOwnPrivateFolder(const QString& base, const QString& prefix, QString* problem);
+
 // The process's working folder, where frames and undo levels are kept.
 struct WorkingFolder {
     QString path;     // with a trailing separator; "" when no private folder could be made

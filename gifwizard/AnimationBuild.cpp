@@ -1,0 +1,122 @@
+#include "gifwizard/AnimationBuild.h"
+
+#include "gifwizard/PictureConverter.h"
+#include "gifwizard/SmallShell.h"
+#include "platform/gif/GifMaker.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace smallprogs {
+
+namespace {
+
+QString message(const QString& key, const QString& english, const QString& name = {})
+{
+    QString text = LangText(key, english);
+    return name.isEmpty() ? text : text.replace(QStringLiteral("%1"), QDir::toNativeSeparators(name));
+}
+
+QString badPicture(const QString& path)
+{
+    return message(QStringLiteral("MsgBadPicture"), QStringLiteral("The picture \"%1\" cannot be read."), path);
+}
+
+QString writeFailed(const QString& path)
+{
+    return message(QStringLiteral("MsgWriteFailed"), QStringLiteral("The animation could not be written to \"%1\"."),
+                   path);
+}
+
+// Deletes the build's own bitmaps, whatever became of the build.
+struct BitmapCleanup {
+    const QString& folder;
+    int count;
+    ~BitmapCleanup()
+    {
+        for (int n = 0; n < count; ++n) {
+            QFile::remove(folder + u'/' + frameBmpName(n));
+            QFile::remove(folder + u'/' + frame256Name(n));
+        }
+    }
+};
+
+bool positiveNumber(const QString& text, qint64* value)
+{
+    bool ok = false;
+    *value = text.toLongLong(&ok);
+    return ok && *value > 0;
+}
+
+} // namespace
+
+QString frameBmpName(int n) { return QStringLiteral("_anitmp%1.bmp").arg(n); }
+QString frame256Name(int n) { return QStringLiteral("_anitmp%1_256.bmp").arg(n); }
+
+BuildResult buildAnimation(const BuildSettings& s)
+{
+    const QString gifPath = s.folder + u'/' + kWorkingGifName;
+    QFile::remove(gifPath); // never let a stale GIF pass for this build's
+
+    bool ok = false;
+    const int loop = s.loopText.toShort(&ok);
+    if (s.loopText.isEmpty() || !ok || loop < 0)
+        return {false, message(QStringLiteral("MsgNoLoop"), QStringLiteral("Please enter how many times the animation loops."))};
+    const int delay = s.delayText.toShort(&ok);
+    if (s.delayText.isEmpty() || !ok || delay < 0)
+        return {false, message(QStringLiteral("MsgNoDelay"), QStringLiteral("Please enter the animation speed."))};
+
+    qint64 width = s.firstWidth, height = s.firstHeight;
+    if (s.customSize && (!positiveNumber(s.widthText, &width) || !positiveNumber(s.heightText, &height)))
+        return {false, message(QStringLiteral("MsgNoSize"),
+                               QStringLiteral("Please enter a width and a height greater than 0."))};
+
+    // The budget, checked before any picture is decoded.
+    qint64 total = 0;
+    bool tooLarge = false;
+    for (const QString& path : s.pictures) {
+        qint64 w = width, h = height;
+        if (w <= 0 || h <= 0) { // no usable first size: the picture keeps its own
+            const QSize own = PictureConverter::fileSize(path);
+            w = own.width();
+            h = own.height();
+        }
+        const qint64 pixels = qMax<qint64>(w, 0) * qMax<qint64>(h, 0);
+        total += pixels;
+        tooLarge = tooLarge || pixels > kMaxFramePixels || total > kMaxAnimationPixels;
+    }
+    if (tooLarge)
+        return {false, message(QStringLiteral("MsgTooLarge"),
+                               QStringLiteral("The animation is too large. Please choose a smaller size or fewer "
+                                              "pictures."))};
+
+    const BitmapCleanup cleanup{s.folder, static_cast<int>(s.pictures.size())};
+    PictureConverter converter;
+    for (int n = 0; n < s.pictures.size(); ++n) {
+        const QString& path = s.pictures.at(n);
+        if (!converter.load(path))
+            return {false, badPicture(path)};
+        const int w = width > 0 && height > 0 ? static_cast<int>(width) : converter.width();
+        const int h = width > 0 && height > 0 ? static_cast<int>(height) : converter.height();
+        if (!converter.resize(w, h))
+            return {false, badPicture(path)};
+        if (!converter.saveBmp(s.folder + u'/' + frameBmpName(n)))
+            return {false, writeFailed(s.folder + u'/' + frameBmpName(n))};
+    }
+
+    gif::GifMaker maker;
+    if (!maker.CreateGIF(gifPath, loop))
+        return {false, writeFailed(gifPath)};
+    for (int n = 0; n < s.pictures.size(); ++n) {
+        const QString reduced = s.folder + u'/' + frame256Name(n);
+        if (!maker.ConvertTo256(s.folder + u'/' + frameBmpName(n), reduced) || !maker.AddBmp(reduced, delay, -1))
+            return {false, badPicture(s.pictures.at(n))};
+    }
+    if (!maker.CloseGIF()) {
+        QFile::remove(gifPath);
+        return {false, writeFailed(gifPath)};
+    }
+    return {true, {}};
+}
+
+} // namespace smallprogs

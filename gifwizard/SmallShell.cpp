@@ -1,0 +1,152 @@
+#include "gifwizard/SmallShell.h"
+
+#include "gifwizard/frmAbout.h"
+#include "platform/activex/Units.h"
+#include "platform/win/Folders.h"
+#include "platform/win/IniFile.h"
+
+#include "movalo_config.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QUrl>
+#include <QWidget>
+
+namespace smallprogs {
+
+namespace {
+constexpr int kIniBufferChars = 900;
+const QString kSection = QStringLiteral("Mvlaexpress");
+
+QString defaultChooseFile(QWidget* owner, const FileQuestion& q)
+{
+    QFileDialog dialog(owner, q.title);
+    dialog.setNameFilter(q.filter);
+    if (q.save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.selectFile(q.fileName);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+} // namespace
+
+QString ReadINI(const QString& file, const QString& section, const QString& key, const QString& defaultValue)
+{
+    QString fallback = defaultValue;
+    while (fallback.endsWith(u' '))
+        fallback.chop(1);
+    return win::readProfileString(file, section, key, fallback).left(kIniBufferChars - 1);
+}
+
+QString LangText(const QString& key, const QString& defaultValue)
+{
+    return ReadINI(win::programFileForReading(QStringLiteral("Language.ini")), kSection, key, defaultValue);
+}
+
+QRect twipsRect(int x, int y, int w, int h)
+{
+    using activex::twipsToPixels;
+    return {twipsToPixels(x), twipsToPixels(y), twipsToPixels(w), twipsToPixels(h)};
+}
+
+QString versionLine(int major, int minor, int revision, const QString& comments)
+{
+    return QStringLiteral("Version %1.%2.%3 - %4").arg(major).arg(minor).arg(revision).arg(comments);
+}
+
+QString versionLine()
+{
+    return versionLine(MOVALO_VERSION_MAJOR, MOVALO_VERSION_MINOR, MOVALO_VERSION_PATCH,
+                       QStringLiteral(MOVALO_BUILD_STAMP));
+}
+
+Dialogs& dialogs()
+{
+    static Dialogs hooks{
+        defaultChooseFile,
+        [](QWidget* owner, const QString& title, const QString& text) {
+            return QMessageBox::question(owner, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+                   QMessageBox::Yes;
+        },
+        [](QWidget* owner, const QString& title, const QString& text) {
+            QMessageBox::critical(owner, title, text);
+        },
+        [] { QApplication::beep(); },
+        [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); },
+    };
+    return hooks;
+}
+
+QString qtFilter(const QString& windowsFilter)
+{
+    const int bar = windowsFilter.indexOf(u'|');
+    if (bar < 0)
+        return windowsFilter;
+    QStringList patterns;
+    for (const QString& p : windowsFilter.mid(bar + 1).split(u';', Qt::SkipEmptyParts)) {
+        patterns << p;
+        if (p.toUpper() != p)
+            patterns << p.toUpper();
+    }
+    QString description = windowsFilter.left(bar);
+    description.remove(QRegularExpression(QStringLiteral("\\s*\\(.*\\)$")));
+    return description + QStringLiteral(" (") + patterns.join(u' ') + u')';
+}
+
+AboutMenuHook::AboutMenuHook(QWidget* window, const QString& product)
+    : QObject(window), window_(window), product_(product)
+{
+    action_ = new QAction(QStringLiteral("About ") + product + QStringLiteral("..."), window);
+    action_->setObjectName(QStringLiteral("mnuAbout"));
+    action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
+    action_->setShortcutContext(Qt::WindowShortcut);
+    connect(action_, &QAction::triggered, this, &AboutMenuHook::showAbout);
+    window->addAction(action_);
+    window->installEventFilter(this);
+}
+
+AboutMenuHook::~AboutMenuHook()
+{
+    remove();
+}
+
+void AboutMenuHook::remove()
+{
+    if (!window_)
+        return;
+    window_->removeEventFilter(this);
+    window_->removeAction(action_);
+    window_ = nullptr;
+}
+
+void AboutMenuHook::showAbout()
+{
+    frmAbout about(window_, product_);
+    about.exec();
+}
+
+bool AboutMenuHook::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window_ && event->type() == QEvent::ContextMenu) {
+        QMenu menu(window_);
+        menu.addSeparator();
+        menu.addAction(action_);
+        menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace smallprogs

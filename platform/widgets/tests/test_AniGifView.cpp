@@ -1,0 +1,92 @@
+#include "platform/widgets/AniGifView.h"
+
+#include "platform/gif/GifMaker.h"
+#include "platform/raster/BmpFile.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A GIF of solid frames in the given colours, 6 x 4 pixels, delay in hundredths.
+QString makeGif(const QTemporaryDir& dir, const QList<QColor>& colours, int loop, int delay)
+{
+    gif::GifMaker maker;
+    const QString path = dir.filePath(QStringLiteral("anim%1.gif").arg(loop));
+    if (!maker.CreateGIF(path, loop))
+        return {};
+    for (int i = 0; i < colours.size(); ++i) {
+        raster::Surface s(6, 4);
+        s.paintDevice().fill(colours[i]);
+        const QString bmp = dir.filePath(QStringLiteral("f%1.bmp").arg(i));
+        const QString bmp8 = dir.filePath(QStringLiteral("f%1_8.bmp").arg(i));
+        if (!raster::saveBmp(s, bmp) || !maker.ConvertTo256(bmp, bmp8) || !maker.AddBmp(bmp8, delay, -1))
+            return {};
+    }
+    return maker.CloseGIF() ? path : QString();
+}
+
+} // namespace
+
+class TestAniGifView : public QObject {
+    Q_OBJECT
+private slots:
+    void loadsAndHandsOutFrames()
+    {
+        QTemporaryDir dir;
+        const QString path = makeGif(dir, {Qt::red, Qt::green, Qt::blue}, 0, 5);
+        QVERIFY(!path.isEmpty());
+        widgets::AniGifView view;
+        QVERIFY(view.load(path));
+        QCOMPARE(view.frameCount(), 3);
+        QCOMPARE(view.gifWidth(), 6);
+        QCOMPARE(view.gifHeight(), 4);
+        QVERIFY(!view.isPlaying());
+        QCOMPARE(view.framePicture(1).pixelColor(0, 0).green() > 200, true);
+        QVERIFY(view.framePicture(3).isNull());
+
+        // A file that is no GIF leaves the view empty.
+        QFile text(dir.filePath(QStringLiteral("no.gif")));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("not a picture");
+        text.close();
+        QVERIFY(!view.load(text.fileName()));
+        QVERIFY(!view.isLoaded());
+        QCOMPARE(view.frameCount(), 0);
+        view.play();
+        QVERIFY(!view.isPlaying());
+    }
+
+    void playsPausesAndHonoursTheLoopCount()
+    {
+        QTemporaryDir dir;
+        widgets::AniGifView view;
+        QVERIFY(view.load(makeGif(dir, {Qt::red, Qt::green}, 0, 2)));
+        QSignalSpy frames(&view, &widgets::AniGifView::frameChanged);
+        view.play();
+        QVERIFY(view.isPlaying());
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, 2000); // wraps round without end
+        view.pause();
+        const int stoppedOn = view.currentFrame();
+        const int seen = frames.count();
+        QTest::qWait(80);
+        QCOMPARE(frames.count(), seen);
+        QCOMPARE(view.currentFrame(), stoppedOn);
+
+        // Loop count 1: one repeat after the first pass, then it rests on the last frame.
+        QVERIFY(view.load(makeGif(dir, {Qt::red, Qt::green}, 1, 2)));
+        frames.clear();
+        view.play();
+        QTRY_VERIFY_WITH_TIMEOUT(!view.isPlaying(), 2000);
+        QCOMPARE(frames.count(), 3); // 1, 0, 1
+        QCOMPARE(view.currentFrame(), 1);
+        view.play(); // starts again from the first frame
+        QVERIFY(view.isPlaying());
+        QCOMPARE(view.currentFrame(), 0);
+    }
+};
+
+QTEST_MAIN(TestAniGifView)
+#include "test_AniGifView.moc"
