@@ -3,10 +3,9 @@
 #include "core/BusyCursor.h"
 #include "platform/activex/MessageService.h"
 #include "platform/raster/BmpFile.h"
+#include "platform/widgets/AniGifView.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMovie>
 
 namespace {
 constexpr int kPlayerMarginTwips = 950;
@@ -24,8 +23,11 @@ frmFexGif::frmFexGif(QWidget* parent)
     movalo::RestoreDefaultPointer();
     setObjectName(QStringLiteral("frmFexGif"));
     setWindowTitle(QStringLiteral("Movalo Frame Extractor - Animations"));
-    AniGIF1_ = new QLabel;
-    AniGIF1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    AniGIF1_ = new widgets::AniGifView;
+    // The saved frames and the player both show unpainted areas white.
+    QPalette white = AniGIF1_->palette();
+    white.setColor(AniGIF1_->backgroundRole(), QColor::fromRgb(kPaintColour));
+    AniGIF1_->setPalette(white);
     setPlayer(AniGIF1_, "AniGIF1");
     LoadLanguage();
 }
@@ -39,35 +41,28 @@ void frmFexGif::OpenAnimation(const QString& path)
 {
     if (path.isEmpty())
         return;
-    if (movie_) {
-        AniGIF1_->setMovie(nullptr);
-        delete movie_;
-        movie_ = nullptr;
-    }
     clearFrames();
     QString problem;
-    if (!animation_.load(path))
-        problem = animation_.errorString();
-    else if (animation_.frameCount() > kMaxFrames)
+    if (!AniGIF1_->load(path))
+        problem = AniGIF1_->errorString();
+    else if (AniGIF1_->frameCount() > kMaxFrames)
         problem = QStringLiteral("Overflow");
     if (!problem.isEmpty()) {
-        const int number = animation_.frameCount() > kMaxFrames ? kOverflowError : kBadFormatError;
-        animation_.clear();
+        const int number = AniGIF1_->frameCount() > kMaxFrames ? kOverflowError : kBadFormatError;
+        AniGIF1_->clear();
         QApplication::beep();
         showError(number, problem);
         return;
     }
-    for (int n = 1; n <= animation_.frameCount(); ++n)
+    for (int n = 1; n <= AniGIF1_->frameCount(); ++n)
         addFrame(n);
     showSelectedFrame();
-    movie_ = new QMovie(path, QByteArray(), this);
-    AniGIF1_->setMovie(movie_);
     playerShown(playerTabShown());
 }
 
 QImage frmFexGif::framePicture(int n) const
 {
-    return animation_.framePicture(n - 1, kPaintColour);
+    return AniGIF1_->framePicture(n - 1);
 }
 
 bool frmFexGif::saveFrame(int n, const QString& folder, QString* error)
@@ -83,10 +78,10 @@ bool frmFexGif::saveFrame(int n, const QString& folder, QString* error)
 
 void frmFexGif::playerShown(bool shown)
 {
-    if (!movie_)
+    if (!AniGIF1_->isLoaded())
         return;
     if (shown)
-        movie_->start();
+        AniGIF1_->play();
     else
-        movie_->stop();
+        AniGIF1_->pause();
 }

@@ -2,10 +2,10 @@
 // The GIF frame extractor: lists the frames of an animated GIF as a viewer shows them and saves the ticked ones as
 // bitmaps into a folder the user picks.
 #include "document/FrameExtractor.h"
-#include "platform/gif/GifAnimation.h"
 
-class QLabel;
-class QMovie;
+namespace widgets {
+class AniGifView;
+}
 
 class frmFexGif : public FrameExtractor {
     Q_OBJECT
@@ -27,7 +27,5 @@ protected:
     void playerShown(bool shown) override;
 
 private:
-    gif::GifAnimation animation_;
-    QLabel* AniGIF1_ = nullptr;
-    QMovie* movie_ = nullptr;
+    widgets::AniGifView* AniGIF1_ = nullptr;
 };

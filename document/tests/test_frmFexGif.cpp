@@ -1,4 +1,6 @@
 #include "document/frmFexGif.h"
+#include "platform/gif/GifAnimation.h"
+#include "platform/widgets/AniGifView.h"
 
 #include "ExtractorFixture.h"
 #include "platform/gif/GifMaker.h"
@@ -7,6 +9,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTabWidget>
+#include <QSignalSpy>
 #include <QTimer>
 
 namespace {
@@ -209,6 +212,27 @@ private slots:
         w.OpenDocs();
         QCOMPARE(fx->items(&w).size(), 2);
         QVERIFY(fx->messages->messages().empty());
+    }
+
+    void animationTabPlaysTheGifAndStopsWhenHidden()
+    {
+        frmFexGif w;
+        w.resize(800, 600);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.OpenAnimation(makeGif(fx->work.path(), "three.gif", 3));
+        auto* view = w.findChild<widgets::AniGifView*>("AniGIF1");
+        QVERIFY(view);
+        QVERIFY(!view->isPlaying());
+        auto* tabs = w.findChild<QTabWidget*>("Tab1");
+        tabs->setCurrentIndex(1);
+        QVERIFY(view->isPlaying());
+        QSignalSpy moved(view, &widgets::AniGifView::frameChanged);
+        QVERIFY(moved.wait(2000));
+        if (const QByteArray shots = qgetenv("MOVALO_TEST_SHOTS"); !shots.isEmpty())
+            w.grab().save(QString::fromLocal8Bit(shots) + "/frmFexGif-animation.png");
+        tabs->setCurrentIndex(0);
+        QVERIFY(!view->isPlaying());
     }
 
     void textsComeFromTheLanguageFile()
