@@ -59,8 +59,11 @@ bool IsUnderTempRoot(const QString& path) {
 }
 
 void KillTempFiles() {
-    const QString folder = GetTempFolder();
     State.DialogCancelled = false;
+    DeleteTempFiles(GetTempFolder());
+}
+
+void DeleteTempFiles(const QString& folder) {
     const QDir dir(folder);
     for (const QString& pattern : kTempFilePatterns)
         for (const QString& name : dir.entryList({pattern}, QDir::Files))

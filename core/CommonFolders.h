@@ -20,5 +20,7 @@ QString GetShortPath(const QString& path);
 bool IsUnderTempRoot(const QString& path);
 // Sets DialogCancelled to False and deletes the "*.bmp", "*.jpg" and "*.noi" files of the working folder.
 void KillTempFiles();
+// Deletes the "*.bmp", "*.jpg" and "*.noi" files of folder (not of its subfolders).
+void DeleteTempFiles(const QString& folder);
 
 }  // namespace movalo
