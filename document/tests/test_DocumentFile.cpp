@@ -173,6 +173,19 @@ TEST_F(DocumentFolders, AFailedArchiveWriteIsAFailure)
     EXPECT_TRUE(QFileInfo(folderTarget + "/inside").isDir());
 }
 
+TEST_F(DocumentFolders, AThumbnailThatCannotBeReducedStillLeavesASavedDocument)
+{
+    writePair(0, 0x0000FFu);
+    QDir().mkpath(inWork("cFrameThumb0001_256.bmp")); // the second reduced image cannot be written
+    const QString target = root.filePath("partly.mvla");
+    const auto result = document::WriteDocumentZip(target, request(3));
+    EXPECT_TRUE(result.saved);
+    EXPECT_EQ(result.message, "Unable to Save!");
+    EXPECT_TRUE(entryNames(target).contains("anithm.gif"));
+    const auto info = runTool("gifsicle", {"--info", inWork(document::kThumbnailName)});
+    EXPECT_TRUE(info.out.contains("1 image")) << info.out.toStdString();
+}
+
 TEST(DocumentScan, HundredMissingNumbersEndTheFrames)
 {
     struct Case {
