@@ -82,8 +82,12 @@ bool IsUnderTempRoot(const QString& path) {
 }
 
 void KillTempFiles() {
-    const QString folder = GetTempFolder();
     State.DialogCancelled = false;
+    DeleteTempFiles(GetTempFolder());
+}
+
+void DeleteTempFiles(const QString& folder) {
+    // No private working folder: there is nothing of ours to delete (an empty name would be the current folder).
     if (folder.isEmpty())
         return;
     const QDir dir(folder);

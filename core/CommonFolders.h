@@ -27,5 +27,7 @@ bool IsUnderTempRoot(const QString& path);
 // Sets DialogCancelled to False and deletes the "*.bmp", "*.jpg" and "*.noi" files of the working folder;
 // without a working folder nothing is deleted.
 void KillTempFiles();
+// Deletes the "*.bmp", "*.jpg" and "*.noi" files of folder (not of its subfolders).
+void DeleteTempFiles(const QString& folder);
 
 }  // namespace movalo

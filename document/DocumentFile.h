@@ -1,0 +1,70 @@
+#pragma once
+// The Movalo document file (".mvla"): a standard zip of the working folder's files under their bare names, written
+// from and unpacked into the editor's working folder. No widgets: the editor hands over what it shows and applies
+// what comes back.
+#include "document/DocInfo.h"
+
+#include <QImage>
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace document {
+
+inline const QString kDocumentEnding = QStringLiteral(".mvla");
+inline const QString kBackgroundName = QStringLiteral("BGTav.bmp");
+inline const QString kSoundName = QStringLiteral("currSound.noi");
+// The frame scan of an opened document ends after this many missing numbers in a row.
+constexpr int kScanMisses = 100;
+
+// What the editor hands over to save its document.
+struct SaveRequest {
+    QString workingFolder;
+    int frameCount = 0;           // the film strip's image count
+    QList<QImage> stripPictures;  // the film strip's pictures in order, for the thumbnail
+    QImage background;            // the canvas's background picture at its own size; null for none
+    DocInfo record;               // Transparent, FrameSpeed and LoopCount at save; FrameCount comes from frameCount
+    QString soundPath;            // the document's sound file, "" for none
+    std::function<void(double done)> progress; // share of the archive written, 0 to 1, when set
+};
+
+struct SaveResult {
+    bool saved = false;
+    // For the user when not empty: the save error (also after a good archive whose thumbnail is incomplete).
+    QString message;
+    QString detail; // why, for the same message box
+};
+
+// Writes the document to target, replacing it only when the whole archive was written. Entries in order: the
+// background, each frame pair whose foreground exists, the sound, a copy of a lone pair under the next number, the
+// record and the thumbnail. The working folder's frame files are never changed.
+SaveResult WriteDocumentZip(const QString& target, const SaveRequest& request);
+
+struct OpenResult {
+    bool opened = false;
+    QString message; // for the user when not opened
+    QString detail;
+    DocInfo record;    // the record given, with the archive's values when it holds one
+    int frameCount = 0;
+    QSize pictureSize; // frame 0's picture size; not valid when the document has no frame 0
+    QImage background; // null when the document has none
+    QString soundPath; // the unpacked sound, "" when the document has none
+};
+
+// Whether path names a document file by its ending (letter case aside).
+bool isDocumentPath(const QString& path);
+// Whether name is one of the files a document is made of: frame files, background, sound, record, thumbnail.
+bool isDocumentEntry(const QString& name);
+// The film-strip image count that the frame files of folder give: up to the last foreground found before a run of
+// kScanMisses missing numbers; at least 1.
+int scanFrameCount(const QString& folder);
+
+// Checks the file (ending, existence, a readable zip with at least one frame file, background, sound or record),
+// unpacks it beside the working folder, and only then replaces the open document's files with it. On failure the
+// working folder is as it was. current is the record in use, kept for a document without one.
+OpenResult OpenDocumentZip(const QString& path, const QString& workingFolder, const DocInfo& current);
+
+} // namespace document

@@ -1,0 +1,27 @@
+#pragma once
+// What an open or save dialog of either style answered, as a value: a confirmed path, a cancel, or the wish for
+// the other dialog style.
+#include <QString>
+
+#include <functional>
+
+namespace document {
+
+struct FileDialogResult {
+    enum class Kind { Confirmed, Cancelled, SwitchStyle };
+    Kind kind = Kind::Cancelled;
+    QString path; // the chosen file, only when confirmed
+
+    static FileDialogResult confirmed(const QString& path) { return {Kind::Confirmed, path}; }
+    static FileDialogResult cancelled() { return {Kind::Cancelled, {}}; }
+    static FileDialogResult switchStyle() { return {Kind::SwitchStyle, {}}; }
+    bool isConfirmed() const { return kind == Kind::Confirmed; }
+};
+
+// Shows a file dialog of the style that the setting names first (true: the system's style, false: the simple
+// one); when the simple dialog asks for the other style, shows that one once. The system-style dialog offers no
+// switch, so at most two dialogs are shown. A confirmed path that is blank counts as cancelled.
+FileDialogResult chooseFileInStyle(bool systemStyleFirst,
+                                   const std::function<FileDialogResult(bool systemStyle)>& showDialog);
+
+} // namespace document

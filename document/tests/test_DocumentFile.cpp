@@ -1,0 +1,395 @@
+// The document file: entry order, the lone pair, the reopen scan, the round trip and archives that must not open.
+#include "document/DocumentFile.h"
+
+#include "canvas/FilePaths.h"
+#include "document/DocumentThumbnail.h"
+#include "platform/archive/ZipArchive.h"
+#include "platform/raster/BmpFile.h"
+#include "platform/testing/OutsideTool.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using testing_tools::runTool;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray bmpOf(int width, int height, raster::OleColour colour)
+{
+    return raster::encodeBmp(raster::Surface(width, height, colour));
+}
+
+// Every file under root with its bytes: what a failed open must leave as it was.
+QMap<QString, QByteArray> snapshot(const QString& root)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString& name : testing_tools::filesUnder(root))
+        files.insert(name, QFileInfo(QDir(root).filePath(name)).isFile() ? readAll(QDir(root).filePath(name))
+                                                                         : QByteArray("<folder>"));
+    return files;
+}
+
+QStringList entryNames(const QString& archivePath)
+{
+    const auto run = runTool("zipinfo", {"-1", archivePath});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    return QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
+}
+
+QByteArray entryBytes(const QString& archivePath, const QString& name)
+{
+    return runTool("unzip", {"-p", archivePath, name}).out;
+}
+
+struct DocumentFolders : ::testing::Test {
+    QTemporaryDir root;
+    QString work = root.filePath("work");
+    QString other = root.filePath("other");
+    QDir workDir{work};
+
+    void SetUp() override
+    {
+        QDir().mkpath(work);
+        QDir().mkpath(other);
+    }
+
+    QString inWork(const QString& name) const { return workDir.filePath(name); }
+
+    // A frame pair with its own colour, so that pairs can be told apart byte for byte.
+    void writePair(int index, raster::OleColour colour, QSize size = {40, 30})
+    {
+        writeBytes(inWork(tavx::frameForegroundName(index)), bmpOf(size.width(), size.height(), colour));
+        writeBytes(inWork(tavx::frameMaskName(index)), bmpOf(size.width(), size.height(), 0x000000u));
+    }
+
+    document::SaveRequest request(int frameCount) const
+    {
+        document::SaveRequest r;
+        r.workingFolder = work;
+        r.frameCount = frameCount;
+        for (int i = 0; i < frameCount; ++i) {
+            QImage thumb(34, 24, QImage::Format_RGB32);
+            thumb.fill(QColor::fromHsv(i * 40 % 360, 200, 220));
+            r.stripPictures.push_back(thumb);
+        }
+        r.record = {false, 0, 70, 3};
+        return r;
+    }
+};
+
+} // namespace
+
+TEST_F(DocumentFolders, EntriesComeInTheirOrderWithTheRecord)
+{
+    writePair(0, 0x0000FFu);
+    writePair(2, 0x00FF00u);
+    QFile::remove(inWork(tavx::frameMaskName(2))); // a lost mask costs only its entry
+    writePair(3, 0xFF0000u);
+    const QString sound = inWork(document::kSoundName);
+    writeBytes(sound, "RIFF sound");
+    auto r = request(4);
+    r.background = QImage(64, 48, QImage::Format_RGB32);
+    r.background.fill(QColor(10, 200, 30));
+    r.soundPath = sound;
+    const QString target = root.filePath("film.mvla");
+
+    const auto result = document::WriteDocumentZip(target, r);
+    ASSERT_TRUE(result.saved) << result.detail.toStdString();
+    EXPECT_TRUE(result.message.isEmpty());
+    EXPECT_EQ(entryNames(target), QStringList({"BGTav.bmp", "cFrameFore0000.bmp", "cFrameMask0000.bmp",
+                                               "cFrameFore0002.bmp", "cFrameFore0003.bmp", "cFrameMask0003.bmp",
+                                               "currSound.noi", "aninfo.txt", "anithm.gif"}));
+    EXPECT_EQ(runTool("unzip", {"-tq", target}).exitCode, 0);
+    EXPECT_EQ(entryBytes(target, "aninfo.txt").toHex(), QByteArray::fromHex("0000 04000000 46000000 03000000").toHex());
+    EXPECT_EQ(entryBytes(target, "cFrameFore0002.bmp"), readAll(inWork("cFrameFore0002.bmp")));
+    EXPECT_EQ(entryBytes(target, "BGTav.bmp"), readAll(inWork("BGTav.bmp")));
+    const auto info = runTool("gifsicle", {"--info", inWork(document::kThumbnailName)});
+    EXPECT_TRUE(info.out.contains("4 images")) << info.out.toStdString();
+}
+
+TEST_F(DocumentFolders, ALonePairGoesInTwiceAndTheWorkingFolderStaysAsItWas)
+{
+    writePair(1, 0x123456u);
+    const auto before = snapshot(work);
+    const QString target = root.filePath("one.mvla");
+
+    ASSERT_TRUE(document::WriteDocumentZip(target, request(4)).saved);
+    EXPECT_EQ(entryNames(target), QStringList({"cFrameFore0001.bmp", "cFrameMask0001.bmp", "cFrameFore0002.bmp",
+                                               "cFrameMask0002.bmp", "aninfo.txt", "anithm.gif"}));
+    EXPECT_EQ(entryBytes(target, "cFrameFore0002.bmp"), readAll(inWork("cFrameFore0001.bmp")));
+    EXPECT_EQ(entryBytes(target, "cFrameMask0002.bmp"), readAll(inWork("cFrameMask0001.bmp")));
+    // Only the record, the thumbnail and its working images are new; no frame file changed or appeared.
+    auto after = snapshot(work);
+    for (auto it = after.begin(); it != after.end();)
+        it = it.key().startsWith("cFrameThumb") || it.key() == "aninfo.txt" || it.key() == "anithm.gif"
+            ? after.erase(it)
+            : std::next(it);
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(DocumentFolders, NothingToSaveWritesNothingAndKeepsTheOldFile)
+{
+    const QString target = root.filePath("old.mvla");
+    writeBytes(target, "the old document");
+    const auto result = document::WriteDocumentZip(target, request(4));
+    EXPECT_FALSE(result.saved);
+    EXPECT_EQ(result.message, "Unable to Save!");
+    EXPECT_EQ(readAll(target), "the old document");
+    EXPECT_FALSE(QFileInfo::exists(inWork("aninfo.txt")));
+}
+
+TEST_F(DocumentFolders, AFailedArchiveWriteIsAFailure)
+{
+    writePair(0, 0x0000FFu);
+    const QString folderTarget = root.filePath("taken.mvla");
+    QDir().mkpath(folderTarget + "/inside");
+    for (const QString& target : {root.filePath("no/such/folder/x.mvla"), folderTarget}) {
+        const auto result = document::WriteDocumentZip(target, request(2));
+        EXPECT_FALSE(result.saved) << target.toStdString();
+        EXPECT_EQ(result.message, "Unable to Save!");
+        EXPECT_FALSE(result.detail.isEmpty());
+    }
+    EXPECT_TRUE(QFileInfo(folderTarget + "/inside").isDir());
+}
+
+TEST_F(DocumentFolders, AThumbnailThatCannotBeReducedStillLeavesASavedDocument)
+{
+    writePair(0, 0x0000FFu);
+    QDir().mkpath(inWork("cFrameThumb0001_256.bmp")); // the second reduced image cannot be written
+    const QString target = root.filePath("partly.mvla");
+    const auto result = document::WriteDocumentZip(target, request(3));
+    EXPECT_TRUE(result.saved);
+    EXPECT_EQ(result.message, "Unable to Save!");
+    EXPECT_TRUE(entryNames(target).contains("anithm.gif"));
+    const auto info = runTool("gifsicle", {"--info", inWork(document::kThumbnailName)});
+    EXPECT_TRUE(info.out.contains("1 image")) << info.out.toStdString();
+}
+
+TEST(DocumentScan, HundredMissingNumbersEndTheFrames)
+{
+    struct Case {
+        QList<int> present;
+        int count;
+    } cases[] = {{{0, 1, 5}, 6}, {{0, 1, 101}, 102}, {{0, 1, 102}, 2}, {{}, 1}, {{3}, 4}};
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        for (int n : c.present)
+            writeBytes(QDir(dir.path()).filePath(tavx::frameForegroundName(n)), "x");
+        EXPECT_EQ(document::scanFrameCount(dir.path()), c.count) << c.present.size();
+    }
+}
+
+TEST_F(DocumentFolders, RoundTripBringsBackFramesBackgroundSoundAndRecord)
+{
+    writePair(0, 0x0000FFu, {64, 48});
+    writePair(1, 0x00FF00u, {64, 48});
+    writePair(5, 0xFF0000u, {64, 48});
+    writeBytes(inWork(document::kSoundName), "RIFF a sound");
+    auto r = request(6);
+    r.background = QImage(64, 48, QImage::Format_RGB32);
+    r.background.fill(QColor(200, 100, 50));
+    r.soundPath = inWork(document::kSoundName);
+    const QString target = root.filePath("Film.MVLA"); // the ending counts whatever its letter case
+    ASSERT_TRUE(document::WriteDocumentZip(target, r).saved);
+
+    // The other working folder holds an older document and a stale record, all of which must go.
+    const QString otherWork = other;
+    writeBytes(QDir(otherWork).filePath("cFrameFore0009.bmp"), bmpOf(8, 8, 0));
+    writeBytes(QDir(otherWork).filePath("currSound.noi"), "old sound");
+    writeBytes(QDir(otherWork).filePath("anithm.gif"), "old thumbnail");
+    const auto opened = document::OpenDocumentZip(target, otherWork, {true, 1, 5, 0});
+    ASSERT_TRUE(opened.opened) << opened.detail.toStdString();
+    EXPECT_EQ(opened.frameCount, 6);
+    EXPECT_EQ(opened.pictureSize, QSize(64, 48));
+    EXPECT_EQ(opened.record.FrameSpeed, 70);
+    EXPECT_FALSE(opened.record.Transparent);
+    ASSERT_FALSE(opened.background.isNull());
+    EXPECT_EQ(opened.background.size(), QSize(64, 48));
+    EXPECT_EQ(QColor(opened.background.pixel(10, 10)), QColor(200, 100, 50));
+    EXPECT_EQ(opened.soundPath, QDir(otherWork).filePath("currSound.noi"));
+    EXPECT_EQ(readAll(opened.soundPath), "RIFF a sound");
+    for (int i : {0, 1, 5})
+        for (const QString& name : {tavx::frameForegroundName(i), tavx::frameMaskName(i)})
+            EXPECT_EQ(readAll(QDir(otherWork).filePath(name)), readAll(inWork(name))) << name.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QDir(otherWork).filePath("cFrameFore0009.bmp")));
+    EXPECT_NE(readAll(QDir(otherWork).filePath("anithm.gif")), "old thumbnail");
+    EXPECT_TRUE(QDir(otherWork).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty())
+        << "the unpacking folder stays behind";
+}
+
+TEST_F(DocumentFolders, ASoundOnlyDocumentReopensWithOneBlankFrame)
+{
+    writeBytes(inWork(document::kSoundName), "RIFF");
+    auto r = request(4);
+    r.soundPath = inWork(document::kSoundName);
+    const QString target = root.filePath("sound.mvla");
+    ASSERT_TRUE(document::WriteDocumentZip(target, r).saved);
+    EXPECT_EQ(entryNames(target), QStringList({"currSound.noi", "aninfo.txt", "anithm.gif"}));
+
+    const auto opened = document::OpenDocumentZip(target, other, {});
+    ASSERT_TRUE(opened.opened) << opened.detail.toStdString();
+    EXPECT_EQ(opened.frameCount, 1);
+    EXPECT_FALSE(opened.pictureSize.isValid());
+    EXPECT_TRUE(opened.background.isNull());
+    EXPECT_FALSE(opened.soundPath.isEmpty());
+}
+
+TEST_F(DocumentFolders, ADocumentWithoutRecordKeepsTheRecordInUse)
+{
+    const QString target = root.filePath("bare.mvla");
+    ASSERT_TRUE(archive::writeArchive(target, {{"cFrameFore0000.bmp", {}, bmpOf(20, 10, 0xFFu)},
+                                               {"cFrameMask0000.bmp", {}, bmpOf(20, 10, 0)}}));
+    writeBytes(QDir(other).filePath("aninfo.txt"), QByteArray::fromHex("0000 04000000 0a000000 00000000"));
+    const auto opened = document::OpenDocumentZip(target, other, {true, 0, 42, 0});
+    ASSERT_TRUE(opened.opened) << opened.detail.toStdString();
+    EXPECT_EQ(opened.record.FrameSpeed, 42) << "a stale record of the working folder was read";
+    EXPECT_TRUE(opened.record.Transparent);
+    EXPECT_EQ(opened.pictureSize, QSize(20, 10));
+}
+
+TEST_F(DocumentFolders, FilesThatAreNoDocumentLeaveEverythingAsItWas)
+{
+    writePair(0, 0x0000FFu);
+    writeBytes(inWork(document::kSoundName), "current sound");
+    const QByteArray frame = bmpOf(20, 10, 0xFFu);
+    const auto zipOf = [&](const QString& name, const std::vector<archive::ArchiveEntry>& entries) {
+        const QString path = root.filePath(name);
+        EXPECT_TRUE(archive::writeArchive(path, entries));
+        return path;
+    };
+    const QString notZip = root.filePath("text.mvla");
+    writeBytes(notZip, "this is no archive at all");
+    const QString good = zipOf("good.mvla", {{"cFrameFore0000.bmp", {}, frame}});
+    const QString renamed = root.filePath("good.zip");
+    QFile::copy(good, renamed);
+    const QString cases[] = {
+        notZip,
+        renamed,
+        root.filePath("missing.mvla"),
+        zipOf("empty.mvla", {}),
+        zipOf("foreign.mvla", {{"readme.txt", {}, "hello"}}),
+        zipOf("thumbonly.mvla", {{"anithm.gif", {}, "GIF89a"}}),
+        zipOf("hostile.mvla", {{"../cFrameFore0000.bmp", {}, frame},
+                               {"/tmp/cFrameFore0000.bmp", {}, frame},
+                               {"sub/cFrameFore0000.bmp", {}, frame},
+                               {"C:cFrameFore0000.bmp", {}, frame}}),
+        zipOf("badbackground.mvla", {{"BGTav.bmp", {}, "not a picture"}, {"cFrameFore0000.bmp", {}, frame}}),
+        zipOf("badframe.mvla", {{"cFrameFore0000.bmp", {}, "BM but no picture"}}),
+    };
+    const auto before = snapshot(root.path());
+    for (const QString& path : cases) {
+        const auto opened = document::OpenDocumentZip(path, work, {});
+        EXPECT_FALSE(opened.opened) << path.toStdString();
+        EXPECT_EQ(opened.message, "Unable to Open!");
+        EXPECT_FALSE(opened.detail.isEmpty());
+        EXPECT_EQ(snapshot(root.path()), before) << path.toStdString();
+    }
+}
+
+TEST_F(DocumentFolders, HostileNamesBesideAGoodPairLandNowhere)
+{
+    const QByteArray frame = bmpOf(20, 10, 0xFFu);
+    const QString target = root.filePath("mixed.mvla");
+    ASSERT_TRUE(archive::writeArchive(target, {{"../escaped.bmp", {}, frame},
+                                               {"sub/inner.bmp", {}, frame},
+                                               {"cFrameFore0000.bmp", {}, frame},
+                                               {"notes.txt", {}, "not part of a document"}}));
+    const auto opened = document::OpenDocumentZip(target, work, {});
+    ASSERT_TRUE(opened.opened) << opened.detail.toStdString();
+    EXPECT_EQ(testing_tools::filesUnder(root.path()),
+              QStringList({"mixed.mvla", "other", "work", "work/cFrameFore0000.bmp"}));
+}
+
+TEST_F(DocumentFolders, ThumbnailComesOutAlone)
+{
+    writePair(0, 0x0000FFu);
+    const QString target = root.filePath("thumb.mvla");
+    ASSERT_TRUE(document::WriteDocumentZip(target, request(3)).saved);
+    const QString t = document::ExtractThumbnail(target, other);
+    EXPECT_EQ(t, QDir(other).filePath("anithm.gif"));
+    EXPECT_EQ(QDir(other).entryList(QDir::Files), QStringList({"anithm.gif"}));
+    EXPECT_TRUE(runTool("gifsicle", {"--info", t}).out.contains("3 images"));
+
+    const QString without = root.filePath("nothumb.mvla");
+    ASSERT_TRUE(archive::writeArchive(without, {{"cFrameFore0000.bmp", {}, "x"}}));
+    EXPECT_EQ(document::ExtractThumbnail(without, other + "/x"), QString());
+    EXPECT_EQ(document::ExtractThumbnail(root.filePath("none.mvla"), other), QString());
+}
+
+// Run as a child by SaveKilledAtAnyMomentLeavesAWholeDocument: saves the same document over and over until killed.
+TEST(DocumentSaveChild, KeepsSaving)
+{
+    const QString work = qEnvironmentVariable("MOVALO_SAVE_CHILD_WORK");
+    const QString target = qEnvironmentVariable("MOVALO_SAVE_CHILD_TARGET");
+    if (work.isEmpty() || target.isEmpty())
+        GTEST_SKIP() << "only run as a child";
+    document::SaveRequest r;
+    r.workingFolder = work;
+    r.frameCount = document::scanFrameCount(work);
+    QImage thumb(34, 24, QImage::Format_RGB32);
+    thumb.fill(Qt::white);
+    r.stripPictures = QList<QImage>(r.frameCount, thumb);
+    for (;;)
+        document::WriteDocumentZip(target, r);
+}
+
+TEST_F(DocumentFolders, SaveKilledAtAnyMomentLeavesAWholeDocument)
+{
+    for (int i = 0; i < 12; ++i) {
+        raster::Surface noise(320, 240);
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 320; ++x)
+                noise.setPixel(x, y, static_cast<raster::OleColour>((x * 7919u + y * 104729u + i * 31u) & 0xFFFFFFu));
+        ASSERT_TRUE(raster::saveBmp(noise, inWork(tavx::frameForegroundName(i))));
+        writeBytes(inWork(tavx::frameMaskName(i)), bmpOf(320, 240, 0));
+    }
+    const QString target = root.filePath("kept.mvla");
+    ASSERT_TRUE(document::WriteDocumentZip(target, request(12)).saved);
+    const QStringList expected = entryNames(target);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("MOVALO_SAVE_CHILD_WORK", work);
+    env.insert("MOVALO_SAVE_CHILD_TARGET", target);
+    QRandomGenerator random(20261217);
+    for (int round = 0; round < 100; ++round) {
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.start(QFileInfo("/proc/self/exe").symLinkTarget(), {"--gtest_filter=DocumentSaveChild.*"});
+        ASSERT_TRUE(child.waitForStarted());
+        // From the moment the child runs its saving, a kill may land anywhere in the first save or two.
+        QByteArray said;
+        while (!said.contains("[ RUN") && child.waitForReadyRead(5000))
+            said += child.readAllStandardOutput();
+        QThread::msleep(random.bounded(400));
+        child.kill();
+        child.waitForFinished();
+        archive::ZipReader reader;
+        QString why;
+        ASSERT_TRUE(reader.open(target, &why)) << "round " << round << ": " << why.toStdString();
+        ASSERT_EQ(reader.entries(), expected) << "round " << round;
+    }
+    // A kill inside the archive's writing leaves its unfinished file beside the document, never under its name.
+    const QStringList unfinished = QDir(root.path()).entryList({"kept.mvla?*"}, QDir::Files | QDir::Hidden);
+    EXPECT_FALSE(unfinished.isEmpty()) << "no kill landed while the archive was written";
+}
