@@ -15,8 +15,6 @@ void frmMain::LoadLanguages()
     ui_->cmdTOS->setText(movalo::Caption(toolbar, QStringLiteral("TOTooltip")));
     ui_->cmdExit->setToolTip(movalo::Caption(toolbar, QStringLiteral("BtnExit")));
     ui_->cmdLancher->setToolTip(movalo::Caption(toolbar, QStringLiteral("BtnExtra")));
-    ui_->keyAdd->setText(movalo::Caption(toolbar, QStringLiteral("Tooltip5")));
-    ui_->keyDelete->setText(movalo::Caption(toolbar, QStringLiteral("Tooltip6")));
     ui_->PanelTitle1->setText(movalo::Caption(QStringLiteral("PanelTitles"), QStringLiteral("Panel1")) + QLatin1Char(' '));
     const QString navigators = QStringLiteral("Frame Navigators");
     ui_->cmdfirstFrame->setToolTip(movalo::Caption(navigators, QStringLiteral("FirstFrame")));

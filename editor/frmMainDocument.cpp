@@ -1,9 +1,12 @@
 // Document: the changed flag, saving and the openers of the start-up file.
 #include "editor/frmMain.h"
 
+#include "editor/frmMainUi.h"
+
 #include "core/LanguageTexts.h"
 #include "platform/activex/MessageService.h"
 
+#include <QAction>
 #include <QFileInfo>
 
 namespace {
@@ -19,6 +22,9 @@ void notYet(const QString& key, const QString& english, const QString& path = QS
 void frmMain::setDirtyDoc(bool changed)
 {
     dirtyDoc_ = changed;
+    // Effects work on a frame of a document in hand.
+    if (ui_ && ui_->mnuFSFX)
+        ui_->mnuFSFX->setEnabled(changed);
 }
 
 frmMain::SaveResult frmMain::SaveAnimation()

@@ -4,11 +4,15 @@
 
 #include <QRect>
 
+#include <array>
+
 #include <exception>
 #include <type_traits>
 #include <utility>
 
+class QAction;
 class QFrame;
+class QMenu;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -25,6 +29,9 @@ class cTavxPicker;
 namespace widgets {
 class FilmStrip;
 }
+namespace movalo::editor {
+class ThicknessPanel;
+}
 
 struct frmMainUi {
     // Toolbar row.
@@ -32,8 +39,7 @@ struct frmMainUi {
     QPushButton* cmdTOS = nullptr;
     QPushButton* cmdLancher = nullptr;
     QPushButton* cmdExit = nullptr;
-    QPushButton* keyAdd = nullptr;    // until the keyed toolbar comes: insert a frame
-    QPushButton* keyDelete = nullptr; // until the keyed toolbar comes: remove the frame
+    std::array<QToolButton*, 11> cmdToolButtons{}; // each carries its command key in the "key" property
     tavpim::Line3D* HorLine1 = nullptr;
 
     // Frame row.
@@ -49,8 +55,19 @@ struct frmMainUi {
     QLabel* PanelTitle1 = nullptr;
     QWidget* picTools = nullptr;
     QWidget* picToolbax = nullptr;
-    QWidget* pnlThickness = nullptr;
+    std::array<QToolButton*, 15> cmdToolBox{};
+    movalo::editor::ThicknessPanel* pnlThickness = nullptr;
     tavpim::cTavxPicker* cTavxPick = nullptr;
+
+    // The canvas's popup menu; never added to a visible widget, so its shortcuts stay inactive.
+    QMenu* mnuFFile = nullptr;
+    QAction* mnuFCut = nullptr;
+    QAction* mnuFCopy = nullptr;
+    QAction* mnuFPaste = nullptr;
+    QAction* mnuFSFX = nullptr;
+    QAction* mnuFImport = nullptr;
+    QAction* mnuFAddSound = nullptr;
+    QAction* mnuFCapture = nullptr;
 
     // Canvas and what lies over it.
     tavx::CanvasTavx* picCanvas = nullptr;
