@@ -161,6 +161,8 @@ private:
     void runKeyCommand(int key, Qt::KeyboardModifiers modifiers);
     // The window-level key table: looks at the editor's own key releases without taking them.
     bool keyReleaseSeen(QObject* watched, QEvent* e);
+    // While the busy cover is up the film strip and its navigators take no input.
+    bool busyBlocks(QObject* watched, QEvent* e) const;
 
     // Tool box (frmMainTools.cpp).
     void buildToolBox();

@@ -163,7 +163,8 @@ void frmMain::connectLayout()
 
 bool frmMain::eventFilter(QObject* watched, QEvent* e)
 {
-    if (keyReleaseSeen(watched, e))
+    keyReleaseSeen(watched, e);
+    if (busyBlocks(watched, e))
         return true;
     if (watched == ui_->String || watched == ui_->StringHandle) {
         auto* grip = static_cast<QWidget*>(watched);

@@ -428,3 +428,31 @@ bool frmMain::keyReleaseSeen(QObject* watched, QEvent* e)
     movalo::editor::guarded([this, k] { runKeyCommand(k->key(), k->modifiers()); })();
     return false;
 }
+
+bool frmMain::busyBlocks(QObject* watched, QEvent* e) const
+{
+    if (!busyCover_ || !watched->isWidgetType())
+        return false;
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        break;
+    default:
+        return false;
+    }
+    auto* w = static_cast<QWidget*>(watched);
+    for (QWidget* strip : {static_cast<QWidget*>(ui_->FilmStrip1), static_cast<QWidget*>(ui_->cmdfirstFrame),
+                           static_cast<QWidget*>(ui_->cmdPreviousFrame), static_cast<QWidget*>(ui_->cmdNextFrame),
+                           static_cast<QWidget*>(ui_->cmdLastFrame)})
+        if (w == strip || strip->isAncestorOf(w))
+            return true;
+    return false;
+}

@@ -91,9 +91,14 @@ private slots:
         e.StartProgress("Busy");
         QTest::mouseClick(key(e, "keyAdd"), Qt::LeftButton);
         release(e, Qt::Key_Delete, Qt::NoModifier);
+        QCOMPARE(fx.strip().SelectedImage(), 0);
+        QTest::mouseClick(e.findChild<QToolButton*>("cmdLastFrame"), Qt::LeftButton);
+        QCOMPARE(fx.strip().SelectedImage(), 0);
         e.EndProgress();
         QCOMPARE(fx.strip().ImageCount(), 5);
         QCOMPARE(fx.asked.size(), 1);
+        QTest::mouseClick(e.findChild<QToolButton*>("cmdLastFrame"), Qt::LeftButton);
+        QCOMPARE(fx.strip().SelectedImage(), 4);
     }
 
     // The key table counts the editor's own, non-repeated releases; Delete cuts while selecting, quietly.
