@@ -1,6 +1,7 @@
 #include "EditorFixture.h"
 
 #include "platform/activex/Units.h"
+#include "tools/frmSFX.h"
 
 #include <QAction>
 #include <QApplication>
@@ -164,6 +165,28 @@ private slots:
         image.setImageData(green);
         QVERIFY(e.pasteDropped(&image));
         QCOMPARE(clip->image().size(), QSize(5, 5));
+    }
+
+    // The effects entry opens the effects window on the selected frame once the document has changed.
+    void effectsEntryOpensTheEffectsWindow()
+    {
+        EditorFixture fx;
+        frmMain& e = fx.open();
+        fx.draw(raster::rgb(0, 0, 255));
+        auto* sfx = e.findChild<QAction*>("mnuFSFX");
+        QVERIFY(sfx->isEnabled());
+        int frame = -1;
+        QSize size;
+        QTimer::singleShot(0, [&] {
+            if (auto* d = qobject_cast<frmSFX*>(QApplication::activeModalWidget())) {
+                frame = d->intFrameIndex();
+                size = d->size();
+                d->reject();
+            }
+        });
+        sfx->trigger();
+        QCOMPARE(frame, 0);
+        QVERIFY(!size.isEmpty());
     }
 
     // The popup hides Add Sound on the old system and offers Capture only with a camera.
