@@ -26,6 +26,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+using movalo::editor::notAvailableYet;
 using movalo::editor::place;
 
 namespace {
@@ -113,10 +114,9 @@ void frmMain::connectPopupMenu()
     connect(ui_->mnuFCopy, &QAction::triggered, this, quietly([c] { c->Copy(); }));
     connect(ui_->mnuFPaste, &QAction::triggered, this, quietly([c] { c->Paste(); }));
     connect(ui_->mnuFSFX, &QAction::triggered, this, guarded([this] { mnuFSFX_Click(); }));
-    connect(ui_->mnuFImport, &QAction::triggered, this, guarded([this] {
-        activex::messageBox(movalo::Message(QStringLiteral("ImportNotAvailable"),
-                                            QStringLiteral("Importing backgrounds is not available yet.")),
-                            activex::vbOKOnly | activex::vbInformation, QStringLiteral("Movalo"));
+    connect(ui_->mnuFImport, &QAction::triggered, this, guarded([] {
+        notAvailableYet(QStringLiteral("ImportNotAvailable"),
+                                        QStringLiteral("Importing backgrounds is not available yet."));
     }));
     connect(ui_->mnuFAddSound, &QAction::triggered, this, guarded([this] { AddSoundMode(); }));
     connect(ui_->mnuFCapture, &QAction::triggered, this, guarded([this] {
@@ -128,10 +128,7 @@ void frmMain::connectPopupMenu()
         if (colour >= 0) {
             QToolButton* b = ui_->cmdToolBox[12];
             b->setProperty("backColour", static_cast<uint>(colour));
-            b->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: %2; }")
-                                 .arg(activex::oleToQColor(static_cast<raster::OleColour>(colour)).name(),
-                                      b->property("borderStyle").toInt() == 1 ? QStringLiteral("1px solid black")
-                                                                               : QStringLiteral("none")));
+            movalo::editor::styleToolButton(b);
         }
     }));
     connect(c, &tavx::CanvasTavx::ColourPicked, this, guarded([this](int colour) {

@@ -9,15 +9,17 @@
 #include <QAction>
 #include <QFileInfo>
 
-namespace {
-void notYet(const QString& key, const QString& english, const QString& path = QString())
+namespace movalo::editor {
+void notAvailableYet(const QString& key, const QString& english, const QString& path)
 {
     QString text = movalo::Message(key, english);
     if (!path.isEmpty())
         text = text + QStringLiteral("\n") + QFileInfo(path).fileName();
     activex::messageBox(text, activex::vbOKOnly | activex::vbInformation, QStringLiteral("Movalo"));
 }
-} // namespace
+} // namespace movalo::editor
+
+using movalo::editor::notAvailableYet;
 
 void frmMain::setDirtyDoc(bool changed)
 {
@@ -29,7 +31,7 @@ void frmMain::setDirtyDoc(bool changed)
 
 frmMain::SaveResult frmMain::SaveAnimation()
 {
-    notYet(QStringLiteral("SaveNotAvailable"), QStringLiteral("Saving animations is not available yet."));
+    notAvailableYet(QStringLiteral("SaveNotAvailable"), QStringLiteral("Saving animations is not available yet."));
     return SaveResult::Failed;
 }
 
@@ -37,15 +39,18 @@ frmMain::SaveResult frmMain::SaveAnimation()
 // empty document stays.
 void frmMain::OpenDocument(const QString& path)
 {
-    notYet(QStringLiteral("OpenNotAvailable"), QStringLiteral("This kind of file cannot be opened yet."), path);
+    notAvailableYet(QStringLiteral("OpenNotAvailable"), QStringLiteral("This kind of file cannot be opened yet."),
+                    path);
 }
 
 void frmMain::loadGIF_Transparent(const QString& path)
 {
-    notYet(QStringLiteral("OpenNotAvailable"), QStringLiteral("This kind of file cannot be opened yet."), path);
+    notAvailableYet(QStringLiteral("OpenNotAvailable"), QStringLiteral("This kind of file cannot be opened yet."),
+                    path);
 }
 
 void frmMain::ImportAvi(const QString& path)
 {
-    notYet(QStringLiteral("OpenNotAvailable"), QStringLiteral("This kind of file cannot be opened yet."), path);
+    notAvailableYet(QStringLiteral("OpenNotAvailable"), QStringLiteral("This kind of file cannot be opened yet."),
+                    path);
 }

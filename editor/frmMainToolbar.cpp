@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+using movalo::editor::notAvailableYet;
 using movalo::editor::place;
 
 namespace {
@@ -112,12 +113,6 @@ QPixmap keyPicture(int index)
         break;
     }
     return pm;
-}
-
-void notAvailable(QWidget*, const QString& key, const QString& english)
-{
-    activex::messageBox(movalo::Message(key, english), activex::vbOKOnly | activex::vbInformation,
-                        QStringLiteral("Movalo"));
 }
 
 bool hasHelpVideos()
@@ -258,13 +253,13 @@ void frmMain::cmdLancher_Click()
     if (!hasHelpVideos())
         return;
     movalo::State.VideosFromEditor = true;
-    notAvailable(this, QStringLiteral("VideosNotAvailable"), QStringLiteral("The help videos are not available yet."));
+    notAvailableYet(QStringLiteral("VideosNotAvailable"), QStringLiteral("The help videos are not available yet."));
 }
 
 void frmMain::LoadHelpFile()
 {
     if (hasHelpVideos())
-        notAvailable(this, QStringLiteral("VideosNotAvailable"),
+        notAvailableYet(QStringLiteral("VideosNotAvailable"),
                      QStringLiteral("The help videos are not available yet."));
 }
 
@@ -295,7 +290,7 @@ void frmMain::cmdToolButtons_Click(const QString& key)
         documentCommand([this] { SaveAnimation(); });
     } else if (key == QStringLiteral("keyPrint")) {
         storeSelected();
-        notAvailable(this, QStringLiteral("PrintNotAvailable"), QStringLiteral("Printing is not available yet."));
+        notAvailableYet(QStringLiteral("PrintNotAvailable"), QStringLiteral("Printing is not available yet."));
     } else if (key == QStringLiteral("keyUndo")) {
         ui_->picCanvas->UndoRevert();
     } else if (key == QStringLiteral("keyAdd")) {
@@ -309,7 +304,7 @@ void frmMain::cmdToolButtons_Click(const QString& key)
         PreviewAnimation();
     } else if (key == QStringLiteral("keyTween")) {
         storeSelected();
-        notAvailable(this, QStringLiteral("TweenNotAvailable"),
+        notAvailableYet(QStringLiteral("TweenNotAvailable"),
                      QStringLiteral("In-betweening is not available yet."));
     } else if (key == QStringLiteral("keyCam")) {
         CaptureMode();
@@ -321,22 +316,22 @@ void frmMain::cmdToolButtons_Click(const QString& key)
 
 void frmMain::NewAnimation()
 {
-    notAvailable(this, QStringLiteral("NewNotAvailable"), QStringLiteral("New animations are not available yet."));
+    notAvailableYet(QStringLiteral("NewNotAvailable"), QStringLiteral("New animations are not available yet."));
 }
 
 void frmMain::OpenAnimation()
 {
-    notAvailable(this, QStringLiteral("OpenAnimNotAvailable"), QStringLiteral("Opening animations is not available yet."));
+    notAvailableYet(QStringLiteral("OpenAnimNotAvailable"), QStringLiteral("Opening animations is not available yet."));
 }
 
 void frmMain::PreviewAnimation()
 {
-    notAvailable(this, QStringLiteral("PlayNotAvailable"), QStringLiteral("Playing animations is not available yet."));
+    notAvailableYet(QStringLiteral("PlayNotAvailable"), QStringLiteral("Playing animations is not available yet."));
 }
 
 void frmMain::CaptureMode()
 {
-    notAvailable(this, QStringLiteral("CameraNotAvailable"), QStringLiteral("The webcam is not available yet."));
+    notAvailableYet(QStringLiteral("CameraNotAvailable"), QStringLiteral("The webcam is not available yet."));
 }
 
 void frmMain::AddSoundMode()
@@ -353,7 +348,7 @@ void frmMain::AddSoundMode()
     } coverDown{ui_->pnlCover};
     const auto chosen = frmInsertSound::Choose(this, hasSound_);
     if (chosen)
-        notAvailable(this, QStringLiteral("SoundNotAvailable"),
+        notAvailableYet(QStringLiteral("SoundNotAvailable"),
                      QStringLiteral("Sounds in animations are not available yet."));
 }
 
@@ -394,7 +389,7 @@ void frmMain::runKeyCommand(int key, Qt::KeyboardModifiers modifiers)
         close();
         break;
     case KeyCommand::TweenTest:
-        notAvailable(this, QStringLiteral("TweenNotAvailable"),
+        notAvailableYet(QStringLiteral("TweenNotAvailable"),
                      QStringLiteral("In-betweening is not available yet."));
         break;
     case KeyCommand::NewAnimation:

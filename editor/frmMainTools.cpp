@@ -20,6 +20,9 @@
 #include <QPainterPath>
 #include <QToolButton>
 
+using movalo::editor::notAvailableYet;
+using movalo::editor::styleToolButton;
+
 namespace {
 constexpr int kToolSide = 600;
 constexpr int kToolStep = 720;
@@ -129,20 +132,15 @@ QPixmap toolPicture(int e)
     return pm;
 }
 
-void styleToolButton(QToolButton* b)
+} // namespace
+
+void movalo::editor::styleToolButton(QToolButton* b)
 {
     const QColor back = activex::oleToQColor(static_cast<raster::OleColour>(b->property("backColour").toUInt()));
     const bool marked = b->property("borderStyle").toInt() == 1;
     b->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: %2; }")
                          .arg(back.name(), marked ? QStringLiteral("1px solid black") : QStringLiteral("none")));
 }
-
-void notAvailable(const QString& key, const QString& english)
-{
-    activex::messageBox(movalo::Message(key, english), activex::vbOKOnly | activex::vbInformation,
-                        QStringLiteral("Movalo"));
-}
-} // namespace
 
 void frmMain::buildToolBox()
 {
@@ -192,7 +190,7 @@ void frmMain::cmdToolBox_Click(int e)
         const auto scanned = frmScan::ShowFor(this, movalo::GetTempFolder());
         // Scanned pictures become the background once the backgrounds command can take them.
         if (scanned)
-            notAvailable(QStringLiteral("ScanBackgroundNotAvailable"),
+            notAvailableYet(QStringLiteral("ScanBackgroundNotAvailable"),
                          QStringLiteral("Scanned backgrounds are not available yet."));
     }
     if (e >= 0 && e <= 14)
@@ -202,7 +200,7 @@ void frmMain::cmdToolBox_Click(int e)
 
 void frmMain::ImportForeground()
 {
-    notAvailable(QStringLiteral("StampNotAvailable"), QStringLiteral("Picture stamps are not available yet."));
+    notAvailableYet(QStringLiteral("StampNotAvailable"), QStringLiteral("Picture stamps are not available yet."));
 }
 
 void frmMain::cTavxPick_ColourPicked()
