@@ -2,6 +2,7 @@
 // The main editor window: the canvas, the film strip of frames and the panels around them, from load to close.
 #include <QImage>
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -22,6 +23,7 @@ class SoundPlayer;
 }
 class QToolButton;
 class QMimeData;
+class frmVideos;
 namespace movalo {
 class FrameStore;
 }
@@ -226,6 +228,7 @@ private:
     bool dirtyDoc_ = false;
     bool busyCover_ = false;
     bool hasSound_ = false;
+    QPointer<frmVideos> videos_;
     std::unique_ptr<movalo::media::SoundPlayer> clickPlayer_;
     bool sessionEnding_ = false;
     bool inResize_ = false;

@@ -13,7 +13,9 @@
 #include "platform/activex/Units.h"
 #include "platform/media/SoundPlayer.h"
 #include "platform/widgets/FilmStrip.h"
+#include "platform/widgets/ModalShow.h"
 #include "platform/win/Folders.h"
+#include "help/frmVideos.h"
 #include "tools/frmInsertSound.h"
 
 #include <QApplication>
@@ -24,6 +26,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -253,14 +256,25 @@ void frmMain::cmdLancher_Click()
     if (!hasHelpVideos())
         return;
     movalo::State.VideosFromEditor = true;
-    notAvailableYet(QStringLiteral("VideosNotAvailable"), QStringLiteral("The help videos are not available yet."));
+    // Modeless and owned by the editor: one window, raised again on a second click.
+    if (!videos_) {
+        videos_ = new frmVideos(this);
+        videos_->setWindowFlag(Qt::Window);
+        videos_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    videos_->show();
+    videos_->raise();
 }
 
 void frmMain::LoadHelpFile()
 {
-    if (hasHelpVideos())
-        notAvailableYet(QStringLiteral("VideosNotAvailable"),
-                     QStringLiteral("The help videos are not available yet."));
+    if (!hasHelpVideos())
+        return;
+    auto* guide = new frmVideos(this);
+    guide->setWindowFlag(Qt::Window);
+    guide->LaunchUserGuide();
+    guide->ShowWebView();
+    widgets::showModal(guide);
 }
 
 void frmMain::cmdToolButtons_Click(const QString& key)

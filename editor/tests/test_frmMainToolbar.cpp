@@ -1,6 +1,7 @@
 #include "EditorFixture.h"
 
 #include "platform/activex/Units.h"
+#include "help/frmVideos.h"
 #include "tools/frmSFX.h"
 
 #include <QAction>
@@ -9,6 +10,7 @@
 #include <QDialog>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -187,6 +189,27 @@ private slots:
         sfx->trigger();
         QCOMPARE(frame, 0);
         QVERIFY(!size.isEmpty());
+    }
+
+    // The help button opens the videos window, but not while busy or capturing.
+    void helpButtonOpensTheVideos()
+    {
+        EditorFixture fx;
+        fx.write("Help/Videos/intro.mp4", "x");
+        frmMain& e = fx.open();
+        auto* help = e.findChild<QPushButton*>("cmdLancher");
+        QVERIFY(help->isVisible());
+        auto videos = [&] { return e.findChild<frmVideos*>(); };
+        movalo::State.InCaptureMode = true;
+        QTest::mouseClick(help, Qt::LeftButton);
+        movalo::State.InCaptureMode = false;
+        e.StartProgress("Busy");
+        QTest::mouseClick(help, Qt::LeftButton);
+        e.EndProgress();
+        QVERIFY(!videos());
+        QTest::mouseClick(help, Qt::LeftButton);
+        QVERIFY(videos() && videos()->isVisible());
+        QVERIFY(movalo::State.VideosFromEditor);
     }
 
     // The popup hides Add Sound on the old system and offers Capture only with a camera.
