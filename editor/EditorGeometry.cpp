@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include <Qt>
+
 namespace movalo::editor {
 
 namespace {
@@ -69,6 +71,70 @@ QString StripPath(const QString& path)
 {
     const qsizetype cut = path.lastIndexOf(QLatin1Char('/'));
     return cut < 0 ? path : path.mid(cut + 1);
+}
+
+void arrangeToolButtons(std::vector<ToolbarSlot>& row, int toolbarWidth)
+{
+    if (row.empty())
+        return;
+    int x = row.front().left;
+    int play = -1;
+    for (int i = 0; i < static_cast<int>(row.size()); ++i) {
+        ToolbarSlot& b = row[static_cast<std::size_t>(i)];
+        if (!b.visible)
+            continue;
+        if (b.play)
+            play = i;
+        b.left = x;
+        x += b.width;
+    }
+    if (play < 0)
+        return;
+    ToolbarSlot& p = row[static_cast<std::size_t>(play)];
+    const int centre = raster::nearest(toolbarWidth / 2.0 - p.width / 2.0);
+    if (x - p.width > centre)
+        return;
+    x = p.left;
+    p.left = centre;
+    for (std::size_t i = static_cast<std::size_t>(play) + 1; i < row.size(); ++i) {
+        if (!row[i].visible)
+            continue;
+        row[i].left = x;
+        x += row[i].width;
+    }
+}
+
+int thicknessDotAt(int x, int y)
+{
+    for (int i = 0; i < 4; ++i) {
+        const ThicknessDot& d = kThicknessDots[i];
+        if (d.left < x && x < d.left + d.side && d.top < y && y < d.top + d.side)
+            return i;
+    }
+    return -1;
+}
+
+KeyCommand keyReleaseCommand(int key, bool shift, bool ctrl, bool alt, bool selectionTool)
+{
+    const bool ctrlShift = ctrl && shift && !alt;
+    switch (key) {
+    case Qt::Key_O:
+        return ctrlShift ? KeyCommand::Options : KeyCommand::None;
+    case Qt::Key_Delete:
+        if (ctrl && alt && !shift)
+            return KeyCommand::None;
+        return selectionTool ? KeyCommand::Cut : KeyCommand::RemoveFrames;
+    case Qt::Key_F4:
+        return (alt && !ctrl && !shift) ? KeyCommand::Unload : KeyCommand::None;
+    case Qt::Key_T:
+        return ctrlShift ? KeyCommand::TweenTest : KeyCommand::None;
+    case Qt::Key_N:
+        return ctrlShift ? KeyCommand::NewAnimation : KeyCommand::None;
+    case Qt::Key_F1:
+        return KeyCommand::Help;
+    default:
+        return KeyCommand::None;
+    }
 }
 
 } // namespace movalo::editor

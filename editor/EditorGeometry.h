@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace movalo::editor {
 
@@ -60,5 +61,31 @@ int pullStringTop(double proposedTop, double screenHeight);
 
 // The part of a path after its last separator; "" when it ends with one.
 QString StripPath(const QString& path);
+
+// One button of the toolbar row, for the packing rule (twips).
+struct ToolbarSlot {
+    bool visible = true;
+    bool play = false;
+    int left = 0;
+    int width = 0;
+};
+// Packs the visible buttons from the first button's left; the Play button moves to the toolbar's middle when
+// everything before it fits to its left, and the buttons after it close up in its former place.
+void arrangeToolButtons(std::vector<ToolbarSlot>& row, int toolbarWidth);
+
+// The four thickness dots in the panel (twips): left, top and side.
+struct ThicknessDot {
+    int left;
+    int top;
+    int side;
+};
+inline constexpr ThicknessDot kThicknessDots[4] = {{600, 300, 135}, {960, 240, 255}, {1440, 180, 375}, {2040, 120, 495}};
+// The dot strictly inside whose square a press (twips) lies, tested from the smallest; -1 for none.
+int thicknessDotAt(int x, int y);
+
+// What a key release of the editor window does.
+enum class KeyCommand { None, Options, Cut, RemoveFrames, Unload, TweenTest, NewAnimation, Help };
+// key is a Qt key; modifiers only Shift/Ctrl/Alt count; selectionTool tells whether the canvas selects.
+KeyCommand keyReleaseCommand(int key, bool shift, bool ctrl, bool alt, bool selectionTool);
 
 } // namespace movalo::editor

@@ -3,6 +3,7 @@
 
 #include "editor/EditorServices.h"
 #include "editor/frmMainUi.h"
+#include "platform/media/SoundPlayer.h"
 
 #include "canvas/CanvasTavx.h"
 #include "controls/cTavxPicker.h"
@@ -99,12 +100,14 @@ frmMain::frmMain(QWidget* parent, Dialogs dialogs)
 
     buildLayout();
     buildToolbar();
+    buildToolBox();
     buildFilmStrip();
     buildCanvas();
     buildProgress();
 
     connectLayout();
     connectToolbar();
+    connectToolBox();
     connectFilmStrip();
     connectCanvas();
     raiseLayers();
@@ -224,19 +227,6 @@ void frmMain::resizeEvent(QResizeEvent* e)
     })();
     laidOutFor_ = size();
     inResize_ = false;
-}
-
-void frmMain::keyReleaseEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_O && e->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
-        movalo::editor::guarded([this] { ShowOptionsDialog(); })();
-        return;
-    }
-    if (e->key() == Qt::Key_Delete && e->modifiers() == Qt::NoModifier && !busyCover_) {
-        movalo::editor::guarded([this] { RemoveFrames(); })();
-        return;
-    }
-    QWidget::keyReleaseEvent(e);
 }
 
 void frmMain::openStartupFile()

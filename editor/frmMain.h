@@ -1,11 +1,14 @@
 #pragma once
 // The main editor window: the canvas, the film strip of frames and the panels around them, from load to close.
 #include <QImage>
+#include <QPoint>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+#include <stdexcept>
 #include <memory>
 
 struct frmMainUi;
@@ -15,12 +18,26 @@ class CanvasTavx;
 namespace widgets {
 class FilmStrip;
 }
+namespace movalo::media {
+class SoundPlayer;
+}
+class QToolButton;
+class QMimeData;
+class frmVideos;
 namespace movalo {
 class FrameStore;
 }
 namespace raster {
 class Surface;
 }
+
+// A toolbar command key that no button carries.
+struct ToolbarKeyNotFound : std::runtime_error {
+    explicit ToolbarKeyNotFound(const QString& source);
+    int number;
+    QString description;
+    QString source;
+};
 
 class frmMain : public QWidget {
     Q_OBJECT
@@ -89,13 +106,28 @@ public:
     void RefreshFilmStrip();
     void RefreshThumbnail(int index);
 
+    // Toolbar (frmMainToolbar.cpp): the command buttons found by their key; unknown keys throw ToolbarKeyNotFound.
+    void TBarBVis(const QString& key, bool visible);
+    void TBarBEnabled(const QString& key, bool enabled);
+    void TBarBToolTip(const QString& key, const QString& text);
+    void ArrangeToolButtons();
+    void cmdToolButtons_Click(const QString& key);
+    void AddSoundMode();
+    void ClickNow();
+    // A picture from a drop (image data, else the first local file that is a loadable picture) pasted as a
+    // selection through the clipboard; false when there was none.
+    bool pasteDropped(const QMimeData* data);
+    void LoadHelpFile();
+
+    // Tool box (frmMainTools.cpp). Any element index may come; those outside the box only copy the colour.
+    void cmdToolBox_Click(int e);
+
     tavx::CanvasTavx* canvas() const;
     widgets::FilmStrip* filmStrip() const;
 
 protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
-    void keyReleaseEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -122,6 +154,26 @@ private:
     void connectToolbar();
     void applyToolbarOptions();
     void cmdExit_Click();
+    void cmdLancher_Click();
+    QToolButton* toolButton(const QString& key, const char* property) const;
+    void NewAnimation();
+    void OpenAnimation();
+    void PreviewAnimation();
+    void CaptureMode();
+    void runKeyCommand(int key, Qt::KeyboardModifiers modifiers);
+    // The window-level key table: looks at the editor's own key releases without taking them.
+    bool keyReleaseSeen(QObject* watched, QEvent* e);
+    // While the busy cover is up the film strip and its navigators take no input.
+    bool busyBlocks(QObject* watched, QEvent* e) const;
+
+    // Tool box (frmMainTools.cpp).
+    void buildToolBox();
+    void connectToolBox();
+    void applyToolBoxOptions();
+    void markToolBox(int marked);
+    void cTavxPick_ColourPicked();
+    void pnlThickness_MouseDown(QPoint px);
+    void ImportForeground();
 
     // Layout (frmMainLayout.cpp).
     void buildLayout();
@@ -139,6 +191,11 @@ private:
     void buildCanvas();
     void connectCanvas();
     void picCanvas_PictureUpdated();
+    void buildPopupMenu();
+    void connectPopupMenu();
+    void picCanvas_MenuRequest();
+    void mnuFSFX_Click();
+    void picCanvas_Drop(const QMimeData* data);
 
     // Frames (frmMainFrames.cpp).
     void buildFilmStrip();
@@ -170,6 +227,9 @@ private:
     bool loaded_ = false;
     bool dirtyDoc_ = false;
     bool busyCover_ = false;
+    bool hasSound_ = false;
+    QPointer<frmVideos> videos_;
+    std::unique_ptr<movalo::media::SoundPlayer> clickPlayer_;
     bool sessionEnding_ = false;
     bool inResize_ = false;
     QSize laidOutFor_;

@@ -7,8 +7,26 @@
 #include "canvas/InBlitween.h"
 #include "platform/widgets/FilmStrip.h"
 
-#include <QLabel>
+#include "controls/cTavxPicker.h"
+#include "core/AppState.h"
+#include "core/CommonFolders.h"
+#include "core/LanguageTexts.h"
+#include "platform/activex/MessageService.h"
+#include "platform/activex/SystemColours.h"
+#include "tools/frmSFX.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QToolButton>
+#include <QUrl>
+
+using movalo::editor::notAvailableYet;
 using movalo::editor::place;
 
 namespace {
@@ -35,12 +53,14 @@ void frmMain::buildCanvas()
     ui_->lblCaptureInfo = new QLabel(ui_->picCaptureContainer);
     place(ui_->lblCaptureInfo, "lblCaptureInfo");
     ui_->picCaptureContainer->hide();
+    buildPopupMenu();
 }
 
 void frmMain::connectCanvas()
 {
     connect(ui_->picCanvas, &tavx::CanvasTavx::PictureUpdated, this,
             movalo::editor::guarded([this] { picCanvas_PictureUpdated(); }));
+    connectPopupMenu();
 }
 
 void frmMain::picCanvas_PictureUpdated()
@@ -50,4 +70,129 @@ void frmMain::picCanvas_PictureUpdated()
     if (selected >= 0)
         ui_->FilmStrip1->setPicture(selected, ui_->picCanvas->ThumbPicture().image());
     setDirtyDoc(true);
+}
+
+void frmMain::buildPopupMenu()
+{
+    // Never added to a visible widget: its Ctrl+X/C/V stay captions, the canvas handles those keys itself.
+    ui_->mnuFFile = new QMenu(this);
+    ui_->mnuFFile->setObjectName(QStringLiteral("mnuFFile"));
+    auto entry = [this](const char* name, const QString& text, const QKeySequence& keys = {}) {
+        auto* a = ui_->mnuFFile->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        if (!keys.isEmpty()) {
+            a->setShortcut(keys);
+            a->setShortcutContext(Qt::WidgetShortcut);
+        }
+        return a;
+    };
+    ui_->mnuFCut = entry("mnuFCut", QStringLiteral("Cut"), QKeySequence(QStringLiteral("Ctrl+X")));
+    ui_->mnuFCopy = entry("mnuFCopy", QStringLiteral("Copy"), QKeySequence(QStringLiteral("Ctrl+C")));
+    ui_->mnuFPaste = entry("mnuFPaste", QStringLiteral("Paste"), QKeySequence(QStringLiteral("Ctrl+V")));
+    ui_->mnuFFile->addSeparator();
+    ui_->mnuFSFX = entry("mnuFSFX", QStringLiteral("Apply Special Effects..."));
+    ui_->mnuFImport = entry("mnuFImport", QStringLiteral("Import Background..."));
+    ui_->mnuFAddSound = entry("mnuFAddSound", QStringLiteral("Add Sound..."));
+    ui_->mnuFCapture = entry("mnuFCapture", QStringLiteral("Capture with a WebCam..."));
+    ui_->mnuFSFX->setEnabled(false);
+}
+
+void frmMain::connectPopupMenu()
+{
+    using movalo::editor::guarded;
+    tavx::CanvasTavx* c = ui_->picCanvas;
+    // The clipboard commands ignore their failures: nothing else happens.
+    auto quietly = [](auto f) {
+        return [f] {
+            try {
+                f();
+            } catch (...) {
+            }
+        };
+    };
+    connect(ui_->mnuFCut, &QAction::triggered, this, quietly([c] { c->Cut(); }));
+    connect(ui_->mnuFCopy, &QAction::triggered, this, quietly([c] { c->Copy(); }));
+    connect(ui_->mnuFPaste, &QAction::triggered, this, quietly([c] { c->Paste(); }));
+    connect(ui_->mnuFSFX, &QAction::triggered, this, guarded([this] { mnuFSFX_Click(); }));
+    connect(ui_->mnuFImport, &QAction::triggered, this, guarded([] {
+        notAvailableYet(QStringLiteral("ImportNotAvailable"),
+                                        QStringLiteral("Importing backgrounds is not available yet."));
+    }));
+    connect(ui_->mnuFAddSound, &QAction::triggered, this, guarded([this] { AddSoundMode(); }));
+    connect(ui_->mnuFCapture, &QAction::triggered, this, guarded([this] {
+        if (!movalo::State.NoCamera)
+            CaptureMode();
+    }));
+    connect(c, &tavx::CanvasTavx::MenuRequest, this, guarded([this] { picCanvas_MenuRequest(); }));
+    connect(c, &tavx::CanvasTavx::ColourHovered, this, guarded([this](int colour) {
+        if (colour >= 0) {
+            QToolButton* b = ui_->cmdToolBox[12];
+            b->setProperty("backColour", static_cast<uint>(colour));
+            movalo::editor::styleToolButton(b);
+        }
+    }));
+    connect(c, &tavx::CanvasTavx::ColourPicked, this, guarded([this](int colour) {
+        if (colour >= 0)
+            ui_->cTavxPick->setSelectedColour(static_cast<raster::OleColour>(colour));
+    }));
+    connect(c, &tavx::CanvasTavx::OLEDragDrop, this,
+            [this](const QMimeData* data, int&, short&, short&, float&, float&) {
+                movalo::editor::guarded([this, data] { picCanvas_Drop(data); })();
+            });
+}
+
+void frmMain::picCanvas_MenuRequest()
+{
+    ui_->mnuFAddSound->setVisible(!IsWindows98());
+    ui_->mnuFCapture->setEnabled(!movalo::State.NoCamera);
+    ui_->mnuFFile->exec(QCursor::pos());
+}
+
+void frmMain::mnuFSFX_Click()
+{
+    tavx::CanvasTavx& c = *ui_->picCanvas;
+    const int index = ui_->FilmStrip1->SelectedImage();
+    const QImage picture = c.Transparent()
+                               ? frmSFX::FrameOverWhite(c.ForegroundPicture().toSurface(), c.MaskingPicture().toSurface())
+                               : c.Picture().image();
+    frmSFX::ShowFor(this, movalo::GetTempFolder(), index, picture, [this](int frame) {
+        if (frame == ui_->FilmStrip1->SelectedImage())
+            loadFrame(frame);
+        RefreshThumbnail(frame);
+    });
+}
+
+bool frmMain::pasteDropped(const QMimeData* data)
+{
+    QImage picture;
+    if (data->hasImage()) {
+        picture = qvariant_cast<QImage>(data->imageData());
+    } else if (data->hasUrls()) {
+        // File managers add text to every file drag: the file list is looked at first.
+        const QList<QUrl> urls = data->urls();
+        if (urls.isEmpty() || !urls.front().isLocalFile())
+            return false;
+        QImageReader reader(urls.front().toLocalFile());
+        const QByteArray format = reader.format();
+        static const QList<QByteArray> kLoadable = {"bmp", "ico", "jpeg", "jpg", "gif", "png"};
+        if (!kLoadable.contains(format))
+            return false;
+        picture = reader.read();
+    }
+    if (picture.isNull())
+        return false;
+    QGuiApplication::clipboard()->clear();
+    QGuiApplication::clipboard()->setImage(picture);
+    try {
+        ui_->picCanvas->Paste();
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
+void frmMain::picCanvas_Drop(const QMimeData* data)
+{
+    if (data)
+        pasteDropped(data);
 }

@@ -5,22 +5,49 @@
 
 #include "core/LanguageTexts.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 
+namespace {
+// The tool box's keys in reading order with their elements: Fill is read before Spray but sits at 9.
+struct ToolKey {
+    const char* key;
+    int element;
+};
+constexpr ToolKey kToolKeys[15] = {{"Pencil", 0}, {"Felttips", 1}, {"Eraser", 2}, {"Text", 3},   {"Ring", 4},
+                                   {"Circle", 5}, {"Frame", 6},    {"Square", 7}, {"Fill", 9},   {"Spray", 8},
+                                   {"Line", 10},  {"Select", 11},  {"Picker", 12}, {"Bkg", 13}, {"Scan", 14}};
+} // namespace
+
 void frmMain::LoadLanguages()
 {
-    const QString toolbar = QStringLiteral("Toolbar");
-    ui_->cmdTOS->setText(movalo::Caption(toolbar, QStringLiteral("TOTooltip")));
-    ui_->cmdExit->setToolTip(movalo::Caption(toolbar, QStringLiteral("BtnExit")));
-    ui_->cmdLancher->setToolTip(movalo::Caption(toolbar, QStringLiteral("BtnExtra")));
-    ui_->keyAdd->setText(movalo::Caption(toolbar, QStringLiteral("Tooltip5")));
-    ui_->keyDelete->setText(movalo::Caption(toolbar, QStringLiteral("Tooltip6")));
-    ui_->PanelTitle1->setText(movalo::Caption(QStringLiteral("PanelTitles"), QStringLiteral("Panel1")) + QLatin1Char(' '));
+    using movalo::Caption;
+    const QString tools = QStringLiteral("Tools");
+    for (const ToolKey& k : kToolKeys)
+        ui_->cmdToolBox[static_cast<std::size_t>(k.element)]->setToolTip(Caption(tools, QString::fromLatin1(k.key)));
+    ui_->PanelTitle1->setText(Caption(QStringLiteral("PanelTitles"), QStringLiteral("Panel1")) + QLatin1Char(' '));
     const QString navigators = QStringLiteral("Frame Navigators");
-    ui_->cmdfirstFrame->setToolTip(movalo::Caption(navigators, QStringLiteral("FirstFrame")));
-    ui_->cmdPreviousFrame->setToolTip(movalo::Caption(navigators, QStringLiteral("PreviousFrame")));
-    ui_->cmdNextFrame->setToolTip(movalo::Caption(navigators, QStringLiteral("NextFrame")));
-    ui_->cmdLastFrame->setToolTip(movalo::Caption(navigators, QStringLiteral("LastFrame")));
+    ui_->cmdfirstFrame->setToolTip(Caption(navigators, QStringLiteral("FirstFrame")));
+    ui_->cmdLastFrame->setToolTip(Caption(navigators, QStringLiteral("LastFrame")));
+    ui_->cmdPreviousFrame->setToolTip(Caption(navigators, QStringLiteral("PreviousFrame")));
+    ui_->cmdNextFrame->setToolTip(Caption(navigators, QStringLiteral("NextFrame")));
+    const QString toolbar = QStringLiteral("Toolbar");
+    const char* keys[11] = {"keyNew",    "keyOpen",   "keySave", "keyPrint", "keyUndo", "keyAdd",
+                            "keyDelete", "keyPlay",   "keyTween", "keyCam",  "keySound"};
+    for (int i = 0; i < 11; ++i)
+        TBarBToolTip(QString::fromLatin1(keys[i]), Caption(toolbar, QStringLiteral("Tooltip%1").arg(i)));
+    ui_->cmdTOS->setText(Caption(toolbar, QStringLiteral("TOTooltip")));
+    ui_->cmdExit->setToolTip(Caption(toolbar, QStringLiteral("BtnExit")));
+    ui_->cmdLancher->setToolTip(Caption(toolbar, QStringLiteral("BtnExtra")));
+    ui_->lblCaptureInfo->setText(Caption(QStringLiteral("WebCamWindow"), QStringLiteral("CaptureInfo")));
+    const QString menus = QStringLiteral("Menus");
+    ui_->mnuFCut->setText(Caption(menus, QStringLiteral("Cut")));
+    ui_->mnuFCopy->setText(Caption(menus, QStringLiteral("Copy")));
+    ui_->mnuFPaste->setText(Caption(menus, QStringLiteral("Paste")));
+    ui_->mnuFSFX->setText(Caption(menus, QStringLiteral("SFX")));
+    ui_->mnuFImport->setText(Caption(menus, QStringLiteral("ImportImage")));
+    ui_->mnuFAddSound->setText(Caption(menus, QStringLiteral("AddSound")));
+    ui_->mnuFCapture->setText(Caption(menus, QStringLiteral("Capture")));
 }

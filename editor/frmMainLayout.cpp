@@ -2,6 +2,7 @@
 #include "editor/frmMain.h"
 
 #include "editor/EditorGeometry.h"
+#include "editor/ThicknessPanel.h"
 #include "editor/frmMainUi.h"
 
 #include "canvas/CanvasTavx.h"
@@ -58,8 +59,6 @@ constexpr DesignRect kDesign[] = {
     {"cmdTOS", 9975, 60, 1695, 735},
     {"cmdLancher", 11705, 60, 735, 735},
     {"cmdExit", 12485, 60, 735, 735},
-    {"keyAdd", 120, 60, 2400, 735},
-    {"keyDelete", 2640, 60, 2400, 735},
     {"String", 0, 0, 90, 1500},
     {"StringHandle", 0, 1500, 450, 720},
 };
@@ -138,7 +137,7 @@ void frmMain::buildLayout()
     // The tool box and the pen thickness panel are filled by the tools; their places are kept here.
     ui_->picToolbax = new QWidget(ui_->picTools);
     place(ui_->picToolbax, "picToolbax");
-    ui_->pnlThickness = new QWidget(ui_->picTools);
+    ui_->pnlThickness = new movalo::editor::ThicknessPanel(ui_->picTools);
     place(ui_->pnlThickness, "pnlThickness");
     ui_->cTavxPick = new tavpim::cTavxPicker(ui_->picTools);
     ui_->cTavxPick->initialise();
@@ -164,6 +163,9 @@ void frmMain::connectLayout()
 
 bool frmMain::eventFilter(QObject* watched, QEvent* e)
 {
+    keyReleaseSeen(watched, e);
+    if (busyBlocks(watched, e))
+        return true;
     if (watched == ui_->String || watched == ui_->StringHandle) {
         auto* grip = static_cast<QWidget*>(watched);
         if (e->type() == QEvent::MouseButtonPress) {

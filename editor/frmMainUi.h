@@ -3,12 +3,17 @@
 #include "platform/raster/Surface.h"
 
 #include <QRect>
+#include <QString>
+
+#include <array>
 
 #include <exception>
 #include <type_traits>
 #include <utility>
 
+class QAction;
 class QFrame;
+class QMenu;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -25,6 +30,9 @@ class cTavxPicker;
 namespace widgets {
 class FilmStrip;
 }
+namespace movalo::editor {
+class ThicknessPanel;
+}
 
 struct frmMainUi {
     // Toolbar row.
@@ -32,8 +40,7 @@ struct frmMainUi {
     QPushButton* cmdTOS = nullptr;
     QPushButton* cmdLancher = nullptr;
     QPushButton* cmdExit = nullptr;
-    QPushButton* keyAdd = nullptr;    // until the keyed toolbar comes: insert a frame
-    QPushButton* keyDelete = nullptr; // until the keyed toolbar comes: remove the frame
+    std::array<QToolButton*, 11> cmdToolButtons{}; // each carries its command key in the "key" property
     tavpim::Line3D* HorLine1 = nullptr;
 
     // Frame row.
@@ -49,8 +56,19 @@ struct frmMainUi {
     QLabel* PanelTitle1 = nullptr;
     QWidget* picTools = nullptr;
     QWidget* picToolbax = nullptr;
-    QWidget* pnlThickness = nullptr;
+    std::array<QToolButton*, 15> cmdToolBox{};
+    movalo::editor::ThicknessPanel* pnlThickness = nullptr;
     tavpim::cTavxPicker* cTavxPick = nullptr;
+
+    // The canvas's popup menu; never added to a visible widget, so its shortcuts stay inactive.
+    QMenu* mnuFFile = nullptr;
+    QAction* mnuFCut = nullptr;
+    QAction* mnuFCopy = nullptr;
+    QAction* mnuFPaste = nullptr;
+    QAction* mnuFSFX = nullptr;
+    QAction* mnuFImport = nullptr;
+    QAction* mnuFAddSound = nullptr;
+    QAction* mnuFCapture = nullptr;
 
     // Canvas and what lies over it.
     tavx::CanvasTavx* picCanvas = nullptr;
@@ -89,6 +107,10 @@ void setTwipsGeometry(QWidget* w, double left, double top, double width, double 
 
 // Tells the user that a command failed for a reason no handler foresaw (out of memory and the like).
 void reportUnexpected(const char* what);
+// Tells the user that a command's window does not exist yet; the file's name follows when given.
+void notAvailableYet(const QString& key, const QString& english, const QString& path = QString());
+// Shows a tool box button's "backColour" and "borderStyle" (1: marked by a single line).
+void styleToolButton(QToolButton* b);
 
 // Wraps a handler so that no exception leaves it into Qt's event loop. A handler that takes no arguments ignores
 // the signal's (a button's checked state).

@@ -90,3 +90,99 @@ TEST(EditorGeometry, StripPath)
     EXPECT_EQ(StripPath("/home/a/"), "");
     EXPECT_EQ(StripPath(""), "");
 }
+
+namespace {
+// The toolbar's eleven buttons at their design places; Play is index 7.
+std::vector<ToolbarSlot> designRow(std::initializer_list<int> hidden)
+{
+    const int lefts[11] = {40, 1600, 3160, 4720, 5560, 6400, 7240, 8080, 8940, 10480, 11320};
+    const int widths[11] = {1560, 1560, 1560, 840, 840, 840, 840, 840, 1560, 840, 840};
+    std::vector<ToolbarSlot> row;
+    for (int i = 0; i < 11; ++i)
+        row.push_back({true, i == 7, lefts[i], widths[i]});
+    for (int i : hidden)
+        row[static_cast<std::size_t>(i)].visible = false;
+    return row;
+}
+std::vector<int> lefts(const std::vector<ToolbarSlot>& row)
+{
+    std::vector<int> out;
+    for (const ToolbarSlot& s : row)
+        out.push_back(s.left);
+    return out;
+}
+} // namespace
+
+// Buttons pack from the first button's left, hidden ones keep their place; Play moves to the middle (halves to
+// even) only when what precedes it fits, and the buttons after it close up where it was.
+TEST(EditorGeometry, ArrangeToolButtons)
+{
+    struct Case {
+        const char* name;
+        std::initializer_list<int> hidden;
+        int width;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {"all shown, packed: Play does not fit before the middle", {}, 13275,
+         {40, 1600, 3160, 4720, 5560, 6400, 7240, 8080, 8920, 10480, 11320}},
+        {"file keys, webcam and sound hidden: Play at 6217.5 -> 6218, the tween closes up", {0, 1, 2, 9, 10}, 13275,
+         {40, 1600, 3160, 40, 880, 1720, 2560, 6218, 3400, 10480, 11320}},
+        {"file keys hidden: packed from element 0's left, too long to centre", {0, 1, 2}, 13275,
+         {40, 1600, 3160, 40, 880, 1720, 2560, 3400, 4240, 5800, 6640}},
+        {"Play hidden: only packing", {7}, 13275, {40, 1600, 3160, 4720, 5560, 6400, 7240, 8080, 8080, 9640, 10480}},
+        {"a wide toolbar centres Play", {}, 30000,
+         {40, 1600, 3160, 4720, 5560, 6400, 7240, 14580, 8080, 9640, 10480}},
+    };
+    for (const Case& c : cases) {
+        auto row = designRow(c.hidden);
+        arrangeToolButtons(row, c.width);
+        EXPECT_EQ(lefts(row), c.expected) << c.name;
+    }
+}
+
+// A press hits a dot only strictly inside its square; the smallest is tested first.
+TEST(EditorGeometry, ThicknessDotAt)
+{
+    struct Case {
+        int x, y, dot;
+    };
+    const Case cases[] = {
+        {667, 367, 0}, {601, 301, 0}, {600, 367, -1}, {735, 367, -1}, {667, 435, -1}, // dot 1 and its border
+        {800, 367, -1},                                                              // between dots 1 and 2
+        {1087, 367, 1}, {1627, 367, 2}, {2287, 367, 3}, {2534, 367, 3}, {2535, 367, -1}, {2287, 120, -1},
+        {0, 0, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(thicknessDotAt(c.x, c.y), c.dot) << c.x << "," << c.y;
+}
+
+// One row of the key table at most; only Shift, Ctrl and Alt count.
+TEST(EditorGeometry, KeyReleaseTable)
+{
+    struct Case {
+        int key;
+        bool shift, ctrl, alt, selecting;
+        KeyCommand command;
+    };
+    const Case cases[] = {
+        {Qt::Key_O, true, true, false, false, KeyCommand::Options},
+        {Qt::Key_O, false, true, false, false, KeyCommand::None},
+        {Qt::Key_O, true, true, true, false, KeyCommand::None},
+        {Qt::Key_Delete, false, false, false, false, KeyCommand::RemoveFrames},
+        {Qt::Key_Delete, false, false, false, true, KeyCommand::Cut},
+        {Qt::Key_Delete, true, true, false, false, KeyCommand::RemoveFrames},
+        {Qt::Key_Delete, false, true, true, false, KeyCommand::None},
+        {Qt::Key_Delete, true, true, true, false, KeyCommand::RemoveFrames},
+        {Qt::Key_F4, false, false, true, false, KeyCommand::Unload},
+        {Qt::Key_F4, true, false, true, false, KeyCommand::None},
+        {Qt::Key_F4, false, false, false, false, KeyCommand::None},
+        {Qt::Key_T, true, true, false, false, KeyCommand::TweenTest},
+        {Qt::Key_N, true, true, false, false, KeyCommand::NewAnimation},
+        {Qt::Key_N, false, true, false, false, KeyCommand::None},
+        {Qt::Key_F1, true, true, true, true, KeyCommand::Help},
+        {Qt::Key_A, false, false, false, false, KeyCommand::None},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(keyReleaseCommand(c.key, c.shift, c.ctrl, c.alt, c.selecting), c.command) << c.key;
+}

@@ -1,0 +1,56 @@
+#include "editor/ThicknessPanel.h"
+
+#include "editor/EditorGeometry.h"
+
+#include "platform/activex/SystemColours.h"
+#include "platform/activex/Units.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace movalo::editor {
+
+namespace {
+QRectF pixels(int left, int top, int width, int height)
+{
+    const double k = activex::kTwipsPerPixel;
+    return QRectF(left / k, top / k, width / k, height / k);
+}
+} // namespace
+
+ThicknessPanel::ThicknessPanel(QWidget* parent) : QWidget(parent) {}
+
+void ThicknessPanel::setDotColour(raster::OleColour colour)
+{
+    dotColour_ = colour;
+    update();
+}
+
+void ThicknessPanel::setRing(const QRect& twips)
+{
+    ring_ = twips;
+    update();
+}
+
+void ThicknessPanel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(activex::oleToQColor(dotColour_));
+    for (const ThicknessDot& d : kThicknessDots)
+        p.drawEllipse(pixels(d.left, d.top, d.side, d.side));
+    if (!ring_.isEmpty()) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(Qt::white, 2));
+        p.drawEllipse(pixels(ring_.left(), ring_.top(), ring_.width(), ring_.height()).adjusted(-3, -3, 3, 3));
+    }
+}
+
+void ThicknessPanel::mousePressEvent(QMouseEvent* e)
+{
+    if (pressed)
+        pressed(e->position().toPoint());
+}
+
+} // namespace movalo::editor

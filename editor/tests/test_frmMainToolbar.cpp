@@ -1,0 +1,239 @@
+#include "EditorFixture.h"
+
+#include "platform/activex/Units.h"
+#include "help/frmVideos.h"
+#include "tools/frmSFX.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+
+namespace {
+QToolButton* key(frmMain& e, const QString& k)
+{
+    for (QToolButton* b : e.findChildren<QToolButton*>())
+        if (b->property("key").toString() == k)
+            return b;
+    return nullptr;
+}
+// A key release as the window system delivers it: to the focus widget, else the window.
+void release(frmMain& e, int k, Qt::KeyboardModifiers mods, bool autoRepeat = false)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != &e)
+        target = &e;
+    QKeyEvent ev(QEvent::KeyRelease, k, mods, QString(), autoRepeat);
+    QApplication::sendEvent(target, &ev);
+}
+} // namespace
+
+class TestFrmMainToolbar : public QObject {
+    Q_OBJECT
+private slots:
+    // The setters find buttons by key; an unknown key is error 4582 naming the setter and the key.
+    void settersFindButtonsByKey()
+    {
+        EditorFixture fx;
+        frmMain& e = fx.open();
+        e.TBarBToolTip("keyUndo", "Back");
+        QCOMPARE(key(e, "keyUndo")->toolTip(), QString("Back"));
+        e.TBarBEnabled("keyPlay", false);
+        QVERIFY(!key(e, "keyPlay")->isEnabled());
+        try {
+            e.TBarBVis("keyX", true);
+            QFAIL("no error");
+        } catch (const ToolbarKeyNotFound& err) {
+            QCOMPARE(err.number, 4582);
+            QCOMPARE(err.description, QString("Key not found"));
+            QCOMPARE(err.source, QString("TBarBVis(keyX)"));
+        }
+    }
+
+    // The settings show the keys, and the shown ones are packed from the left.
+    void settingsShowAndPackTheKeys()
+    {
+        EditorFixture fx;
+        movalo::Options.ShowNew = false;
+        movalo::Options.ShowSounds = true;
+        frmMain& e = fx.open();
+        QVERIFY(key(e, "keyNew")->isHidden());
+        QVERIFY(!key(e, "keySound")->isHidden());
+        QVERIFY(key(e, "keyCam")->isHidden());
+        QCOMPARE(key(e, "keyOpen")->x(), activex::twipsToPixels(40));
+        QCOMPARE(key(e, "keySave")->x(), activex::twipsToPixels(1600));
+        movalo::Options.ShowNew = true;
+        movalo::Options.ShowSounds = false;
+    }
+
+    // Add stores the frame first; Delete asks; the commands still to come say so; nothing acts while busy.
+    void keysReachTheirCommands()
+    {
+        EditorFixture fx;
+        frmMain& e = fx.open();
+        fx.draw(raster::rgb(0, 0, 255));
+        QTest::mouseClick(key(e, "keyAdd"), Qt::LeftButton);
+        QCOMPARE(fx.strip().ImageCount(), 5);
+        QVERIFY(QFile::exists(fx.tempFile("cFrameFore0000.bmp")));
+        QTest::mouseClick(key(e, "keyDelete"), Qt::LeftButton);
+        QCOMPARE(fx.asked, QStringList{"remove"});
+        for (const char* k : {"keyNew", "keyOpen", "keyPrint", "keyPlay", "keyTween"}) {
+            const size_t before = fx.messages->messages().size();
+            QTest::mouseClick(key(e, k), Qt::LeftButton);
+            QCOMPARE(fx.messages->messages().size(), before + 1);
+            QVERIFY2(fx.messages->messages().back().text.contains("not available yet"), k);
+        }
+        QVERIFY(key(e, "keySave")->parentWidget()->isEnabled());
+
+        e.StartProgress("Busy");
+        QTest::mouseClick(key(e, "keyAdd"), Qt::LeftButton);
+        release(e, Qt::Key_Delete, Qt::NoModifier);
+        QCOMPARE(fx.strip().SelectedImage(), 0);
+        QTest::mouseClick(e.findChild<QToolButton*>("cmdLastFrame"), Qt::LeftButton);
+        QCOMPARE(fx.strip().SelectedImage(), 0);
+        e.EndProgress();
+        QCOMPARE(fx.strip().ImageCount(), 5);
+        QCOMPARE(fx.asked.size(), 1);
+        QTest::mouseClick(e.findChild<QToolButton*>("cmdLastFrame"), Qt::LeftButton);
+        QCOMPARE(fx.strip().SelectedImage(), 4);
+    }
+
+    // The key table counts the editor's own, non-repeated releases; Delete cuts while selecting, quietly.
+    void keyTableInTheWindow()
+    {
+        EditorFixture fx;
+        frmMain& e = fx.open();
+        release(e, Qt::Key_Delete, Qt::NoModifier, true);
+        QVERIFY(fx.asked.isEmpty());
+        release(e, Qt::Key_Delete, Qt::ControlModifier | Qt::AltModifier);
+        QVERIFY(fx.asked.isEmpty());
+        release(e, Qt::Key_Delete, Qt::KeypadModifier);
+        QCOMPARE(fx.asked, QStringList{"remove"});
+
+        fx.canvas().setSelectedTool(tavx::Tavx_Selection_Tool);
+        release(e, Qt::Key_Delete, Qt::NoModifier); // nothing selected: the cut fails quietly
+        QCOMPARE(fx.asked.size(), 1);
+
+        QDialog dialog(&e);
+        QKeyEvent ev(QEvent::KeyRelease, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        QApplication::sendEvent(&dialog, &ev);
+        QVERIFY(fx.messages->messages().empty());
+        release(e, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(fx.messages->messages().size(), size_t(1));
+        QCOMPARE(fx.strip().SelectedImage(), 0);
+    }
+
+    // A drop is a picture, else the first local file that loads as one; it is pasted as a selection.
+    void droppedPictures()
+    {
+        EditorFixture fx;
+        frmMain& e = fx.open();
+        QImage red(20, 10, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QImage green(5, 5, QImage::Format_RGB32);
+        green.fill(Qt::green);
+        const QString a = fx.root.path() + "/a.bmp", b = fx.root.path() + "/b.bmp", t = fx.root.path() + "/c.txt";
+        QVERIFY(red.save(a) && green.save(b));
+        QFile text(t);
+        QVERIFY(text.open(QIODevice::WriteOnly) && text.write("hello") > 0);
+        text.close();
+        QClipboard* clip = QGuiApplication::clipboard();
+
+        QMimeData textOnly;
+        textOnly.setText("words");
+        clip->setText("kept");
+        QVERIFY(!e.pasteDropped(&textOnly));
+        QMimeData textFile;
+        textFile.setUrls({QUrl::fromLocalFile(t)});
+        QVERIFY(!e.pasteDropped(&textFile));
+        QCOMPARE(clip->text(), QString("kept"));
+
+        QMimeData files;
+        files.setUrls({QUrl::fromLocalFile(a), QUrl::fromLocalFile(b)});
+        files.setText(a + "\n" + b);
+        QVERIFY(e.pasteDropped(&files));
+        QCOMPARE(clip->image().size(), QSize(20, 10));
+        const tavx::SelectionRect r = fx.canvas().GetSelectionRect();
+        QCOMPARE(QSize(r.Right - r.Left, r.Bottom - r.Top), QSize(20, 10)); // the first file, as a selection
+        QVERIFY(e.DirtyDoc());
+
+        QMimeData image;
+        image.setImageData(green);
+        QVERIFY(e.pasteDropped(&image));
+        QCOMPARE(clip->image().size(), QSize(5, 5));
+    }
+
+    // The effects entry opens the effects window on the selected frame once the document has changed.
+    void effectsEntryOpensTheEffectsWindow()
+    {
+        EditorFixture fx;
+        frmMain& e = fx.open();
+        fx.draw(raster::rgb(0, 0, 255));
+        auto* sfx = e.findChild<QAction*>("mnuFSFX");
+        QVERIFY(sfx->isEnabled());
+        int frame = -1;
+        QSize size;
+        QTimer::singleShot(0, [&] {
+            if (auto* d = qobject_cast<frmSFX*>(QApplication::activeModalWidget())) {
+                frame = d->intFrameIndex();
+                size = d->size();
+                d->reject();
+            }
+        });
+        sfx->trigger();
+        QCOMPARE(frame, 0);
+        QVERIFY(!size.isEmpty());
+    }
+
+    // The help button opens the videos window, but not while busy or capturing.
+    void helpButtonOpensTheVideos()
+    {
+        EditorFixture fx;
+        fx.write("Help/Videos/intro.mp4", "x");
+        frmMain& e = fx.open();
+        auto* help = e.findChild<QPushButton*>("cmdLancher");
+        QVERIFY(help->isVisible());
+        auto videos = [&] { return e.findChild<frmVideos*>(); };
+        movalo::State.InCaptureMode = true;
+        QTest::mouseClick(help, Qt::LeftButton);
+        movalo::State.InCaptureMode = false;
+        e.StartProgress("Busy");
+        QTest::mouseClick(help, Qt::LeftButton);
+        e.EndProgress();
+        QVERIFY(!videos());
+        QTest::mouseClick(help, Qt::LeftButton);
+        QVERIFY(videos() && videos()->isVisible());
+        QVERIFY(movalo::State.VideosFromEditor);
+    }
+
+    // The popup hides Add Sound on the old system and offers Capture only with a camera.
+    void popupMenuEntries()
+    {
+        EditorFixture fx;
+        frmMain& e = fx.open();
+        frmMain::setWindows98ForTesting(true);
+        movalo::State.NoCamera = true;
+        bool addSoundVisible = true, captureEnabled = true, sfxEnabled = true;
+        QTimer::singleShot(0, [&] {
+            auto* menu = e.findChild<QMenu*>("mnuFFile");
+            addSoundVisible = e.findChild<QAction*>("mnuFAddSound")->isVisible();
+            captureEnabled = e.findChild<QAction*>("mnuFCapture")->isEnabled();
+            sfxEnabled = e.findChild<QAction*>("mnuFSFX")->isEnabled();
+            menu->close();
+        });
+        emit fx.canvas().MenuRequest(10, 10);
+        frmMain::setWindows98ForTesting(false);
+        QVERIFY(!addSoundVisible);
+        QVERIFY(!captureEnabled);
+        QVERIFY(!sfxEnabled); // an unchanged document has no effects to apply
+    }
+};
+
+QTEST_MAIN(TestFrmMainToolbar)
+#include "test_frmMainToolbar.moc"
