@@ -78,6 +78,7 @@ frmMain::Dialogs frmMain::defaultDialogs()
         dialog.setFramePicture(frame);
         return askWith(dialog);
     };
+    addDocumentDialogs(d);
     return d;
 }
 

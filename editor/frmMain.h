@@ -5,8 +5,11 @@
 #include <QString>
 #include <QWidget>
 
+#include "document/FileDialogResult.h"
+
 #include <functional>
 #include <memory>
+#include <optional>
 
 struct frmMainUi;
 namespace tavx {
@@ -20,6 +23,7 @@ class FrameStore;
 }
 namespace raster {
 class Surface;
+class Picture;
 }
 
 class frmMain : public QWidget {
@@ -31,6 +35,12 @@ public:
         std::function<bool(QWidget* owner)> exitQuestion;
         std::function<bool(QWidget* owner)> saveQuestion;
         std::function<bool(QWidget* owner, const QImage& frame)> removeFrameQuestion;
+        // The document's file dialogs and the size of a new animation; a missing one counts as cancelled.
+        std::function<document::FileDialogResult(QWidget* owner)> openFile;
+        std::function<document::FileDialogResult(QWidget* owner)> saveFile;
+        std::function<std::optional<QSize>(QWidget* owner)> newSize;
+        // The notice that the animation was saved.
+        std::function<void(QWidget* owner)> savedNotice;
     };
     static Dialogs defaultDialogs();
 
@@ -70,6 +80,15 @@ public:
     bool DirtyDoc() const { return dirtyDoc_; }
     void setDirtyDoc(bool changed);
     SaveResult SaveAnimation();
+    // A blank four-frame document of the size the user chooses, without a background; false when cancelled.
+    bool NewAnimation();
+    // The file the user chooses replaces the document; false (the document unchanged) when cancelled or failed.
+    bool OpenAnimation();
+    // Opens a document file in place of the current one; on failure says so and changes nothing.
+    bool OpenDocument(const QString& path);
+    // The one way to set the background (a null picture for none): canvas, working file and thumbnails.
+    // newDoc also clears the working folder's frame files first.
+    void SetBackground(const raster::Picture& picture, bool newDoc);
 
     // Layout (frmMainLayout.cpp).
     void ReSizeMe();
@@ -161,7 +180,7 @@ private:
     raster::Surface thumbnailBase(const QRect& frameRect);
 
     // Document (frmMainDocument.cpp).
-    void OpenDocument(const QString& path);
+    static void addDocumentDialogs(Dialogs& d);
     void loadGIF_Transparent(const QString& path);
     void ImportAvi(const QString& path);
 
@@ -169,6 +188,7 @@ private:
     Dialogs dialogs_;
     bool loaded_ = false;
     bool dirtyDoc_ = false;
+    QImage background_; // the background at its own size, as it is saved; null for none
     bool busyCover_ = false;
     bool sessionEnding_ = false;
     bool inResize_ = false;
