@@ -79,6 +79,7 @@ frmMain::Dialogs frmMain::defaultDialogs()
         dialog.setFramePicture(frame);
         return askWith(dialog);
     };
+    addDocumentDialogs(d);
     return d;
 }
 

@@ -7,9 +7,12 @@
 #include <QString>
 #include <QWidget>
 
+#include "document/FileDialogResult.h"
+
 #include <functional>
 #include <stdexcept>
 #include <memory>
+#include <optional>
 
 struct frmMainUi;
 namespace tavx {
@@ -29,6 +32,7 @@ class FrameStore;
 }
 namespace raster {
 class Surface;
+class Picture;
 }
 
 // A toolbar command key that no button carries.
@@ -48,6 +52,12 @@ public:
         std::function<bool(QWidget* owner)> exitQuestion;
         std::function<bool(QWidget* owner)> saveQuestion;
         std::function<bool(QWidget* owner, const QImage& frame)> removeFrameQuestion;
+        // The document's file dialogs and the size of a new animation; a missing one counts as cancelled.
+        std::function<document::FileDialogResult(QWidget* owner)> openFile;
+        std::function<document::FileDialogResult(QWidget* owner)> saveFile;
+        std::function<std::optional<QSize>(QWidget* owner)> newSize;
+        // The notice that the animation was saved.
+        std::function<void(QWidget* owner)> savedNotice;
     };
     static Dialogs defaultDialogs();
 
@@ -87,6 +97,15 @@ public:
     bool DirtyDoc() const { return dirtyDoc_; }
     void setDirtyDoc(bool changed);
     SaveResult SaveAnimation();
+    // A blank four-frame document of the size the user chooses, without a background; false when cancelled.
+    bool NewAnimation();
+    // The file the user chooses replaces the document; false (the document unchanged) when cancelled or failed.
+    bool OpenAnimation();
+    // Opens a document file in place of the current one; on failure says so and changes nothing.
+    bool OpenDocument(const QString& path);
+    // The one way to set the background (a null picture for none): canvas, working file and thumbnails.
+    // newDoc also clears the working folder's frame files first.
+    void SetBackground(const raster::Picture& picture, bool newDoc);
 
     // Layout (frmMainLayout.cpp).
     void ReSizeMe();
@@ -156,8 +175,6 @@ private:
     void cmdExit_Click();
     void cmdLancher_Click();
     QToolButton* toolButton(const QString& key, const char* property) const;
-    void NewAnimation();
-    void OpenAnimation();
     void PreviewAnimation();
     void CaptureMode();
     void runKeyCommand(int key, Qt::KeyboardModifiers modifiers);
@@ -218,7 +235,7 @@ private:
     raster::Surface thumbnailBase(const QRect& frameRect);
 
     // Document (frmMainDocument.cpp).
-    void OpenDocument(const QString& path);
+    static void addDocumentDialogs(Dialogs& d);
     void loadGIF_Transparent(const QString& path);
     void ImportAvi(const QString& path);
 
@@ -226,6 +243,7 @@ private:
     Dialogs dialogs_;
     bool loaded_ = false;
     bool dirtyDoc_ = false;
+    QImage background_; // the background at its own size, as it is saved; null for none
     bool busyCover_ = false;
     bool hasSound_ = false;
     QPointer<frmVideos> videos_;

@@ -1,12 +1,26 @@
-// Document: the changed flag, saving and the openers of the start-up file.
+// Document: the changed flag, New, Open and Save, the background, and the openers of the start-up file.
 #include "editor/frmMain.h"
 
 #include "editor/frmMainUi.h"
 
+#include "canvas/CanvasTavx.h"
+#include "canvas/FrameComposition.h"
+#include "core/AppState.h"
+#include "core/CommonFolders.h"
 #include "core/LanguageTexts.h"
+#include "core/Options.h"
+#include "document/DocumentFile.h"
+#include "document/frmNew.h"
+#include "help/ConfirmDialogs.h"
 #include "platform/activex/MessageService.h"
+#include "platform/raster/BmpFile.h"
+#include "platform/raster/Picture.h"
+#include "platform/widgets/FilmStrip.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 
 namespace movalo::editor {
@@ -19,7 +33,90 @@ void notAvailableYet(const QString& key, const QString& english, const QString& 
 }
 } // namespace movalo::editor
 
-using movalo::editor::notAvailableYet;
+namespace {
+const QString kFileDlg = QStringLiteral("FileDlg");
+constexpr int kNewDocumentFrames = 4;
+
+QString fileText(const QString& key, const QString& english) { return movalo::LangText(kFileDlg, key, english); }
+
+void showError(const QString& message, const QString& detail, const QString& path = QString())
+{
+    QString text = message;
+    if (!path.isEmpty())
+        text += QStringLiteral("\n") + QFileInfo(path).fileName();
+    if (!detail.isEmpty())
+        text += QStringLiteral("\n") + detail;
+    activex::messageBox(text, activex::vbOKOnly | activex::vbCritical, QStringLiteral("Error"));
+}
+
+QString openErrorText()
+{
+    return movalo::Message(QStringLiteral("OpenError"), QStringLiteral("Unable to Open!"));
+}
+
+// The system-style file dialog; the simple style has no dialog of its own yet and uses this one too.
+document::FileDialogResult windowsStyleDialog(QWidget* owner, bool save)
+{
+    QFileDialog dialog(owner);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setDirectory(movalo::GetSaveFolder());
+    if (save) {
+        dialog.setWindowTitle(fileText(QStringLiteral("SaveTitle"), QStringLiteral("Save Animation")));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        const QString mvla = QStringLiteral(" (*.mvla)");
+        dialog.setNameFilters(
+            {fileText(QStringLiteral("SaveGif"), QStringLiteral("Movalo File and GIF Copy")) + mvla,
+             fileText(QStringLiteral("SaveGifHtml"), QStringLiteral("Movalo File and GIF Copy in HTML")) + mvla,
+             fileText(QStringLiteral("SaveOnly"), QStringLiteral("Movalo File Only")) + mvla});
+        dialog.setDefaultSuffix(QStringLiteral("mvla"));
+        dialog.selectFile(QStringLiteral("Untitled.mvla"));
+    } else {
+        dialog.setWindowTitle(fileText(QStringLiteral("OpenTitle"), QStringLiteral("Open Animation")));
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setNameFilters(
+            {fileText(QStringLiteral("OpenMvla"), QStringLiteral("Movalo Files")) + QStringLiteral(" (*.mvla)"),
+             fileText(QStringLiteral("OpenGif"), QStringLiteral("Animated GIF Files")) + QStringLiteral(" (*.gif)"),
+             fileText(QStringLiteral("OpenAvi"), QStringLiteral("Video For Window Files"))
+                 + QStringLiteral(" (*.avi)")});
+    }
+    // Escape and the window manager's close reject the dialog: a cancel.
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return document::FileDialogResult::cancelled();
+    return document::FileDialogResult::confirmed(dialog.selectedFiles().constFirst());
+}
+
+document::FileDialogResult askForFile(const std::function<document::FileDialogResult(QWidget*)>& dialog,
+                                      QWidget* owner)
+{
+    return document::chooseFileInStyle(movalo::Options.WindowsStyleDialogs, [&](bool) {
+        return dialog ? dialog(owner) : document::FileDialogResult::cancelled();
+    });
+}
+
+// The sound in use before a command that may yet be cancelled or fail.
+struct SoundKept {
+    QString path = movalo::State.SoundPath;
+    bool has = movalo::State.HasSound;
+    void restore() const
+    {
+        movalo::State.SoundPath = path;
+        movalo::State.HasSound = has;
+    }
+};
+} // namespace
+
+void frmMain::addDocumentDialogs(Dialogs& d)
+{
+    d.openFile = [](QWidget* owner) { return windowsStyleDialog(owner, false); };
+    d.saveFile = [](QWidget* owner) { return windowsStyleDialog(owner, true); };
+    d.newSize = [](QWidget* owner) { return frmNew::ChooseSize(owner); };
+    d.savedNotice = [](QWidget* owner) {
+        frmDone notice(owner);
+        notice.exec();
+    };
+}
 
 void frmMain::setDirtyDoc(bool changed)
 {
@@ -31,26 +128,150 @@ void frmMain::setDirtyDoc(bool changed)
 
 frmMain::SaveResult frmMain::SaveAnimation()
 {
-    notAvailableYet(QStringLiteral("SaveNotAvailable"), QStringLiteral("Saving animations is not available yet."));
-    return SaveResult::Failed;
+    widgets::FilmStrip& strip = *ui_->FilmStrip1;
+    if (!storeFrame(strip.SelectedImage()))
+        return SaveResult::Failed;
+    const document::FileDialogResult chosen = askForFile(dialogs_.saveFile, this);
+    if (!chosen.isConfirmed())
+        return SaveResult::Cancelled;
+    QString target = chosen.path;
+    if (!document::isDocumentPath(target))
+        target += document::kDocumentEnding;
+
+    const tavx::CanvasTavx& c = *ui_->picCanvas;
+    document::SaveRequest request;
+    request.workingFolder = c.TempPath();
+    request.frameCount = strip.ImageCount();
+    for (int i = 0; i < request.frameCount; ++i)
+        request.stripPictures << strip.picture(i);
+    request.background = c.Transparent() ? QImage() : background_;
+    request.record.Transparent = c.Transparent();
+    request.record.FrameSpeed = movalo::State.CurrentFrameSpeed;
+    request.record.LoopCount = movalo::Options.LoopCount;
+    request.soundPath = movalo::State.SoundPath;
+    const QString caption = fileText(QStringLiteral("Saving"), QStringLiteral("Saving"));
+    document::SaveResult result;
+    {
+        ProgressScope progress(*this, caption);
+        request.progress = [this, &caption](double done) {
+            UpdateProgress(static_cast<float>(done), 1.0f, caption);
+        };
+        result = document::WriteDocumentZip(target, request);
+    }
+    // A message after a written archive is about the thumbnail only: the document itself is safe.
+    if (!result.message.isEmpty())
+        showError(result.message, result.detail);
+    if (!result.saved)
+        return SaveResult::Failed;
+    setDirtyDoc(false);
+    if (dialogs_.savedNotice)
+        dialogs_.savedNotice(this);
+    return SaveResult::Saved;
 }
 
-// The document, GIF and AVI readers come with the document commands; until then the file is named and the
-// empty document stays.
-void frmMain::OpenDocument(const QString& path)
+bool frmMain::NewAnimation()
 {
-    notAvailableYet(QStringLiteral("OpenNotAvailable"), QStringLiteral("This kind of file cannot be opened yet."),
-                    path);
+    const SoundKept kept;
+    movalo::State.SoundPath.clear();
+    const std::optional<QSize> size = dialogs_.newSize ? dialogs_.newSize(this) : std::nullopt;
+    if (!size) {
+        kept.restore();
+        return false;
+    }
+    tavx::CanvasTavx& c = *ui_->picCanvas;
+    c.NewPicture(size->width(), size->height());
+    widgets::FilmStrip& strip = *ui_->FilmStrip1;
+    strip.setSelectedImage(0);
+    strip.setFirstImageShown(0);
+    strip.setImageCount(kNewDocumentFrames);
+    SetBackground(raster::Picture(), true);
+    c.UndoClear();
+    setDirtyDoc(false);
+    movalo::State.HasSound = false;
+    return true;
+}
+
+bool frmMain::OpenAnimation()
+{
+    const SoundKept kept;
+    movalo::State.SoundPath.clear();
+    const document::FileDialogResult chosen = askForFile(dialogs_.openFile, this);
+    if (!chosen.isConfirmed()) {
+        kept.restore();
+        return false;
+    }
+    bool opened = false;
+    if (document::isDocumentPath(chosen.path)) {
+        opened = OpenDocument(chosen.path);
+    } else {
+        // The GIF and AVI imports are not there yet: nothing is touched.
+        showError(openErrorText(), QString(), chosen.path);
+    }
+    if (!opened)
+        kept.restore();
+    return opened;
+}
+
+bool frmMain::OpenDocument(const QString& path)
+{
+    tavx::CanvasTavx& c = *ui_->picCanvas;
+    widgets::FilmStrip& strip = *ui_->FilmStrip1;
+    document::DocInfo current;
+    current.Transparent = c.Transparent();
+    current.FrameCount = strip.ImageCount();
+    current.FrameSpeed = movalo::State.CurrentFrameSpeed;
+    current.LoopCount = movalo::Options.LoopCount;
+    // The reader checks the file before it replaces anything in the working folder.
+    const document::OpenResult r = document::OpenDocumentZip(path, c.TempPath(), current);
+    if (!r.opened) {
+        showError(r.message.isEmpty() ? openErrorText() : r.message, r.detail, path);
+        return false;
+    }
+    movalo::State.SoundPath = r.soundPath;
+    movalo::State.HasSound = !r.soundPath.isEmpty();
+    movalo::State.CurrentFrameSpeed = r.record.FrameSpeed;
+    c.setTransparent(r.record.Transparent);
+    if (r.pictureSize.isValid())
+        c.NewPicture(r.pictureSize.width(), r.pictureSize.height());
+    strip.setSelectedImage(0);
+    strip.setImageCount(r.frameCount);
+    strip.setFirstImageShown(0);
+    SetBackground(raster::Picture(r.background), false);
+    if (r.background.isNull())
+        c.setTransparent(r.record.Transparent);
+    c.UndoClear();
+    setDirtyDoc(true);
+    return true;
+}
+
+void frmMain::SetBackground(const raster::Picture& picture, bool newDoc)
+{
+    raster::Surface& thumb = ui_->picThumb;
+    thumb.clear();
+    if (!picture.isNull()) {
+        const QRect r = tavx::thumbnailFit(picture.width(), picture.height(), thumb.width(), thumb.height());
+        raster::drawPicture(thumb, picture, raster::Rect{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+    }
+    tavx::CanvasTavx& c = *ui_->picCanvas;
+    c.setBackgroundPicture(picture);
+    background_ = picture.image();
+    if (newDoc)
+        movalo::KillTempFiles();
+    // The working folder holds the background as the document saves it.
+    const QString file = QDir(c.TempPath()).filePath(document::kBackgroundName);
+    if (picture.isNull())
+        QFile::remove(file);
+    else
+        raster::saveBmp(picture.toSurface(), file);
+    RefreshFilmStrip();
 }
 
 void frmMain::loadGIF_Transparent(const QString& path)
 {
-    notAvailableYet(QStringLiteral("OpenNotAvailable"), QStringLiteral("This kind of file cannot be opened yet."),
-                    path);
+    showError(openErrorText(), QString(), path);
 }
 
 void frmMain::ImportAvi(const QString& path)
 {
-    notAvailableYet(QStringLiteral("OpenNotAvailable"), QStringLiteral("This kind of file cannot be opened yet."),
-                    path);
+    showError(openErrorText(), QString(), path);
 }

@@ -328,16 +328,6 @@ void frmMain::cmdToolButtons_Click(const QString& key)
     }
 }
 
-void frmMain::NewAnimation()
-{
-    notAvailableYet(QStringLiteral("NewNotAvailable"), QStringLiteral("New animations are not available yet."));
-}
-
-void frmMain::OpenAnimation()
-{
-    notAvailableYet(QStringLiteral("OpenAnimNotAvailable"), QStringLiteral("Opening animations is not available yet."));
-}
-
 void frmMain::PreviewAnimation()
 {
     notAvailableYet(QStringLiteral("PlayNotAvailable"), QStringLiteral("Playing animations is not available yet."));

@@ -20,6 +20,9 @@ struct EditorFixture : ProgramFolderFixture {
     // Answers for the questions, taken in order; an empty queue answers No. asked records them by name.
     std::deque<bool> answers;
     QStringList asked;
+    // Answers of the file dialogs, taken in order (an empty queue cancels), and of the size dialog.
+    std::deque<document::FileDialogResult> files;
+    std::optional<QSize> newSize;
     std::shared_ptr<activex::RecordingMessageService> messages = std::make_shared<activex::RecordingMessageService>();
     std::unique_ptr<frmMain> editor;
 
@@ -49,6 +52,21 @@ struct EditorFixture : ProgramFolderFixture {
         d.exitQuestion = [next](QWidget*) { return next("exit"); };
         d.saveQuestion = [next](QWidget*) { return next("save"); };
         d.removeFrameQuestion = [next](QWidget*, const QImage&) { return next("remove"); };
+        auto file = [this](const char* name) {
+            asked << name;
+            if (files.empty())
+                return document::FileDialogResult::cancelled();
+            const document::FileDialogResult f = files.front();
+            files.pop_front();
+            return f;
+        };
+        d.openFile = [file](QWidget*) { return file("open"); };
+        d.saveFile = [file](QWidget*) { return file("saveAs"); };
+        d.newSize = [this](QWidget*) {
+            asked << "size";
+            return newSize;
+        };
+        d.savedNotice = [this](QWidget*) { asked << "done"; };
         return d;
     }
 

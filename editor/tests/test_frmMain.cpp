@@ -82,7 +82,8 @@ private slots:
         QTest::newRow("exit refused") << true << QList<bool>{false} << QStringList{"exit"} << false;
         QTest::newRow("unchanged document") << false << QList<bool>{true} << QStringList{"exit"} << true;
         QTest::newRow("changes dropped") << true << QList<bool>{true, false} << QStringList{"exit", "save"} << true;
-        QTest::newRow("save failed") << true << QList<bool>{true, true} << QStringList{"exit", "save"} << false;
+        QTest::newRow("save cancelled") << true << QList<bool>{true, true} << QStringList{"exit", "save", "saveAs"}
+                                        << false;
     }
     void closeAsksThenClearsTheWorkingFiles()
     {

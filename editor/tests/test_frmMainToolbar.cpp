@@ -83,7 +83,11 @@ private slots:
         QVERIFY(QFile::exists(fx.tempFile("cFrameFore0000.bmp")));
         QTest::mouseClick(key(e, "keyDelete"), Qt::LeftButton);
         QCOMPARE(fx.asked, QStringList{"remove"});
-        for (const char* k : {"keyNew", "keyOpen", "keyPrint", "keyPlay", "keyTween"}) {
+        QTest::mouseClick(key(e, "keyNew"), Qt::LeftButton);
+        QTest::mouseClick(key(e, "keyOpen"), Qt::LeftButton);
+        QCOMPARE(fx.asked, (QStringList{"remove", "size", "open"}));
+        fx.asked = QStringList{"remove"};
+        for (const char* k : {"keyPrint", "keyPlay", "keyTween"}) {
             const size_t before = fx.messages->messages().size();
             QTest::mouseClick(key(e, k), Qt::LeftButton);
             QCOMPARE(fx.messages->messages().size(), before + 1);
@@ -123,9 +127,10 @@ private slots:
         QDialog dialog(&e);
         QKeyEvent ev(QEvent::KeyRelease, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
         QApplication::sendEvent(&dialog, &ev);
-        QVERIFY(fx.messages->messages().empty());
+        QVERIFY(fx.asked.size() == 1);
         release(e, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(fx.messages->messages().size(), size_t(1));
+        QCOMPARE(fx.asked.size(), 2);
+        QCOMPARE(fx.asked.back(), QString("size"));
         QCOMPARE(fx.strip().SelectedImage(), 0);
     }
 

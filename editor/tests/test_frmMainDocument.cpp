@@ -1,0 +1,208 @@
+#include "EditorFixture.h"
+
+#include "core/AppState.h"
+#include "platform/raster/Picture.h"
+
+#include <QDir>
+#include <QToolButton>
+
+namespace {
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The frame files of the working folder, by name, with their bytes.
+QMap<QString, QByteArray> frameFiles()
+{
+    QMap<QString, QByteArray> files;
+    const QDir dir(movalo::GetTempFolder());
+    for (const QString& name : dir.entryList({"cFrameFore*.bmp", "cFrameMask*.bmp"}, QDir::Files))
+        files.insert(name, bytesOf(dir.filePath(name)));
+    return files;
+}
+
+// A background of two halves, so that a stretched or cropped copy shows.
+QImage twoToneBackground()
+{
+    QImage image(200, 100, QImage::Format_RGB32);
+    image.fill(QColor(0, 0, 255));
+    for (int y = 0; y < 100; ++y)
+        for (int x = 100; x < 200; ++x)
+            image.setPixelColor(x, y, QColor(255, 255, 0));
+    return image;
+}
+
+void nextFrame(frmMain& e)
+{
+    QTest::mouseClick(e.findChild<QToolButton*>("cmdNextFrame"), Qt::LeftButton);
+}
+} // namespace
+
+class TestFrmMainDocument : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        movalo::State.SoundPath.clear();
+        movalo::State.HasSound = false;
+    }
+
+    // Drawn, given a background, saved, closed and started again with the file: the same frame files,
+    // background, speed and frame count come back.
+    void savedDocumentComesBackWhole()
+    {
+        EditorFixture fx;
+        frmMain& e = fx.open();
+        fx.strip().setImageCount(3);
+        const QImage background = twoToneBackground();
+        e.SetBackground(raster::Picture(background), false);
+        QCOMPARE(raster::loadPicture(fx.tempFile("BGTav.bmp")).image(), background.convertToFormat(QImage::Format_RGB32));
+        const raster::OleColour colours[] = {0x0000FF, 0x00FF00, 0x800080};
+        for (int i = 0; i < 3; ++i) {
+            if (i > 0)
+                nextFrame(e);
+            fx.draw(colours[i], QRect(20 * i, 10, 50, 60));
+        }
+        e.setDirtyDoc(true);
+        movalo::State.CurrentFrameSpeed = 70;
+
+        const QString path = fx.root.path() + "/film";
+        fx.files.push_back(document::FileDialogResult::confirmed(path));
+        QCOMPARE(e.SaveAnimation(), frmMain::SaveResult::Saved);
+        QCOMPARE(fx.asked, (QStringList{"saveAs", "done"}));
+        QVERIFY(!e.DirtyDoc());
+        QVERIFY(fx.messages->messages().empty());
+        const QMap<QString, QByteArray> saved = frameFiles();
+        QCOMPARE(saved.size(), 6);
+
+        fx.answers = {true};
+        QVERIFY(e.close());
+        QVERIFY(frameFiles().isEmpty());
+        fx.editor.reset();
+        movalo::State.CurrentFrameSpeed = 10;
+
+        frmMain& again = fx.open(path + ".mvla");
+        QVERIFY(fx.messages->messages().empty());
+        QCOMPARE(frameFiles(), saved);
+        QCOMPARE(fx.strip().ImageCount(), 3);
+        QCOMPARE(fx.strip().SelectedImage(), 0);
+        QCOMPARE(movalo::State.CurrentFrameSpeed, 70);
+        QVERIFY(!fx.canvas().Transparent());
+        QCOMPARE(raster::loadPicture(fx.tempFile("BGTav.bmp")).image(), background.convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(fx.canvasPixel(30, 30), std::int32_t(colours[0]));
+        QVERIFY(again.DirtyDoc());
+        // The thumbnails show the background's halves beside the frames.
+        const QImage thumb = fx.strip().picture(2);
+        QCOMPARE(thumb.pixelColor(5, 30), QColor(0, 0, 255));
+        QCOMPARE(thumb.pixelColor(96, 30), QColor(255, 255, 0));
+    }
+
+    // A document that cannot be written is reported; the window stays open with the changes still marked, and
+    // the close road does not let the working files go.
+    void failedSaveKeepsTheDocument()
+    {
+        EditorFixture fx;
+        frmMain& e = fx.open();
+        fx.draw(0x0000FF);
+        e.setDirtyDoc(true);
+        fx.write("notAFolder", "x");
+        const QString target = fx.program + "/notAFolder/film.mvla";
+        fx.files.push_back(document::FileDialogResult::confirmed(target));
+        QCOMPARE(e.SaveAnimation(), frmMain::SaveResult::Failed);
+        QVERIFY(e.DirtyDoc());
+        QVERIFY(!fx.asked.contains("done"));
+        QCOMPARE(fx.messages->messages().size(), size_t(1));
+        QVERIFY(fx.messages->messages().front().text.startsWith("Unable to Save!"));
+        QVERIFY(fx.messages->messages().front().style & activex::vbCritical);
+
+        fx.answers = {true, true};
+        fx.files.push_back(document::FileDialogResult::confirmed(target));
+        QVERIFY(!e.close());
+        QVERIFY(e.isVisible());
+        QVERIFY(QFile::exists(fx.tempFile("cFrameFore0000.bmp")));
+    }
+
+    // An open that is cancelled or cannot be done leaves the document, its sound and the working files alone.
+    void openThatFailsChangesNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("not a zip") << "broken.mvla" << QByteArray("not a zip at all") << true;
+        QTest::newRow("missing") << "gone.mvla" << QByteArray() << true;
+        QTest::newRow("gif not importable yet") << "loop.gif" << QByteArray("GIF89a") << true;
+        QTest::newRow("cancelled") << QString() << QByteArray() << false;
+    }
+    void openThatFailsChangesNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, reported);
+        EditorFixture fx;
+        frmMain& e = fx.open();
+        fx.draw(0x00FF00);
+        nextFrame(e);
+        const QMap<QString, QByteArray> before = frameFiles();
+        QVERIFY(!before.isEmpty());
+        movalo::State.SoundPath = fx.tempFile("currSound.noi");
+        movalo::State.HasSound = true;
+        if (!name.isEmpty()) {
+            if (!content.isEmpty())
+                fx.write(name, content);
+            fx.files.push_back(document::FileDialogResult::confirmed(fx.program + '/' + name));
+        }
+        QVERIFY(!e.OpenAnimation());
+        QCOMPARE(fx.messages->messages().size(), size_t(reported ? 1 : 0));
+        if (reported) {
+            QVERIFY(fx.messages->messages().front().text.startsWith("Unable to Open!"));
+            QVERIFY(fx.messages->messages().front().text.contains(name));
+        }
+        QCOMPARE(frameFiles(), before);
+        QCOMPARE(fx.strip().ImageCount(), 4);
+        QCOMPARE(fx.strip().SelectedImage(), 1);
+        QCOMPARE(movalo::State.SoundPath, fx.tempFile("currSound.noi"));
+        QVERIFY(movalo::State.HasSound);
+        QVERIFY(e.DirtyDoc());
+    }
+
+    // New asks for the size, then starts a blank four-frame document of it without a background; cancelled,
+    // it changes nothing.
+    void newStartsABlankDocumentOfTheChosenSize()
+    {
+        EditorFixture fx;
+        frmMain& e = fx.open();
+        e.SetBackground(raster::Picture(twoToneBackground()), false);
+        fx.draw(0x0000FF);
+        nextFrame(e);
+        e.setDirtyDoc(true);
+        movalo::State.SoundPath = fx.tempFile("currSound.noi");
+        movalo::State.HasSound = true;
+        const QMap<QString, QByteArray> before = frameFiles();
+
+        QVERIFY(!e.NewAnimation());
+        QCOMPARE(frameFiles(), before);
+        QCOMPARE(movalo::State.SoundPath, fx.tempFile("currSound.noi"));
+        QVERIFY(e.DirtyDoc());
+
+        fx.newSize = QSize(240, 180);
+        fx.strip().setImageCount(6);
+        QVERIFY(e.NewAnimation());
+        QCOMPARE(fx.asked, (QStringList{"size", "size"}));
+        QCOMPARE(fx.canvas().PictureWidth(), 240);
+        QCOMPARE(fx.canvas().PictureHeight().toInt(), 180);
+        QCOMPARE(fx.strip().ImageCount(), 4);
+        QCOMPARE(fx.strip().SelectedImage(), 0);
+        QVERIFY(frameFiles().isEmpty());
+        QVERIFY(!QFile::exists(fx.tempFile("BGTav.bmp")));
+        QVERIFY(fx.canvas().Transparent());
+        QCOMPARE(fx.thumbCentre(0), QColor(Qt::white));
+        QVERIFY(!e.DirtyDoc());
+        QVERIFY(movalo::State.SoundPath.isEmpty());
+        QVERIFY(!movalo::State.HasSound);
+    }
+};
+
+QTEST_MAIN(TestFrmMainDocument)
+#include "test_frmMainDocument.moc"
