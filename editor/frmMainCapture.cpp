@@ -83,6 +83,8 @@ QString grabPath(const QString& folder)
 void frmMain::buildCapturePanel()
 {
     frmMainUi& u = *ui_;
+    // The container lies over the side panel and the canvas: nothing of them shows through.
+    u.picCaptureContainer->setAutoFillBackground(true);
     u.pnlCanpture->setStyleSheet(kPanelStyle);
     u.pnlCanpture->setAttribute(Qt::WA_StyledBackground);
     u.lblCaptureInfo->setAlignment(Qt::AlignCenter);
