@@ -306,6 +306,8 @@ void frmMain::closeEvent(QCloseEvent* e)
 void frmMain::unload()
 {
     movalo::State.EditorLoaded = false;
+    // A window closed in capture mode leaves the next one free to enter it.
     ui_->VideoDevice->disconnectDevice();
+    movalo::State.InCaptureMode = false;
     movalo::SaveOptions();
 }

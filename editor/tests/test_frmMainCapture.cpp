@@ -70,8 +70,6 @@ class TestFrmMainCapture : public QObject {
     }
 
 private slots:
-    void cleanup() { movalo::State.InCaptureMode = false; }
-
     // The settings' driver name decides whether a camera is offered: the fake one only under its own name.
     void noCameraFollowsTheChosenDriver_data()
     {
@@ -187,6 +185,12 @@ private slots:
         QVERIFY(fx.canvas().isVisible());
         QVERIFY(child(e, "Toolbar1")->isEnabled());
         QCOMPARE(fx.canvasPixel(), std::int32_t(kRed));
+
+        // Closed in the mode, the window does not leave the next one believing it is on.
+        e.CaptureMode();
+        fx.answers = {true};
+        QVERIFY(e.close());
+        QVERIFY(!movalo::State.InCaptureMode);
     }
 
     // A drawing that cannot be stored keeps the editor out of the mode, and the user is told.
