@@ -15,18 +15,18 @@
 #include "core/StartDecision.h"
 #include "core/frmOptions.h"
 #include "help/ConfirmDialogs.h"
+#include "platform/capture/CaptureDevice.h"
+#include "platform/widgets/ButtonRing.h"
 #include "platform/widgets/FilmStrip.h"
 #include "platform/activex/Units.h"
 #include "platform/win/Folders.h"
 
 #include <QApplication>
-#include <QCameraDevice>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMediaDevices>
 #include <QPushButton>
 #include <QSessionManager>
 
@@ -104,6 +104,7 @@ frmMain::frmMain(QWidget* parent, Dialogs dialogs)
     buildToolBox();
     buildFilmStrip();
     buildCanvas();
+    buildCapturePanel();
     buildProgress();
 
     connectLayout();
@@ -175,20 +176,10 @@ void frmMain::setMeUp()
     c.NewPicture(kNewPictureSide, kNewPictureSide);
 }
 
-int frmMain::FindCameraDriver(const QString& name) const
-{
-    const auto cameras = QMediaDevices::videoInputs();
-    for (int i = 0; i < cameras.size(); ++i)
-        if (cameras[i].description() == name)
-            return i;
-    return -1;
-}
-
 void frmMain::ApplyOptions()
 {
     movalo::launcher::DecryptLanguage(QString());
-    movalo::State.NoCamera =
-        QMediaDevices::videoInputs().isEmpty() || FindCameraDriver(movalo::Options.WebcamDriver) == -1;
+    movalo::State.NoCamera = FindCameraDriver(movalo::Options.WebcamDriver) < 0;
     LoadLanguages();
     movalo::launcher::LoadLanguage();
     if (movalo::State.DialogCancelled) {
@@ -203,7 +194,8 @@ void frmMain::ApplyOptions()
 
 void frmMain::StopAllTimers()
 {
-    // The capture panel's button rings come with the webcam mode; nothing runs before it.
+    if (ui_->cmdDoneRing)
+        ui_->cmdDoneRing->ring().stop();
 }
 
 void frmMain::ShowOptionsDialog()
@@ -305,5 +297,8 @@ void frmMain::closeEvent(QCloseEvent* e)
 void frmMain::unload()
 {
     movalo::State.EditorLoaded = false;
+    // A window closed in capture mode leaves the next one free to enter it.
+    ui_->VideoDevice->disconnectDevice();
+    movalo::State.InCaptureMode = false;
     movalo::SaveOptions();
 }

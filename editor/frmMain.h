@@ -144,6 +144,10 @@ public:
     tavx::CanvasTavx* canvas() const;
     widgets::FilmStrip* filmStrip() const;
 
+    // Webcam capture (frmMainCapture.cpp): the mode in place of the canvas, for the toolbar and the popup.
+    void CaptureMode();
+    void ConnectCamera();
+
 protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -176,7 +180,6 @@ private:
     void cmdLancher_Click();
     QToolButton* toolButton(const QString& key, const char* property) const;
     void PreviewAnimation();
-    void CaptureMode();
     void runKeyCommand(int key, Qt::KeyboardModifiers modifiers);
     // The window-level key table: looks at the editor's own key releases without taking them.
     bool keyReleaseSeen(QObject* watched, QEvent* e);
@@ -234,6 +237,18 @@ private:
     // The background thumbnail with the canvas's background in the frame's rectangle, when it shows one.
     raster::Surface thumbnailBase(const QRect& frameRect);
 
+    // Webcam capture (frmMainCapture.cpp).
+    void buildCapturePanel();
+    void connectCapture();
+    void StartButtonRings();
+    void cmdDone_Click();
+    void cmdExitCapMode_Click();
+    void chkDate_Click();
+    void tmrCaptureNow_Timer();
+    void capturePhoto(const QImage& photo);
+    void tmrCapturePlayer_Timer();
+    void VideoCam_DeviceLost();
+
     // Document (frmMainDocument.cpp).
     static void addDocumentDialogs(Dialogs& d);
     void loadGIF_Transparent(const QString& path);
@@ -252,4 +267,5 @@ private:
     bool inResize_ = false;
     QSize laidOutFor_;
     int inbetweenFirstStage_ = -1; // the stage of the running in-between's first report
+    int capturePreviewFrame_ = 0;  // the frame the capture preview shows next
 };

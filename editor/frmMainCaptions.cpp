@@ -4,8 +4,11 @@
 #include "editor/frmMainUi.h"
 
 #include "core/LanguageTexts.h"
+#include "platform/capture/LiveView.h"
+#include "platform/widgets/PictureButton.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -28,6 +31,9 @@ void frmMain::LoadLanguages()
     for (const ToolKey& k : kToolKeys)
         ui_->cmdToolBox[static_cast<std::size_t>(k.element)]->setToolTip(Caption(tools, QString::fromLatin1(k.key)));
     ui_->PanelTitle1->setText(Caption(QStringLiteral("PanelTitles"), QStringLiteral("Panel1")) + QLatin1Char(' '));
+    ui_->lblPreview->setText(Caption(QStringLiteral("DateCheckBox"), QStringLiteral("LblCapture")));
+    ui_->chkDate->setText(Caption(QStringLiteral("DateCheckBox"), QStringLiteral("Caption")));
+    ui_->cmdDone->setText(Caption(QStringLiteral("Capture Task Buttons"), QStringLiteral("ButtonDone")));
     const QString navigators = QStringLiteral("Frame Navigators");
     ui_->cmdfirstFrame->setToolTip(Caption(navigators, QStringLiteral("FirstFrame")));
     ui_->cmdLastFrame->setToolTip(Caption(navigators, QStringLiteral("LastFrame")));
@@ -42,6 +48,7 @@ void frmMain::LoadLanguages()
     ui_->cmdExit->setToolTip(Caption(toolbar, QStringLiteral("BtnExit")));
     ui_->cmdLancher->setToolTip(Caption(toolbar, QStringLiteral("BtnExtra")));
     ui_->lblCaptureInfo->setText(Caption(QStringLiteral("WebCamWindow"), QStringLiteral("CaptureInfo")));
+    ui_->VideoCam->setToolTip(Caption(QStringLiteral("WebCamWindow"), QStringLiteral("Tooltip")));
     const QString menus = QStringLiteral("Menus");
     ui_->mnuFCut->setText(Caption(menus, QStringLiteral("Cut")));
     ui_->mnuFCopy->setText(Caption(menus, QStringLiteral("Copy")));

@@ -333,11 +333,6 @@ void frmMain::PreviewAnimation()
     notAvailableYet(QStringLiteral("PlayNotAvailable"), QStringLiteral("Playing animations is not available yet."));
 }
 
-void frmMain::CaptureMode()
-{
-    notAvailableYet(QStringLiteral("CameraNotAvailable"), QStringLiteral("The webcam is not available yet."));
-}
-
 void frmMain::AddSoundMode()
 {
     movalo::State.InCaptureMode = false;

@@ -12,10 +12,12 @@
 #include <utility>
 
 class QAction;
+class QCheckBox;
 class QFrame;
 class QMenu;
 class QLabel;
 class QPushButton;
+class QTimer;
 class QToolButton;
 class QWidget;
 namespace tavx {
@@ -28,7 +30,13 @@ class Line3D;
 class cTavxPicker;
 }
 namespace widgets {
+class ButtonRing;
 class FilmStrip;
+class PictureButton;
+}
+namespace movalo::capture {
+class CaptureDevice;
+class LiveView;
 }
 namespace movalo::editor {
 class ThicknessPanel;
@@ -76,6 +84,21 @@ struct frmMainUi {
     QWidget* picCaptureContainer = nullptr;
     QWidget* pnlCanpture = nullptr;
     QLabel* lblCaptureInfo = nullptr;
+
+    // The webcam capture panel.
+    QFrame* pnlTitle = nullptr;
+    QLabel* lblCaptureTitle = nullptr;
+    QToolButton* cmdExitCapMode = nullptr;
+    movalo::capture::LiveView* VideoCam = nullptr;
+    movalo::capture::CaptureDevice* VideoDevice = nullptr;
+    QFrame* picTBContainer2 = nullptr;
+    QLabel* lblPreview = nullptr;
+    QLabel* picCapPreview = nullptr;
+    QCheckBox* chkDate = nullptr;
+    widgets::PictureButton* cmdDone = nullptr;
+    widgets::ButtonRing* cmdDoneRing = nullptr;
+    QTimer* tmrCaptureNow = nullptr;
+    QTimer* tmrCapturePlayer = nullptr;
     tavpim::BarColor* barProgress = nullptr;
     QFrame* pnlCover = nullptr;
     QLabel* imgGhost = nullptr;

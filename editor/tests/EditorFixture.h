@@ -16,6 +16,16 @@
 #include <deque>
 #include <memory>
 
+// Frame colours of the editor tests, and the same colour as Qt gives it back.
+namespace testcolours {
+constexpr raster::OleColour kRed = 0x0000FF;
+constexpr raster::OleColour kGreen = 0x00FF00;
+constexpr raster::OleColour kBlue = 0xFF0000;
+constexpr raster::OleColour kWhite = 0xFFFFFF;
+
+inline QColor qt(raster::OleColour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+} // namespace testcolours
+
 struct EditorFixture : ProgramFolderFixture {
     // Answers for the questions, taken in order; an empty queue answers No. asked records them by name.
     std::deque<bool> answers;

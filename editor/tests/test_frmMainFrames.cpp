@@ -4,14 +4,7 @@
 
 #include <QToolButton>
 
-namespace {
-constexpr raster::OleColour kRed = 0x0000FF;
-constexpr raster::OleColour kGreen = 0x00FF00;
-constexpr raster::OleColour kBlue = 0xFF0000;
-constexpr raster::OleColour kWhite = 0xFFFFFF;
-
-QColor qt(raster::OleColour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-} // namespace
+using namespace testcolours;
 
 class TestFrmMainFrames : public QObject {
     Q_OBJECT
