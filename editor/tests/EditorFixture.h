@@ -6,6 +6,7 @@
 #include "core/CommonFolders.h"
 #include "editor/frmMain.h"
 #include "platform/activex/MessageService.h"
+#include "platform/media/FakeSoundPlayer.h"
 #include "platform/raster/BmpFile.h"
 #include "platform/widgets/FilmStrip.h"
 
@@ -27,6 +28,8 @@ inline QColor qt(raster::OleColour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF,
 } // namespace testcolours
 
 struct EditorFixture : ProgramFolderFixture {
+    // The click sound is recorded, not played: the tests need no sound pipeline.
+    movalo::media::FakeSoundPlayers sounds;
     // Answers for the questions, taken in order; an empty queue answers No. asked records them by name.
     std::deque<bool> answers;
     QStringList asked;
