@@ -1,10 +1,17 @@
 #include "document/FrameStore.h"
 
 #include "canvas/FilePaths.h"
+#include "platform/raster/BmpFile.h"
 #include "platform/raster/FileNames.h"
+#include "platform/raster/Surface.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
 
 #include <utility>
 
@@ -15,6 +22,76 @@ namespace {
 QString asideName(int n, const QString& path)
 {
     return QStringLiteral("~aside%1-").arg(n) + QFileInfo(path).fileName();
+}
+
+// Writes picture as a new file beside path under a random name, given back in temporaryName.
+bool writeBeside(const QString& path, const raster::Surface& picture, QString& temporaryName, QString* error)
+{
+    QFile file;
+    for (int attempt = 0; attempt < 16 && !file.isOpen(); ++attempt) {
+        file.setFileName(path + QStringLiteral(".%1").arg(QRandomGenerator::global()->generate(), 8, 16,
+                                                             QLatin1Char('0')));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && !file.exists())
+            break;
+    }
+    if (!file.isOpen()) {
+        *error = QStringLiteral("\"%1\" cannot be written: %2").arg(path, file.errorString());
+        return false;
+    }
+    temporaryName = file.fileName();
+    const bool written = raster::writeBmp(picture, file) && file.flush();
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError) {
+        *error = QStringLiteral("\"%1\" cannot be written: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+// Puts a whole new pair in place: both files are written beside the old ones first, and the old mask is kept
+// aside until the new foreground is in place, so a failed step leaves the old pair.
+bool writePair(const QString& forePath, const QString& maskFile, const raster::Surface& foreground,
+               const raster::Surface& mask, QString* error)
+{
+    QString foreTemp;
+    QString maskTemp;
+    auto cleanUp = [&] {
+        if (!foreTemp.isEmpty())
+            QFile::remove(foreTemp);
+        if (!maskTemp.isEmpty())
+            QFile::remove(maskTemp);
+        return false;
+    };
+    if (!writeBeside(forePath, foreground, foreTemp, error) ||
+        !writeBeside(maskFile, mask, maskTemp, error))
+        return cleanUp();
+    const auto renameOver = [&](const QString& from, const QString& to) {
+        if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+            return true;
+        *error = QStringLiteral("\"%1\" cannot be written: %2")
+                     .arg(to, QString::fromStdString(std::generic_category().message(errno)));
+        return false;
+    };
+    const QString maskBackup = maskTemp + QStringLiteral(".old");
+    const bool hadMask = QFile::exists(maskFile);
+    if (hadMask && !renameOver(maskFile, maskBackup))
+        return cleanUp();
+    if (!renameOver(maskTemp, maskFile)) {
+        if (hadMask)
+            std::rename(QFile::encodeName(maskBackup).constData(), QFile::encodeName(maskFile).constData());
+        return cleanUp();
+    }
+    maskTemp.clear();
+    if (!renameOver(foreTemp, forePath)) {
+        if (hadMask)
+            std::rename(QFile::encodeName(maskBackup).constData(), QFile::encodeName(maskFile).constData());
+        else
+            QFile::remove(maskFile);
+        return cleanUp();
+    }
+    if (hadMask)
+        QFile::remove(maskBackup);
+    return true;
 }
 } // namespace
 
@@ -163,6 +240,13 @@ FrameStoreResult FrameStore::shiftDown(int k, int count)
     }
     ok = ok && remove(foregroundPath(count - 1)) && remove(maskPath(count - 1));
     return finish(ok);
+}
+
+FrameStoreResult FrameStore::writeFrame(int index, const raster::Surface& foreground, const raster::Surface& mask)
+{
+    FrameStoreResult result;
+    result.ok = writePair(foregroundPath(index), maskPath(index), foreground, mask, &result.error);
+    return result;
 }
 
 } // namespace movalo

@@ -6,6 +6,10 @@
 
 #include <vector>
 
+namespace raster {
+class Surface;
+}
+
 namespace movalo {
 
 // What an operation did: ok, or the reason it stopped and whether the folder is back as it was.
@@ -31,6 +35,9 @@ public:
     // moves up one, each file on its own so that a half pair keeps its gap. source -1 leaves the gap blank; any
     // other source's files are then copied to first.
     FrameStoreResult shiftUp(int first, int count, int source);
+    // Writes a whole new pair for frame index: both files are written beside the old ones first, and a failed step
+    // leaves the old pair (the old mask is kept aside until the new foreground is in place).
+    FrameStoreResult writeFrame(int index, const raster::Surface& foreground, const raster::Surface& mask);
     // Removes frame k of count frames: the later frames move down one, each file on its own, and no pair stays
     // at count - 1.
     FrameStoreResult shiftDown(int k, int count);

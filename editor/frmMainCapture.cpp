@@ -249,9 +249,14 @@ void frmMain::capturePhoto(const QImage& photo)
     const raster::Surface fore = raster::Surface::fromImage(
         photo.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32));
     const raster::Surface mask(w, h, raster::kBlack);
-    const movalo::FrameStore store = frameStore();
-    if (!raster::saveBmp(fore, store.foregroundPath(n)) || !raster::saveBmp(mask, store.maskPath(n)))
+    const movalo::FrameStoreResult written = frameStore().writeFrame(n, fore, mask);
+    if (!written.ok) {
+        activex::messageBox(movalo::Message(QStringLiteral("FrameNotSaved"),
+                                            QStringLiteral("The frame could not be saved.")) +
+                                QStringLiteral("\n") + written.error,
+                            activex::vbOKOnly | activex::vbExclamation, QStringLiteral("Movalo"));
         return;
+    }
     loadFrame(n);
     strip.setPicture(n, c.ThumbPicture().image());
     setDirtyDoc(true);

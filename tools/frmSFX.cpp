@@ -1,11 +1,11 @@
 #include "tools/frmSFX.h"
 
-#include "canvas/FilePaths.h"
+#include "canvas/FrameComposition.h"
 #include "core/DialogChrome.h"
+#include "document/FrameStore.h"
 #include "core/LanguageTexts.h"
 #include "platform/activex/Units.h"
 #include "platform/effects/EffectTable.h"
-#include "platform/raster/Blit.h"
 #include "platform/raster/BmpFile.h"
 #include "platform/raster/FileNames.h"
 #include "platform/widgets/PictureView.h"
@@ -16,13 +16,9 @@
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QProgressBar>
-#include <QRandomGenerator>
 #include <QScrollArea>
 #include <QToolButton>
 
-#include <cerrno>
-#include <cstdio>
-#include <system_error>
 
 namespace {
 
@@ -55,28 +51,6 @@ void messageBox(QWidget* window, const QString& text)
 }
 
 // A file beside path under a fresh name, not yet used by anyone.
-bool writeBeside(const QString& path, const raster::Surface& picture, QString& temporaryName, QString* error)
-{
-    QFile file;
-    for (int attempt = 0; attempt < 16 && !file.isOpen(); ++attempt) {
-        file.setFileName(path + QStringLiteral(".%1").arg(QRandomGenerator::global()->generate(), 8, 16,
-                                                             QLatin1Char('0')));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && !file.exists())
-            break;
-    }
-    if (!file.isOpen()) {
-        *error = QStringLiteral("\"%1\" cannot be written: %2").arg(path, file.errorString());
-        return false;
-    }
-    temporaryName = file.fileName();
-    const bool written = raster::writeBmp(picture, file) && file.flush();
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError) {
-        *error = QStringLiteral("\"%1\" cannot be written: %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -182,9 +156,7 @@ QImage frmSFX::FrameOverWhite(const raster::Surface& foreground, const raster::S
     raster::Surface frame(foreground.width(), foreground.height(), raster::kWhite);
     if (frame.isNull())
         return {};
-    frame.clear();
-    raster::bitBlt(frame, 0, 0, frame.width(), frame.height(), mask, 0, 0, raster::Rop::MergePaint);
-    raster::bitBlt(frame, 0, 0, frame.width(), frame.height(), foreground, 0, 0, raster::Rop::SrcAnd);
+    tavx::composeFrame(frame, QRect(0, 0, frame.width(), frame.height()), tavx::FrameBase{}, mask, foreground);
     return frame.image();
 }
 
@@ -259,53 +231,15 @@ void frmSFX::Cancel() { reject(); }
 
 bool frmSFX::writeFramePair(QString* error) const
 {
-    const QString forePath = raster::joinFolder(workingFolder_, tavx::frameForegroundName(frameIndex_));
-    const QString maskPath = raster::joinFolder(workingFolder_, tavx::frameMaskName(frameIndex_));
-    QString foreTemp;
-    QString maskTemp;
-    auto cleanUp = [&] {
-        if (!foreTemp.isEmpty())
-            QFile::remove(foreTemp);
-        if (!maskTemp.isEmpty())
-            QFile::remove(maskTemp);
-        return false;
-    };
     if (picCanvas_->picture().isNull()) {
         *error = QStringLiteral("There is no picture to write.");
         return false;
     }
-    if (!writeBeside(forePath, raster::Surface::fromImage(picCanvas_->picture()), foreTemp, error) ||
-        !writeBeside(maskPath, raster::Surface::fromImage(mask_), maskTemp, error))
-        return cleanUp();
-    // Both files are whole before either replaces the frame's pair; the old mask is kept aside until the new
-    // foreground is in place, so a failed step leaves the old pair.
-    const auto renameOver = [&](const QString& from, const QString& to) {
-        if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
-            return true;
-        *error = QStringLiteral("\"%1\" cannot be written: %2")
-                     .arg(to, QString::fromStdString(std::generic_category().message(errno)));
-        return false;
-    };
-    const QString maskBackup = maskTemp + QStringLiteral(".old");
-    const bool hadMask = QFile::exists(maskPath);
-    if (hadMask && !renameOver(maskPath, maskBackup))
-        return cleanUp();
-    if (!renameOver(maskTemp, maskPath)) {
-        if (hadMask)
-            std::rename(QFile::encodeName(maskBackup).constData(), QFile::encodeName(maskPath).constData());
-        return cleanUp();
-    }
-    maskTemp.clear();
-    if (!renameOver(foreTemp, forePath)) {
-        if (hadMask)
-            std::rename(QFile::encodeName(maskBackup).constData(), QFile::encodeName(maskPath).constData());
-        else
-            QFile::remove(maskPath);
-        return cleanUp();
-    }
-    if (hadMask)
-        QFile::remove(maskBackup);
-    return true;
+    const movalo::FrameStoreResult written = movalo::FrameStore(workingFolder_).writeFrame(
+        frameIndex_, raster::Surface::fromImage(picCanvas_->picture()), raster::Surface::fromImage(mask_));
+    if (!written.ok)
+        *error = written.error;
+    return written.ok;
 }
 
 void frmSFX::Apply()
