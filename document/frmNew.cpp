@@ -31,10 +31,7 @@ constexpr int kRingNo = 2;
 constexpr int kMaxDigits = 6;
 constexpr int kPictureScale = 8; // size pictures: one pixel per 8 of the animation
 
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
-}
+using activex::twipsRect;
 
 template <typename W>
 W* place(W* widget, const char* name, QRect geometry)

@@ -1,7 +1,6 @@
 #include "gifwizard/SmallShell.h"
 
 #include "gifwizard/frmAbout.h"
-#include "platform/activex/Units.h"
 #include "platform/win/Folders.h"
 #include "platform/win/IniFile.h"
 
@@ -53,12 +52,6 @@ QString ReadINI(const QString& file, const QString& section, const QString& key,
 QString LangText(const QString& key, const QString& defaultValue)
 {
     return ReadINI(win::programFileForReading(QStringLiteral("Language.ini")), kSection, key, defaultValue);
-}
-
-QRect twipsRect(int x, int y, int w, int h)
-{
-    using activex::twipsToPixels;
-    return {twipsToPixels(x), twipsToPixels(y), twipsToPixels(w), twipsToPixels(h)};
 }
 
 QString versionLine(int major, int minor, int revision, const QString& comments)

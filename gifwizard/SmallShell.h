@@ -1,6 +1,8 @@
 #pragma once
 // What the wizard and the viewer share: their language texts, version line, the About entry of the main window
 // and the dialogs they show (replaceable, so that tests answer them).
+#include "platform/activex/Units.h"
+
 #include <QObject>
 #include <QRect>
 #include <QString>
@@ -22,8 +24,8 @@ QString LangText(const QString& key, const QString& defaultValue);
 inline const QString kWizardProduct = QStringLiteral("Movalo Express");
 inline const QString kViewerProduct = QStringLiteral("Loopet");
 
-// A place and size given in twips, in pixels.
-QRect twipsRect(int x, int y, int w, int h);
+// Places and sizes of the windows are given in twips.
+using activex::twipsRect;
 
 QString versionLine(int major, int minor, int revision, const QString& comments);
 // The line of this build.

@@ -13,10 +13,7 @@
 namespace {
 using activex::twipsToPixels;
 
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
-}
+using activex::twipsRect;
 
 } // namespace
 

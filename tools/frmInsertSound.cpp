@@ -36,10 +36,7 @@ constexpr int kClipPlaces[frmInsertSound::kClipCount][2] = {{120, 480},  {975, 4
 constexpr int kFrameLeftTwips = 240;
 constexpr int kFrameTopTwips = 1080;
 
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
-}
+using activex::twipsRect;
 
 // A speaker with sound waves; number > 0 adds the clip's number beside it.
 QPixmap speakerPicture(int size, int number, const QColor& colour)
