@@ -47,12 +47,8 @@ document::FrameSource drawDocument(const QString& folder)
 {
     for (int i = 0; i < kFrames; ++i) {
         const QImage fore = drawing(i, kWidth, kHeight, false);
-        QImage mask(fore.size(), QImage::Format_RGB32);
-        for (int y = 0; y < fore.height(); ++y)
-            for (int x = 0; x < fore.width(); ++x)
-                mask.setPixel(x, y, fore.pixel(x, y) == qRgb(255, 255, 255) ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
         saveBmp(fore, folder + '/' + tavx::frameForegroundName(i));
-        saveBmp(mask, folder + '/' + tavx::frameMaskName(i));
+        saveBmp(drawnMask(fore), folder + '/' + tavx::frameMaskName(i));
     }
     QImage sky = drawing(0, kWidth, kHeight, true);
     return {folder, kFrames, {kWidth, kHeight}, false, sky};
