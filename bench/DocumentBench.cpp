@@ -25,12 +25,8 @@ QStringList drawFrames(const QString& folder, int count)
     QStringList names;
     for (int i = 0; i < count; ++i) {
         const QImage fore = drawing(i % 100, 640, 480, false);
-        QImage mask(fore.size(), QImage::Format_RGB32);
-        for (int y = 0; y < fore.height(); ++y)
-            for (int x = 0; x < fore.width(); ++x)
-                mask.setPixel(x, y, fore.pixel(x, y) == qRgb(255, 255, 255) ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
         saveBmp(fore, folder + '/' + tavx::frameForegroundName(i));
-        saveBmp(mask, folder + '/' + tavx::frameMaskName(i));
+        saveBmp(drawnMask(fore), folder + '/' + tavx::frameMaskName(i));
         names << tavx::frameForegroundName(i) << tavx::frameMaskName(i);
     }
     return names;

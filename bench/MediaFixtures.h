@@ -46,6 +46,16 @@ inline QImage drawing(int frame, int width, int height, bool sky)
     return image;
 }
 
+// The mask of a drawing as the canvas keeps it: black where it paints, white where it is white.
+inline QImage drawnMask(const QImage& fore)
+{
+    QImage mask(fore.size(), QImage::Format_RGB32);
+    for (int y = 0; y < fore.height(); ++y)
+        for (int x = 0; x < fore.width(); ++x)
+            mask.setPixel(x, y, fore.pixel(x, y) == qRgb(255, 255, 255) ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    return mask;
+}
+
 inline void saveBmp(const QImage& image, const QString& path)
 {
     raster::saveBmp(raster::Surface::fromImage(image), path);

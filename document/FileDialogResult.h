@@ -11,6 +11,9 @@ struct FileDialogResult {
     enum class Kind { Confirmed, Cancelled, SwitchStyle };
     Kind kind = Kind::Cancelled;
     QString path; // the chosen file, only when confirmed
+    // The save dialog's choice of copies, its filter entry counted from 1 (1 GIF, 2 GIF and web page, 3 none);
+    // 0 for a dialog without choices, which writes the GIF copy.
+    int saveChoice = 0;
 
     static FileDialogResult confirmed(const QString& path) { return {Kind::Confirmed, path}; }
     static FileDialogResult cancelled() { return {Kind::Cancelled, {}}; }

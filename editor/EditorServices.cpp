@@ -30,4 +30,10 @@ void StopAllTimers()
         e->StopAllTimers();
 }
 
+void LoadGif(const QString& path)
+{
+    if (frmMain* e = LoadedEditor())
+        e->loadGIF_Transparent(path);
+}
+
 } // namespace movalo::editor

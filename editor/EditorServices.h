@@ -1,6 +1,7 @@
 #pragma once
 // The main editor's services for other windows; safe when no editor is loaded, and they never touch its widgets.
 class frmMain;
+class QString;
 
 namespace movalo::editor {
 
@@ -13,5 +14,7 @@ void setLoadedEditor(frmMain* editor);
 void RemoveFrames();
 // Stops the loaded editor's timers; nothing without one.
 void StopAllTimers();
+// Opens an animated GIF as the loaded editor's frames (the help window's examples); nothing without one.
+void LoadGif(const QString& path);
 
 } // namespace movalo::editor

@@ -241,7 +241,7 @@ void frmMain::openStartupFile()
         loadGIF_Transparent(path);
         break;
     case movalo::StartupFileKind::Avi:
-        ImportAvi(path);
+        LoadAviWithImageControl(path);
         break;
     case movalo::StartupFileKind::None:
         break;

@@ -30,6 +30,9 @@ class frmVideos;
 namespace movalo {
 class FrameStore;
 }
+namespace document {
+struct FrameSource;
+}
 namespace raster {
 class Surface;
 class Picture;
@@ -106,6 +109,12 @@ public:
     // The one way to set the background (a null picture for none): canvas, working file and thumbnails.
     // newDoc also clears the working folder's frame files first.
     void SetBackground(const raster::Picture& picture, bool newDoc);
+
+    // Imports (frmMainExport.cpp): an animated GIF as the frames of a new document (also for the help window);
+    // a video doubled in size (the open command) or at its own size into the strip (the start-up file).
+    void loadGIF_Transparent(const QString& path);
+    void LoadAviWithReader(const QString& path);
+    void LoadAviWithImageControl(const QString& path);
 
     // Layout (frmMainLayout.cpp).
     void ReSizeMe();
@@ -251,8 +260,14 @@ private:
 
     // Document (frmMainDocument.cpp).
     static void addDocumentDialogs(Dialogs& d);
-    void loadGIF_Transparent(const QString& path);
-    void ImportAvi(const QString& path);
+
+    // Imports and exports (frmMainExport.cpp).
+    enum class ImportRoad { Gif, OpenGif, OpenAvi, StartupAvi };
+    // Checks the file, then writes its frames and shows them; false when nothing was imported.
+    bool importFrames(const QString& path, ImportRoad road);
+    document::FrameSource frameSource() const;
+    // The copies a save writes after the archive: the AVI with a sound, then the GIF and its web page as chosen.
+    void writeCopies(const QString& documentPath, int saveChoice);
 
     std::unique_ptr<frmMainUi> ui_;
     Dialogs dialogs_;

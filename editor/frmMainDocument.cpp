@@ -9,6 +9,7 @@
 #include "core/CommonFolders.h"
 #include "core/LanguageTexts.h"
 #include "core/Options.h"
+#include "core/StartDecision.h"
 #include "document/DocumentFile.h"
 #include "document/frmNew.h"
 #include "help/ConfirmDialogs.h"
@@ -84,7 +85,10 @@ document::FileDialogResult windowsStyleDialog(QWidget* owner, bool save)
     // Escape and the window manager's close reject the dialog: a cancel.
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return document::FileDialogResult::cancelled();
-    return document::FileDialogResult::confirmed(dialog.selectedFiles().constFirst());
+    document::FileDialogResult result = document::FileDialogResult::confirmed(dialog.selectedFiles().constFirst());
+    if (save)
+        result.saveChoice = static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1;
+    return result;
 }
 
 document::FileDialogResult askForFile(const std::function<document::FileDialogResult(QWidget*)>& dialog,
@@ -163,6 +167,7 @@ frmMain::SaveResult frmMain::SaveAnimation()
         showError(result.message, result.detail);
     if (!result.saved)
         return SaveResult::Failed;
+    writeCopies(target, chosen.saveChoice);
     setDirtyDoc(false);
     if (dialogs_.savedNotice)
         dialogs_.savedNotice(this);
@@ -201,15 +206,30 @@ bool frmMain::OpenAnimation()
         return false;
     }
     bool opened = false;
-    if (document::isDocumentPath(chosen.path)) {
+    switch (movalo::KindOfStartupFile(chosen.path)) {
+    case movalo::StartupFileKind::Document:
         opened = OpenDocument(chosen.path);
-    } else {
-        // The GIF and AVI imports are not there yet: nothing is touched.
+        break;
+    case movalo::StartupFileKind::Gif:
+        opened = importFrames(chosen.path, ImportRoad::OpenGif);
+        break;
+    case movalo::StartupFileKind::Avi:
+        opened = importFrames(chosen.path, ImportRoad::OpenAvi);
+        break;
+    case movalo::StartupFileKind::None:
         showError(openErrorText(), QString(), chosen.path);
+        break;
     }
-    if (!opened)
+    if (!opened) {
         kept.restore();
-    return opened;
+        return false;
+    }
+    if (!document::isDocumentPath(chosen.path)) {
+        // An imported animation brings no sound; the old one went with the working files.
+        movalo::State.HasSound = false;
+        ui_->picCanvas->UndoClear();
+    }
+    return true;
 }
 
 bool frmMain::OpenDocument(const QString& path)
@@ -264,14 +284,4 @@ void frmMain::SetBackground(const raster::Picture& picture, bool newDoc)
     else
         raster::saveBmp(picture.toSurface(), file);
     RefreshFilmStrip();
-}
-
-void frmMain::loadGIF_Transparent(const QString& path)
-{
-    showError(openErrorText(), QString(), path);
-}
-
-void frmMain::ImportAvi(const QString& path)
-{
-    showError(openErrorText(), QString(), path);
 }

@@ -132,7 +132,7 @@ private slots:
         QTest::addColumn<bool>("reported");
         QTest::newRow("not a zip") << "broken.mvla" << QByteArray("not a zip at all") << true;
         QTest::newRow("missing") << "gone.mvla" << QByteArray() << true;
-        QTest::newRow("gif not importable yet") << "loop.gif" << QByteArray("GIF89a") << true;
+        QTest::newRow("broken gif") << "loop.gif" << QByteArray("GIF89a") << true;
         QTest::newRow("cancelled") << QString() << QByteArray() << false;
     }
     void openThatFailsChangesNothing()

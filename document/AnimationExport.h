@@ -1,0 +1,77 @@
+#pragma once
+// The copies written beside a saved animation: the animated GIF (also the simple editor's GIF) and, with a sound,
+// the AVI. Both compose each frame from the working folder's frame files over what lies under the document.
+#include "platform/raster/Surface.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+namespace gif {
+class GifMaker;
+}
+
+namespace document {
+
+// What a document's frames are made of, as the editor holds them.
+struct FrameSource {
+    QString workingFolder;
+    int frameCount = 0;   // the film strip's image count
+    QSize pictureSize;    // the canvas's picture size
+    bool transparent = false;
+    QImage background;    // at its own size; null for none
+};
+
+// Steps done of total, for a progress display.
+using ExportProgress = std::function<void(int done, int total)>;
+
+// Cyan: the colour under a transparent document's frames; the reduction to 256 colours turns it into
+// kReducedKeyColour, the colour that marks the transparent entry of each GIF image.
+constexpr raster::OleColour kGifKeyColour = 0xFFFF00;
+constexpr int kReducedKeyColour = 4 + 256 * 254 + 65536 * 252;
+
+// Composes the frames of a document one after the other at a size: the base (the background stretched, else
+// the empty colour) laid down once, then per frame the mask and the foreground stretched over it.
+class FrameComposer {
+public:
+    // bothLayers: a frame shows its layers only when both files exist (else when its foreground exists).
+    FrameComposer(const FrameSource& source, QSize size, raster::OleColour emptyColour, bool useBackground,
+                  bool bothLayers);
+    // Frame i's picture; valid until the next call.
+    const raster::Surface& compose(int i);
+
+private:
+    QString folder_;
+    raster::Surface base_;
+    raster::Surface frame_;
+    bool bothLayers_;
+};
+
+// The composite frame file of the GIF export, and its 256-colour copy, in the working folder.
+QString compositeFramePath(const QString& workingFolder, int index);
+QString reducedFramePath(const QString& workingFolder, int index);
+
+// The lowest entry 0..255 of image frameIndex whose colour is colour (red + 256 green + 65536 blue), or -1;
+// colour -1 finds the first entry past the end of the image's colour table.
+int FindPaletteIndex(const gif::GifMaker& maker, int frameIndex, int colour);
+
+// Writes the animated GIF at path: every frame composed at the picture size over the key colour (a transparent
+// document, whose empty areas come out transparent), the background, or white; reduced to 256 colours; the delay
+// from the frame speed and the loop count from the setting. Failures are reported to the user as they happen; the
+// frames added before a failed reduction are written. True when a file was written.
+bool ExportGif(const QString& path, const FrameSource& source, int frameSpeed, int loopSetting,
+               const ExportProgress& progress = {});
+
+// The AVI copy's frame size: half the picture's, halves to even, at least 1.
+QSize aviFrameSize(QSize pictureSize);
+// Frames a second for a frame speed: 1000 / (delay x 10), halves to even.
+int aviFrameRate(int frameSpeed);
+
+// Writes the AVI at path with the sound at soundPath: every frame composed at half size over the background (white
+// without one), as Microsoft Video 1. A failure is reported once and leaves no file behind. True when written.
+bool BuildAVI2(const QString& path, const FrameSource& source, int frameSpeed, const QString& soundPath,
+               const ExportProgress& progress = {});
+
+} // namespace document

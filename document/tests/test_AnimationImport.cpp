@@ -1,0 +1,239 @@
+// GIFs and videos opened as frame pairs: exact pixels, transparency per frame, stale pairs, and files refused before
+// anything of the open document changes.
+#include "document/AnimationImport.h"
+
+#include "canvas/FilePaths.h"
+#include "document/AnimationExport.h"
+#include "platform/activex/MessageService.h"
+#include "platform/gif/GifMaker.h"
+#include "platform/raster/BmpFile.h"
+#include "platform/raster/IndexedBmp.h"
+#include "platform/raster/Picture.h"
+#include "platform/testing/OutsideTool.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using testing_tools::runTool;
+
+namespace {
+
+constexpr QRgb kGreen = 0xFF00FF00;
+constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr QRgb kBlack = 0xFF000000;
+
+struct ImportFixture : ::testing::Test {
+    QTemporaryDir dir;
+    QString folder = dir.path() + "/work";
+    QString files = dir.path();
+
+    ImportFixture() { QDir().mkpath(folder); }
+
+    QImage fore(int i) const { return raster::loadPicture(QDir(folder).filePath(tavx::frameForegroundName(i))).image(); }
+    QImage mask(int i) const { return raster::loadPicture(QDir(folder).filePath(tavx::frameMaskName(i))).image(); }
+    bool hasPair(int i) const { return QFileInfo::exists(QDir(folder).filePath(tavx::frameForegroundName(i))); }
+
+    // A GIF of 4 x 2 frames: each frame's palette is {green, red, blue}; row 0 = green red, row 1 = blue green.
+    // transparentGreen[i] makes green frame i's transparent colour.
+    QString makeGif(const QString& name, std::initializer_list<bool> transparentGreen) const
+    {
+        gif::GifMaker maker;
+        const QString path = files + '/' + name;
+        EXPECT_TRUE(maker.CreateGIF(path, 0));
+        int i = 0;
+        for (bool t : transparentGreen) {
+            raster::IndexedPicture p;
+            p.width = 2;
+            p.height = 2;
+            p.indices = {0, 1, 2, 0};
+            p.palette = {qRgb(0, 255, 0), qRgb(255, 0, 0), qRgb(0, 0, 255)};
+            const QString bmp = files + QStringLiteral("/f%1.bmp").arg(i);
+            QFile f(bmp);
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(raster::encodeIndexedBmp(p));
+            f.close();
+            EXPECT_TRUE(maker.AddBmp(bmp, 10, t ? 0 : -1));
+            ++i;
+        }
+        EXPECT_TRUE(maker.CloseGIF());
+        return path;
+    }
+
+    // A lossless video of 160 x 120 made by the ffmpeg tool.
+    QString makeAvi(const QString& name, int frames) const
+    {
+        const QString path = files + '/' + name;
+        const testing_tools::ToolRun run = runTool(
+            "ffmpeg", {"-v", "error", "-nostdin", "-y", "-f", "lavfi", "-i", "testsrc=size=160x120:rate=10", "-frames:v",
+                       QString::number(frames), "-c:v", "rawvideo", "-pix_fmt", "bgr24", path});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        return path;
+    }
+    QImage ffmpegFrame(const QString& path, int index) const
+    {
+        const testing_tools::ToolRun run = runTool(
+            "ffmpeg", {"-v", "error", "-nostdin", "-i", path, "-vf", QStringLiteral("select=eq(n\\,%1)").arg(index),
+                       "-frames:v", "1", "-f", "rawvideo", "-pix_fmt", "rgb24", "-"});
+        return QImage(reinterpret_cast<const uchar*>(run.out.constData()), 160, 120, 480, QImage::Format_RGB888)
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    void writeOldPair(int i) const
+    {
+        raster::saveBmp(raster::Surface(5, 5, 0x123456), QDir(folder).filePath(tavx::frameForegroundName(i)));
+        raster::saveBmp(raster::Surface(5, 5, raster::kBlack), QDir(folder).filePath(tavx::frameMaskName(i)));
+    }
+};
+
+} // namespace
+
+TEST_F(ImportFixture, GifFramesBecomePairsWithTheirTransparency)
+{
+    // Frames 0 and 2 make green transparent, frame 1 has no transparent colour.
+    const QString gif = makeGif("three.gif", {true, false, true});
+    for (int i = 0; i < 6; ++i)
+        writeOldPair(i);
+    std::vector<std::pair<int, int>> progress;
+    bool told = false;
+    document::ImportSteps steps;
+    steps.beforeWriting = [&] { told = true; };
+    steps.progress = [&](int done, int total) { progress.emplace_back(done, total); };
+    const document::ImportResult r = document::ImportGif(gif, folder, steps);
+    ASSERT_TRUE(r.imported) << r.detail.toStdString();
+    EXPECT_TRUE(told);
+    EXPECT_EQ(r.frameCount, 3);
+    EXPECT_EQ(r.pictureSize, QSize(2, 2));
+    EXPECT_EQ(progress.back(), std::make_pair(2, 3)) << "the bar ends at 66";
+
+    for (int i : {0, 2}) {
+        EXPECT_EQ(fore(i).pixel(0, 0), kWhite) << i;
+        EXPECT_EQ(mask(i).pixel(0, 0), kWhite) << i;
+        EXPECT_EQ(fore(i).pixel(1, 0), qRgb(255, 0, 0)) << i;
+        EXPECT_EQ(mask(i).pixel(1, 0), kBlack) << i;
+        EXPECT_EQ(fore(i).pixel(0, 1), qRgb(0, 0, 255)) << i;
+        EXPECT_EQ(mask(i).pixel(1, 1), kWhite) << i;
+    }
+    EXPECT_EQ(fore(1).pixel(0, 0), kGreen);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            EXPECT_EQ(mask(1).pixel(x, y), kBlack);
+    // The old document's later pairs are gone: a new frame at the end starts blank.
+    for (int i = 3; i < 6; ++i)
+        EXPECT_FALSE(hasPair(i)) << i;
+    EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath(tavx::frameMaskName(5))));
+}
+
+TEST_F(ImportFixture, RefusedFilesChangeNothing)
+{
+    writeOldPair(0);
+    writeOldPair(1);
+    const QByteArray before = [&] {
+        QFile f(QDir(folder).filePath(tavx::frameForegroundName(0)));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    QFile junk(files + "/junk.gif");
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("GIF89a this is not an animation at all");
+    junk.close();
+    QFile cut(files + "/cut.avi");
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(QByteArray("RIFF\x10\x00\x00\x00" "AVI LIST", 16));
+    cut.close();
+
+    bool told = false;
+    document::ImportSteps steps;
+    steps.beforeWriting = [&] { told = true; };
+    const document::ImportResult single = document::ImportGif(makeGif("one.gif", {true}), folder, steps);
+    EXPECT_FALSE(single.imported);
+    EXPECT_TRUE(single.notice);
+    EXPECT_EQ(single.message, "Not an animation");
+    for (const document::ImportResult& r :
+         {document::ImportGif(files + "/junk.gif", folder, steps), document::ImportGif(files + "/none.gif", folder, steps),
+          document::ImportAvi(files + "/cut.avi", folder, true, steps),
+          document::ImportAvi(files + "/junk.gif", folder, false, steps)}) {
+        EXPECT_FALSE(r.imported);
+        EXPECT_FALSE(r.notice);
+        EXPECT_EQ(r.message, "Unable to Open!");
+    }
+    EXPECT_FALSE(told);
+    QFile f(QDir(folder).filePath(tavx::frameForegroundName(0)));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+    EXPECT_TRUE(hasPair(1));
+}
+
+TEST_F(ImportFixture, ExportedGifComesBackWithItsMasks)
+{
+    const QSize size(30, 20);
+    QDir().mkpath(files + "/doc");
+    const QString doc = files + "/doc";
+    for (int i = 0; i < 3; ++i) {
+        raster::Surface f(size.width(), size.height(), raster::kWhite);
+        raster::Surface m(size.width(), size.height(), raster::kWhite);
+        for (int y = 2 + i; y < 12 + i; ++y)
+            for (int x = 3 * i; x < 3 * i + 8; ++x) {
+                f.setPixel(x, y, 0x0000FF);
+                m.setPixel(x, y, raster::kBlack);
+            }
+        raster::saveBmp(f, QDir(doc).filePath(tavx::frameForegroundName(i)));
+        raster::saveBmp(m, QDir(doc).filePath(tavx::frameMaskName(i)));
+    }
+    activex::setMessageService(std::make_shared<activex::RecordingMessageService>());
+    ASSERT_TRUE(document::ExportGif(files + "/round.gif", {doc, 3, size, true, {}}, 50, 0));
+    activex::setMessageService(nullptr);
+    const document::ImportResult r = document::ImportGif(files + "/round.gif", folder);
+    ASSERT_TRUE(r.imported);
+    ASSERT_EQ(r.frameCount, 3);
+    for (int i = 0; i < 3; ++i) {
+        const QImage original = raster::loadPicture(QDir(doc).filePath(tavx::frameMaskName(i))).image();
+        EXPECT_EQ(mask(i), original) << "frame " << i;
+        EXPECT_EQ(fore(i).pixel(3 * i + 1, 5), qRgb(252, 2, 4));
+    }
+}
+
+TEST_F(ImportFixture, VideoFramesDoubledOrAtTheirSize)
+{
+    const QString avi = makeAvi("ten.avi", 10);
+    for (int i = 0; i < 14; ++i)
+        writeOldPair(i);
+    std::vector<std::pair<int, int>> progress;
+    document::ImportSteps steps;
+    steps.progress = [&](int done, int total) { progress.emplace_back(done, total); };
+    document::ImportResult r = document::ImportAvi(avi, folder, true, steps);
+    ASSERT_TRUE(r.imported) << r.detail.toStdString();
+    EXPECT_EQ(r.frameCount, 10);
+    EXPECT_EQ(r.pictureSize, QSize(320, 240));
+    EXPECT_EQ(progress.back(), std::make_pair(9, 9)) << "the bar reaches 100";
+    for (int i : {0, 7}) {
+        const QImage source = ffmpegFrame(avi, i);
+        const QImage f = fore(i);
+        ASSERT_EQ(f.size(), QSize(320, 240));
+        for (int y = 0; y < 240; y += 7)
+            for (int x = 0; x < 320; x += 5)
+                ASSERT_EQ(f.pixel(x, y), source.pixel(x / 2, y / 2)) << i << ": " << x << "," << y;
+        const QImage m = mask(i);
+        EXPECT_EQ(m.pixel(0, 0), kBlack);
+        EXPECT_EQ(m.pixel(319, 239), kBlack);
+    }
+    EXPECT_FALSE(hasPair(10));
+    EXPECT_FALSE(hasPair(13));
+
+    r = document::ImportAvi(avi, folder, false);
+    ASSERT_TRUE(r.imported);
+    EXPECT_EQ(r.pictureSize, QSize(160, 120));
+    EXPECT_EQ(fore(3), ffmpegFrame(avi, 3));
+
+    progress.clear();
+    r = document::ImportAvi(makeAvi("one.avi", 1), folder, true, steps);
+    ASSERT_TRUE(r.imported);
+    EXPECT_EQ(r.frameCount, 1);
+    EXPECT_EQ(progress.back(), std::make_pair(0, 0)) << "a total of 0 leaves the bar as it is";
+    EXPECT_FALSE(hasPair(1));
+}

@@ -1,0 +1,156 @@
+// Imports and exports: animated GIFs and videos opened as frames, and the copies written beside a saved document.
+#include "editor/frmMain.h"
+
+#include "editor/frmMainUi.h"
+
+#include "canvas/CanvasTavx.h"
+#include "core/AppState.h"
+#include "core/CommonFolders.h"
+#include "core/FileNames.h"
+#include "core/HtmlPage.h"
+#include "core/LanguageTexts.h"
+#include "core/Options.h"
+#include "document/AnimationExport.h"
+#include "document/AnimationImport.h"
+#include "platform/activex/MessageService.h"
+#include "platform/widgets/FilmStrip.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString kGifCaption = QStringLiteral("Loading & Converting");
+const QString kAviCaption = QStringLiteral("Loading & converting");
+
+// The save dialog's choices, counted from 1; 0 is the simple dialog's, which writes the GIF copy too.
+constexpr int kChoiceSimple = 0;
+constexpr int kChoiceGif = 1;
+constexpr int kChoiceGifAndPage = 2;
+
+void showImportFailure(const document::ImportResult& r, const QString& path)
+{
+    if (r.notice) {
+        activex::messageBox(r.message, activex::vbOKOnly | activex::vbInformation, QString());
+        return;
+    }
+    QString text = r.message + QStringLiteral("\n") + QFileInfo(path).fileName();
+    if (!r.detail.isEmpty())
+        text += QStringLiteral("\n") + r.detail;
+    activex::messageBox(text, activex::vbOKOnly | activex::vbCritical, QStringLiteral("Error"));
+}
+
+} // namespace
+
+bool frmMain::importFrames(const QString& path, ImportRoad road)
+{
+    if (path.trimmed().isEmpty() || !QFileInfo(path).isFile())
+        return false;
+    const QString folder = ui_->picCanvas->TempPath();
+    const bool isGif = road == ImportRoad::Gif || road == ImportRoad::OpenGif;
+    const QString caption = isGif ? kGifCaption : kAviCaption;
+    const bool fromOpen = road == ImportRoad::OpenGif || road == ImportRoad::OpenAvi;
+
+    document::ImportSteps steps;
+    bool started = false;
+    steps.beforeWriting = [&] {
+        // Only a good file lets the open document go: its working files, then the background thumbnail.
+        if (fromOpen)
+            movalo::KillTempFiles();
+        if (isGif)
+            ui_->picThumb.clear();
+        StartProgress(caption);
+        started = true;
+    };
+    steps.progress = [&](int done, int total) {
+        UpdateProgress(static_cast<float>(done), static_cast<float>(total), caption);
+    };
+    document::ImportResult r;
+    if (isGif)
+        r = document::ImportGif(path, folder, steps);
+    else
+        r = document::ImportAvi(path, folder, road == ImportRoad::OpenAvi, steps);
+    if (started)
+        EndProgress();
+    if (!r.imported) {
+        showImportFailure(r, path);
+        if (!started)
+            return false;
+        // Nothing could be written after the old frames went: one blank frame pair stays.
+        r.frameCount = 1;
+    }
+
+    tavx::CanvasTavx& c = *ui_->picCanvas;
+    widgets::FilmStrip& strip = *ui_->FilmStrip1;
+    if (road == ImportRoad::StartupAvi) {
+        // The start-up video keeps the canvas's size and the strip's place.
+        strip.setImageCount(std::max(r.frameCount, 1));
+    } else {
+        strip.setSelectedImage(0);
+        strip.setImageCount(std::max(r.frameCount, 1));
+        if (r.pictureSize.isValid())
+            c.NewPicture(r.pictureSize.width(), r.pictureSize.height());
+        strip.setFirstImageShown(0);
+    }
+    RefreshFilmStrip();
+    if (r.imported && !r.message.isEmpty())
+        showImportFailure(r, path);
+    if (road != ImportRoad::StartupAvi)
+        setDirtyDoc(true);
+    return r.imported;
+}
+
+void frmMain::loadGIF_Transparent(const QString& path)
+{
+    importFrames(path, ImportRoad::Gif);
+}
+
+void frmMain::LoadAviWithReader(const QString& path)
+{
+    importFrames(path, ImportRoad::OpenAvi);
+}
+
+void frmMain::LoadAviWithImageControl(const QString& path)
+{
+    importFrames(path, ImportRoad::StartupAvi);
+}
+
+document::FrameSource frmMain::frameSource() const
+{
+    const tavx::CanvasTavx& c = *ui_->picCanvas;
+    document::FrameSource s;
+    s.workingFolder = c.TempPath();
+    s.frameCount = ui_->FilmStrip1->ImageCount();
+    s.pictureSize = QSize(c.PictureWidth(), c.PictureHeight().toInt());
+    s.transparent = c.Transparent();
+    s.background = background_;
+    return s;
+}
+
+void frmMain::writeCopies(const QString& documentPath, int saveChoice)
+{
+    const QString base = movalo::StripExtension(documentPath);
+    if (base.isEmpty())
+        return;
+    const QString caption = movalo::LangText(QStringLiteral("FileDlg"), QStringLiteral("Saving"),
+                                             QStringLiteral("Saving"));
+    const auto progress = [this, &caption](int done, int total) {
+        UpdateProgress(static_cast<float>(done), static_cast<float>(total), caption);
+    };
+    const document::FrameSource source = frameSource();
+    if (!movalo::State.SoundPath.isEmpty()) {
+        ProgressScope scope(*this, caption);
+        document::BuildAVI2(base + QStringLiteral(".avi"), source, movalo::State.CurrentFrameSpeed,
+                            movalo::State.SoundPath, progress);
+    }
+    if (saveChoice != kChoiceSimple && saveChoice != kChoiceGif && saveChoice != kChoiceGifAndPage)
+        return;
+    const QString gifPath = base + QStringLiteral(".gif");
+    bool written = false;
+    {
+        ProgressScope scope(*this, caption);
+        written = document::ExportGif(gifPath, source, movalo::State.CurrentFrameSpeed, movalo::Options.LoopCount,
+                                      progress);
+    }
+    if (written && saveChoice == kChoiceGifAndPage)
+        movalo::WriteHtmlPage(gifPath);
+}

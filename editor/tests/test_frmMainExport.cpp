@@ -1,0 +1,212 @@
+#include "EditorFixture.h"
+
+#include "core/AppState.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QToolButton>
+
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs one of the field's tools (scripts/setup installs them).
+ToolRun runTool(const QString& program, const QStringList& arguments)
+{
+    QProcess p;
+    p.start(program, arguments);
+    p.closeWriteChannel();
+    ToolRun run;
+    if (!p.waitForFinished(120000))
+        return run;
+    run.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    run.out = p.readAllStandardOutput();
+    run.err = p.readAllStandardError();
+    return run;
+}
+
+bool exists(const QString& path) { return QFileInfo::exists(path); }
+
+// An animation made by the ffmpeg tool: a moving test picture of 64 x 48, frames long.
+QString ffmpegFile(const QString& folder, const QString& name, int frames, const QStringList& codec)
+{
+    const QString path = folder + '/' + name;
+    const ToolRun run =
+        runTool("ffmpeg", QStringList{"-v", "error", "-nostdin", "-y", "-f", "lavfi", "-i", "testsrc=size=64x48:rate=5",
+                                      "-frames:v", QString::number(frames)}
+                              + codec + QStringList{path});
+    return run.exitCode == 0 ? path : QString();
+}
+
+QString ffmpegGif(const QString& folder, const QString& name, int frames)
+{
+    return ffmpegFile(folder, name, frames, {});
+}
+
+QString ffmpegAvi(const QString& folder, const QString& name, int frames)
+{
+    return ffmpegFile(folder, name, frames, {"-c:v", "rawvideo", "-pix_fmt", "bgr24"});
+}
+
+QString frameFile(int index) { return movalo::GetTempFolder() + QStringLiteral("cFrameFore%1.bmp").arg(index, 4, 10, QChar('0')); }
+
+} // namespace
+
+class TestFrmMainExport : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        movalo::State.SoundPath.clear();
+        movalo::State.HasSound = false;
+    }
+
+    // Open of a GIF made elsewhere: its frames replace the document's, the picture takes its size, and the old
+    // document's later frames are gone.
+    void openedGifReplacesTheFrames()
+    {
+        EditorFixture fx;
+        frmMain& e = fx.open();
+        for (int i = 0; i < 6; ++i)
+            fx.writeFrame(i, testcolours::kBlue);
+        fx.strip().setImageCount(6);
+        const QString gif = ffmpegGif(fx.root.path(), "made.gif", 4);
+        QVERIFY(!gif.isEmpty());
+        fx.files.push_back(document::FileDialogResult::confirmed(gif));
+        QVERIFY(e.OpenAnimation());
+        QVERIFY(fx.messages->messages().empty());
+        QCOMPARE(fx.strip().ImageCount(), 4);
+        QCOMPARE(fx.canvas().PictureWidth(), 64);
+        QCOMPARE(fx.canvas().PictureHeight().toInt(), 48);
+        QVERIFY(e.DirtyDoc());
+        QVERIFY(exists(frameFile(3)));
+        QVERIFY(!exists(frameFile(4)));
+        QVERIFY(!exists(frameFile(5)));
+        // ffmpeg's test picture starts with a light top-left corner, never the blue of the old frames.
+        QVERIFY(fx.canvasPixel(2, 2) != static_cast<std::int32_t>(testcolours::kBlue));
+        ProgramFolderFixture::saveShot(e, "editor-gif-opened.png");
+    }
+
+    // Files that cannot be imported say so and leave the document, its frames and its sound as they were.
+    void refusedImportsChangeNothing()
+    {
+        EditorFixture fx;
+        frmMain& e = fx.open();
+        fx.writeFrame(0, testcolours::kGreen);
+        fx.writeFrame(1, testcolours::kRed);
+        fx.strip().setImageCount(2);
+        const QString sound = fx.tempFile("currSound.noi");
+        QFile(sound).open(QIODevice::WriteOnly);
+        movalo::State.SoundPath = sound;
+        const int width = fx.canvas().PictureWidth();
+
+        QFile broken(fx.root.path() + "/broken.avi");
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("RIFF....AVI LIST not really");
+        broken.close();
+        fx.files.push_back(document::FileDialogResult::confirmed(ffmpegGif(fx.root.path(), "still.gif", 1)));
+        fx.files.push_back(document::FileDialogResult::confirmed(broken.fileName()));
+        QVERIFY(!e.OpenAnimation());
+        QVERIFY(!e.OpenAnimation());
+        const auto& shown = fx.messages->messages();
+        QCOMPARE(shown.size(), std::size_t(2));
+        QCOMPARE(shown[0].text, QString("Not an animation"));
+        QCOMPARE(shown[0].style, activex::vbOKOnly | activex::vbInformation);
+        QCOMPARE(shown[0].title, QString());
+        QVERIFY(shown[1].text.startsWith("Unable to Open!"));
+        QCOMPARE(shown[1].title, QString("Error"));
+        QCOMPARE(fx.strip().ImageCount(), 2);
+        QCOMPARE(fx.canvas().PictureWidth(), width);
+        QVERIFY(exists(frameFile(1)));
+        QVERIFY(exists(sound));
+        QCOMPARE(movalo::State.SoundPath, sound);
+    }
+
+    // The open command doubles a video; the start-up file keeps its size and the canvas's.
+    void videosOpenAsFrames()
+    {
+        {
+            EditorFixture fx;
+            frmMain& e = fx.open();
+            const QString avi = ffmpegAvi(fx.root.path(), "made.avi", 3);
+            QVERIFY(!avi.isEmpty());
+            fx.files.push_back(document::FileDialogResult::confirmed(avi));
+            QVERIFY(e.OpenAnimation());
+            QCOMPARE(fx.strip().ImageCount(), 3);
+            QCOMPARE(fx.canvas().PictureWidth(), 128);
+            QCOMPARE(fx.canvas().PictureHeight().toInt(), 96);
+            QCOMPARE(raster::loadPicture(frameFile(2)).width(), 128);
+            QVERIFY(e.DirtyDoc());
+        }
+        {
+            EditorFixture fx;
+            const QString avi = ffmpegAvi(fx.root.path(), "start.avi", 5);
+            frmMain& e = fx.open(avi);
+            QCOMPARE(fx.strip().ImageCount(), 5);
+            QVERIFY(fx.canvas().PictureWidth() != 64);
+            QCOMPARE(raster::loadPicture(frameFile(4)).width(), 64);
+            QVERIFY(fx.messages->messages().empty());
+            Q_UNUSED(e);
+        }
+    }
+
+    // A document with a sound saved with the web page choice leaves the archive, the AVI, the GIF and the page;
+    // without a sound and with "Movalo File Only" the archive alone.
+    void saveWritesTheChosenCopies()
+    {
+        EditorFixture fx;
+        const QString built = qEnvironmentVariable("MOVALO_PROGRAM_DIR");
+        QDir().mkpath(fx.program + "/Data");
+        QFile::copy(built + "/Data/template.html", fx.program + "/Data/template.html");
+        QFile::copy(built + "/Data/stamp.png", fx.program + "/Data/stamp.png");
+        frmMain& e = fx.open();
+        fx.canvas().NewPicture(120, 80);
+        fx.strip().setImageCount(3);
+        fx.draw(testcolours::kRed, QRect(10, 10, 30, 30));
+        QTest::mouseClick(e.findChild<QToolButton*>("cmdNextFrame"), Qt::LeftButton);
+        fx.draw(testcolours::kBlue, QRect(50, 20, 30, 30));
+        const ToolRun tone = runTool(
+            "ffmpeg", {"-v", "error", "-nostdin", "-y", "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=8000:duration=1",
+                       "-c:a", "pcm_s16le", "-f", "wav", fx.tempFile("currSound.noi")});
+        QCOMPARE(tone.exitCode, 0);
+        movalo::State.SoundPath = fx.tempFile("currSound.noi");
+        movalo::State.CurrentFrameSpeed = 75;
+
+        document::FileDialogResult withPage = document::FileDialogResult::confirmed(fx.root.path() + "/film.mvla");
+        withPage.saveChoice = 2;
+        fx.files.push_back(withPage);
+        QCOMPARE(e.SaveAnimation(), frmMain::SaveResult::Saved);
+        QVERIFY2(fx.messages->messages().empty(),
+                 qPrintable(fx.messages->messages().empty() ? QString() : fx.messages->messages()[0].text));
+        for (const char* name : {"film.mvla", "film.gif", "film.html", "film.avi"})
+            QVERIFY2(exists(fx.root.path() + '/' + name), name);
+        QVERIFY(!exists(fx.root.path() + "/film_temp.avi"));
+        const ToolRun gif = runTool("gifsicle", {"--info", fx.root.path() + "/film.gif"});
+        QCOMPARE(gif.exitCode, 0);
+        QVERIFY2(gif.out.contains("3 images"), gif.out.constData());
+        QVERIFY2(gif.out.contains("delay 0.25s"), gif.out.constData());
+        const ToolRun probe = runTool(
+            "ffprobe", {"-v", "error", "-count_frames", "-show_streams", fx.root.path() + "/film.avi"});
+        QVERIFY2(probe.out.contains("codec_name=msvideo1"), probe.out.constData());
+        QVERIFY2(probe.out.contains("r_frame_rate=4/1"), probe.out.constData());
+        QVERIFY2(probe.out.contains("nb_read_frames=3"), probe.out.constData());
+        QVERIFY2(probe.out.contains("codec_type=audio"), probe.out.constData());
+        QVERIFY2(runTool("unzip", {"-l", fx.root.path() + "/film.mvla"}).out.contains("currSound.noi"), "sound kept");
+
+        movalo::State.SoundPath.clear();
+        document::FileDialogResult only = document::FileDialogResult::confirmed(fx.root.path() + "/bare.mvla");
+        only.saveChoice = 3;
+        fx.files.push_back(only);
+        QCOMPARE(e.SaveAnimation(), frmMain::SaveResult::Saved);
+        QVERIFY(exists(fx.root.path() + "/bare.mvla"));
+        for (const char* name : {"bare.gif", "bare.html", "bare.avi"})
+            QVERIFY2(!exists(fx.root.path() + '/' + name), name);
+    }
+};
+
+QTEST_MAIN(TestFrmMainExport)
+#include "test_frmMainExport.moc"
