@@ -18,6 +18,8 @@
 #include <QFileInfo>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 using activex::twipsRect;
@@ -52,7 +54,7 @@ protected:
 
 QString askForPicture(QWidget* owner)
 {
-    QFileDialog dialog(owner, QString(), QDir(win::programFolder()).filePath(QStringLiteral("Background")));
+    QFileDialog dialog(owner, QStringLiteral("Open"), QDir(win::programFolder()).filePath(QStringLiteral("Background")));
     dialog.setObjectName(QStringLiteral("cDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);

@@ -6,9 +6,12 @@
 #include "platform/activex/Units.h"
 #include "platform/win/Folders.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPainter>
+#include <QTabWidget>
 #include <QToolButton>
 
 namespace movalo {
@@ -126,6 +129,81 @@ QPixmap BlankButtonPicture()
     p.setPen(QPen(QColor(0, 0, 128), 2));
     p.drawRect(page.adjusted(0, 0, -1, -1));
     return pm;
+}
+
+ChoicePages BuildChoicePages(QDialog& dialog, const ChoiceHandlers& handlers, bool coloursFromFiles,
+                             QWidget* extraPage)
+{
+    ChoicePages p;
+    p.lblTitle = new QLabel(&dialog);
+    p.lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    p.lblTitle->setGeometry(activex::twipsRect(120, 75, 9000, 375));
+    QFont titleFont = dialog.font();
+    titleFont.setPointSizeF(14.25);
+    titleFont.setBold(true);
+    p.lblTitle->setFont(titleFont);
+    p.lblTitle->setStyleSheet(QStringLiteral("color: white;"));
+
+    p.XTab1 = new QTabWidget(&dialog);
+    p.XTab1->setObjectName(QStringLiteral("XTab1"));
+    p.XTab1->setGeometry(activex::twipsRect(120, 600, 10335, 7455));
+    auto* colours = new QWidget;
+    colours->setObjectName(QStringLiteral("pageColours"));
+    auto* templates = new QWidget;
+    templates->setObjectName(QStringLiteral("pageTemplates"));
+    p.XTab1->addTab(colours, QString());
+    p.XTab1->addTab(templates, QString());
+    if (extraPage)
+        p.XTab1->addTab(extraPage, QString());
+
+    p.cmdColor[0] = ChoiceButton(colours, QStringLiteral("cmdColor1"), 0, NoBackgroundButtonPicture());
+    QObject::connect(p.cmdColor[0], &QToolButton::clicked, &dialog, Guarded(handlers.none));
+    for (int i = 0; i < int(kColourChoices.size()); ++i) {
+        raster::OleColour colour = kColourChoices[std::size_t(i)].colour;
+        if (coloursFromFiles) {
+            // The button shows the picture's own colour when there is one.
+            const QImage file(ColourFile(i));
+            if (!file.isNull())
+                colour = activex::qColorToOle(file.pixelColor(0, 0));
+        }
+        QToolButton* b = ChoiceButton(colours, QStringLiteral("cmdColor%1").arg(i + 2), i + 1, ColourButtonPicture(colour));
+        QObject::connect(b, &QToolButton::clicked, &dialog, Guarded([f = handlers.colour, i] { f(i); }));
+        p.cmdColor[std::size_t(i + 1)] = b;
+    }
+    p.cmdBlank = ChoiceButton(templates, QStringLiteral("cmdBlank"), 0, BlankButtonPicture());
+    QObject::connect(p.cmdBlank, &QToolButton::clicked, &dialog, Guarded(handlers.blank));
+    for (int i = 0; i < int(kTemplateFiles.size()); ++i) {
+        QToolButton* b = ChoiceButton(templates, QStringLiteral("cmdBkg%1").arg(i + 1), i + 1,
+                                      TemplateButtonPicture(TemplateFile(i)));
+        QObject::connect(b, &QToolButton::clicked, &dialog, Guarded([f = handlers.picture, i] { f(i); }));
+        p.cmdBkg[std::size_t(i)] = b;
+    }
+
+    // Over the tab strip, on the pages' top edge.
+    p.lblDesc1 = new QLabel(&dialog);
+    p.lblDesc1->setObjectName(QStringLiteral("lblDesc1"));
+    p.lblDesc1->setGeometry(activex::twipsRect(240, 1020, 10095, 330));
+    p.lblDesc1->setAttribute(Qt::WA_TranslucentBackground);
+    p.lblDesc1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return p;
+}
+
+void LoadChoiceCaptions(ChoicePages& p, int tabCount)
+{
+    const QString templatesDlg = QStringLiteral("TemplatesDlg");
+    const QString coloursDlg = QStringLiteral("ColoursDlg");
+    auto option = [](const QString& section, int number) {
+        return Caption(section, QStringLiteral("Option%1").arg(number));
+    };
+    p.lblTitle->setText(Caption(templatesDlg, QStringLiteral("DlgTitle")));
+    p.lblDesc1->setText(Caption(templatesDlg, QStringLiteral("PresetDescription")));
+    for (int i = 0; i < 10; ++i)
+        p.cmdBkg[std::size_t(i)]->setToolTip(option(templatesDlg, i + 1));
+    p.cmdBlank->setToolTip(option(templatesDlg, 11));
+    for (int i = 0; i < 11; ++i)
+        p.cmdColor[std::size_t(i)]->setToolTip(option(coloursDlg, i + 1));
+    for (int tab = 0; tab < tabCount; ++tab)
+        p.XTab1->setTabText(tab, Caption(coloursDlg, QStringLiteral("Tab%1").arg(tab)));
 }
 
 void ReportUnreadableTemplate(const QString& file, const QString& reason)

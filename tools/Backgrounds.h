@@ -10,8 +10,12 @@
 
 #include <array>
 #include <exception>
+#include <functional>
 #include <utility>
 
+class QDialog;
+class QLabel;
+class QTabWidget;
 class QToolButton;
 class QWidget;
 
@@ -90,6 +94,30 @@ QPixmap ColourButtonPicture(raster::OleColour colour);
 QPixmap TemplateButtonPicture(const QString& file);
 QPixmap NoBackgroundButtonPicture();
 QPixmap BlankButtonPicture();
+
+// What both makers show: the title, the description line, the tab strip with the colour page (cmdColor1 to
+// cmdColor11) and the template page (cmdBlank, cmdBkg1 to cmdBkg10).
+struct ChoicePages {
+    QLabel* lblTitle = nullptr;
+    QLabel* lblDesc1 = nullptr;
+    QTabWidget* XTab1 = nullptr;
+    std::array<QToolButton*, 11> cmdColor{};
+    std::array<QToolButton*, 10> cmdBkg{};
+    QToolButton* cmdBlank = nullptr;
+};
+// What the choice buttons do: no background, colour 0 to 9, the blank page, template 0 to 9.
+struct ChoiceHandlers {
+    std::function<void()> none;
+    std::function<void(int)> colour;
+    std::function<void()> blank;
+    std::function<void(int)> picture;
+};
+// Builds the pages on the dialog and connects their buttons; the colour buttons show a colour picture's own colour
+// when coloursFromFiles is set, else their table colour. extraPage, when given, becomes a third tab.
+ChoicePages BuildChoicePages(QDialog& dialog, const ChoiceHandlers& handlers, bool coloursFromFiles,
+                             QWidget* extraPage = nullptr);
+// The captions and tooltips of the pages, for tabCount tabs.
+void LoadChoiceCaptions(ChoicePages& pages, int tabCount);
 
 // Tells the user that a template picture cannot be read (through the message service).
 void ReportUnreadableTemplate(const QString& file, const QString& reason);

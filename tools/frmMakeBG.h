@@ -6,11 +6,6 @@
 #include <QDialog>
 #include <QSize>
 
-#include <array>
-
-class QLabel;
-class QTabWidget;
-class QToolButton;
 class BackgroundDrawingPage;
 namespace widgets {
 class PictureButton;
@@ -51,8 +46,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void buildColourPage(QWidget* page);
-    void buildTemplatePage(QWidget* page);
     // The new picture on the dialog's canvas, then on the document's.
     void newPictures();
     void finish();
@@ -61,13 +54,8 @@ private:
     QSize size_;
     bool blnChoiceMade_ = false;
 
-    QLabel* lblTitle_ = nullptr;
-    QLabel* lblDesc1_ = nullptr;
-    QTabWidget* XTab1_ = nullptr;
-    std::array<QToolButton*, 11> cmdColor_{};
-    std::array<QToolButton*, 10> cmdBkg_{};
-    QToolButton* cmdBlank_ = nullptr;
     BackgroundDrawingPage* drawingPage_ = nullptr;
+    movalo::ChoicePages pages_;
     widgets::PictureButton* cmdOK_ = nullptr;
     widgets::PictureButton* cmdCancel_ = nullptr;
 };

@@ -17,16 +17,9 @@ namespace {
 
 using activex::twipsRect;
 
-const QString kTemplates = QStringLiteral("TemplatesDlg");
-const QString kColours = QStringLiteral("ColoursDlg");
 constexpr int kClientWidthTwips = 10590;
 constexpr int kClientHeightTwips = 8910;
 constexpr raster::OleColour kWhite = 0xFFFFFF;
-
-QString option(const QString& section, int number)
-{
-    return movalo::Caption(section, QStringLiteral("Option%1").arg(number));
-}
 
 } // namespace
 
@@ -37,47 +30,12 @@ frmMakeBG98::frmMakeBG98(movalo::BackgroundTarget& target, QSize documentSize, Q
     setModal(true);
     setFixedSize(activex::twipsToPixels(kClientWidthTwips), activex::twipsToPixels(kClientHeightTwips));
 
-    lblTitle_ = new QLabel(this);
-    lblTitle_->setObjectName(QStringLiteral("lblTitle"));
-    lblTitle_->setGeometry(twipsRect(120, 75, 9000, 375));
-    QFont titleFont = font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(14.25);
-    lblTitle_->setFont(titleFont);
-    lblTitle_->setStyleSheet(QStringLiteral("color: white;"));
-
-    XTab1_ = new QTabWidget(this);
-    XTab1_->setObjectName(QStringLiteral("XTab1"));
-    XTab1_->setGeometry(twipsRect(120, 600, 10335, 7455));
-    auto* colours = new QWidget;
-    colours->setObjectName(QStringLiteral("pageColours"));
-    auto* templates = new QWidget;
-    templates->setObjectName(QStringLiteral("pageTemplates"));
-    XTab1_->addTab(colours, QString());
-    XTab1_->addTab(templates, QString());
-
-    cmdColor_[0] = movalo::ChoiceButton(colours, QStringLiteral("cmdColor1"), 0, movalo::NoBackgroundButtonPicture());
-    connect(cmdColor_[0], &QToolButton::clicked, this, movalo::Guarded([this] { NoneClick(); }));
-    for (int i = 0; i < int(movalo::kColourChoices.size()); ++i) {
-        QToolButton* b = movalo::ChoiceButton(colours, QStringLiteral("cmdColor%1").arg(i + 2), i + 1,
-                                              movalo::ColourButtonPicture(movalo::kColourChoices[std::size_t(i)].colour));
-        connect(b, &QToolButton::clicked, this, movalo::Guarded([this, i] { ColourClick(i); }));
-        cmdColor_[std::size_t(i + 1)] = b;
-    }
-    cmdBlank_ = movalo::ChoiceButton(templates, QStringLiteral("cmdBlank"), 0, movalo::BlankButtonPicture());
-    connect(cmdBlank_, &QToolButton::clicked, this, movalo::Guarded([this] { BlankClick(); }));
-    for (int i = 0; i < int(movalo::kTemplateFiles.size()); ++i) {
-        QToolButton* b = movalo::ChoiceButton(templates, QStringLiteral("cmdBkg%1").arg(i + 1), i + 1,
-                                              movalo::TemplateButtonPicture(movalo::TemplateFile(i)));
-        connect(b, &QToolButton::clicked, this, movalo::Guarded([this, i] { TemplateClick(i); }));
-        cmdBkg_[std::size_t(i)] = b;
-    }
-
-    lblDesc1_ = new QLabel(this);
-    lblDesc1_->setObjectName(QStringLiteral("lblDesc1"));
-    lblDesc1_->setGeometry(twipsRect(240, 1020, 10095, 330));
-    lblDesc1_->setAttribute(Qt::WA_TranslucentBackground);
-    lblDesc1_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    movalo::ChoiceHandlers handlers;
+    handlers.none = [this] { NoneClick(); };
+    handlers.colour = [this](int i) { ColourClick(i); };
+    handlers.blank = [this] { BlankClick(); };
+    handlers.picture = [this](int i) { TemplateClick(i); };
+    pages_ = movalo::BuildChoicePages(*this, handlers, false);
 
     // Fixed captions: this window's buttons are not translated.
     cmdOK_ = movalo::DialogRingButton(this, "cmdOK", twipsRect(6960, 8100, 1695, 735), 1);
@@ -89,8 +47,8 @@ frmMakeBG98::frmMakeBG98(movalo::BackgroundTarget& target, QSize documentSize, Q
 
     LoadLanguage();
     setTab(kColourTab);
-    lblDesc1_->raise();
-    widgets::CaptionDrag::install(this, {lblTitle_});
+    pages_.lblDesc1->raise();
+    widgets::CaptionDrag::install(this, {pages_.lblTitle});
     widgets::centreOnScreen(this);
 }
 
@@ -100,22 +58,10 @@ bool frmMakeBG98::MakeBackground(QWidget* owner, movalo::BackgroundTarget& targe
     return window.exec() == QDialog::Accepted;
 }
 
-void frmMakeBG98::LoadLanguage()
-{
-    using movalo::Caption;
-    lblTitle_->setText(Caption(kTemplates, QStringLiteral("DlgTitle")));
-    lblDesc1_->setText(Caption(kTemplates, QStringLiteral("PresetDescription")));
-    for (int i = 0; i < 10; ++i)
-        cmdBkg_[std::size_t(i)]->setToolTip(option(kTemplates, i + 1));
-    cmdBlank_->setToolTip(option(kTemplates, 11));
-    for (int i = 0; i < 11; ++i)
-        cmdColor_[std::size_t(i)]->setToolTip(option(kColours, i + 1));
-    for (int t = 0; t < 2; ++t)
-        XTab1_->setTabText(t, Caption(kColours, QStringLiteral("Tab%1").arg(t)));
-}
+void frmMakeBG98::LoadLanguage() { movalo::LoadChoiceCaptions(pages_, 2); }
 
-int frmMakeBG98::tab() const { return XTab1_->currentIndex(); }
-void frmMakeBG98::setTab(int tab) { XTab1_->setCurrentIndex(tab); }
+int frmMakeBG98::tab() const { return pages_.XTab1->currentIndex(); }
+void frmMakeBG98::setTab(int tab) { pages_.XTab1->setCurrentIndex(tab); }
 
 void frmMakeBG98::clearPicture(raster::OleColour colour)
 {

@@ -8,11 +8,6 @@
 #include <QDialog>
 #include <QSize>
 
-#include <array>
-
-class QLabel;
-class QTabWidget;
-class QToolButton;
 namespace widgets {
 class PictureButton;
 }
@@ -57,12 +52,7 @@ private:
     QSize size_;
     raster::Surface picBG_;
 
-    QLabel* lblTitle_ = nullptr;
-    QLabel* lblDesc1_ = nullptr;
-    QTabWidget* XTab1_ = nullptr;
-    std::array<QToolButton*, 11> cmdColor_{};
-    std::array<QToolButton*, 10> cmdBkg_{};
-    QToolButton* cmdBlank_ = nullptr;
+    movalo::ChoicePages pages_;
     widgets::PictureButton* cmdOK_ = nullptr;
     widgets::PictureButton* cmdCancel_ = nullptr;
 };
