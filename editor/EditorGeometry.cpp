@@ -104,10 +104,10 @@ void arrangeToolButtons(std::vector<ToolbarSlot>& row, int toolbarWidth)
     }
 }
 
-int thicknessDotAt(int x, int y)
+int thicknessDotAt(int x, int y, const ThicknessDots& dots)
 {
     for (int i = 0; i < 4; ++i) {
-        const ThicknessDot& d = kThicknessDots[i];
+        const ThicknessDot& d = dots[i];
         if (d.left < x && x < d.left + d.side && d.top < y && y < d.top + d.side)
             return i;
     }

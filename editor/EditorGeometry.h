@@ -79,9 +79,12 @@ struct ThicknessDot {
     int top;
     int side;
 };
-inline constexpr ThicknessDot kThicknessDots[4] = {{600, 300, 135}, {960, 240, 255}, {1440, 180, 375}, {2040, 120, 495}};
+using ThicknessDots = ThicknessDot[4];
+inline constexpr ThicknessDots kThicknessDots = {{600, 300, 135}, {960, 240, 255}, {1440, 180, 375}, {2040, 120, 495}};
+// The background drawing page's panel: the same dots, 120 twips further left.
+inline constexpr ThicknessDots kPageThicknessDots = {{480, 300, 135}, {840, 240, 255}, {1320, 180, 375}, {1920, 120, 495}};
 // The dot strictly inside whose square a press (twips) lies, tested from the smallest; -1 for none.
-int thicknessDotAt(int x, int y);
+int thicknessDotAt(int x, int y, const ThicknessDots& dots = kThicknessDots);
 
 // What a key release of the editor window does.
 enum class KeyCommand { None, Options, Cut, RemoveFrames, Unload, TweenTest, NewAnimation, Help };

@@ -18,7 +18,10 @@ QRectF pixels(int left, int top, int width, int height)
 }
 } // namespace
 
-ThicknessPanel::ThicknessPanel(QWidget* parent) : QWidget(parent) {}
+ThicknessPanel::ThicknessPanel(QWidget* parent, const ThicknessDots& dots, QColor ringColour)
+    : QWidget(parent), dots_(dots), ringColour_(ringColour)
+{
+}
 
 void ThicknessPanel::setDotColour(raster::OleColour colour)
 {
@@ -38,11 +41,11 @@ void ThicknessPanel::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(activex::oleToQColor(dotColour_));
-    for (const ThicknessDot& d : kThicknessDots)
+    for (const ThicknessDot& d : dots_)
         p.drawEllipse(pixels(d.left, d.top, d.side, d.side));
     if (!ring_.isEmpty()) {
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(Qt::white, 2));
+        p.setPen(QPen(ringColour_, 2));
         p.drawEllipse(pixels(ring_.left(), ring_.top(), ring_.width(), ring_.height()).adjusted(-3, -3, 3, 3));
     }
 }

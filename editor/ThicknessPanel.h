@@ -1,6 +1,9 @@
 #pragma once
 // The pen thickness panel: four dots in the pen colour and a ring over the chosen one.
+#include "editor/EditorGeometry.h"
 #include "platform/raster/Surface.h"
+
+#include <QColor>
 
 #include <QRect>
 #include <QWidget>
@@ -11,7 +14,9 @@ namespace movalo::editor {
 
 class ThicknessPanel : public QWidget {
 public:
-    explicit ThicknessPanel(QWidget* parent = nullptr);
+    explicit ThicknessPanel(QWidget* parent = nullptr, const ThicknessDots& dots = kThicknessDots,
+                            QColor ringColour = Qt::white);
+    const ThicknessDots& dots() const { return dots_; }
 
     // A press anywhere in the panel, in pixels of the panel.
     std::function<void(QPoint)> pressed;
@@ -27,6 +32,8 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
+    const ThicknessDots& dots_;
+    QColor ringColour_;
     raster::OleColour dotColour_ = 0xFF;
     QRect ring_;
 };

@@ -59,6 +59,8 @@ public:
         std::function<document::FileDialogResult(QWidget* owner)> openFile;
         std::function<document::FileDialogResult(QWidget* owner)> saveFile;
         std::function<std::optional<QSize>(QWidget* owner)> newSize;
+        // The background maker after the size dialog: it makes the new picture and background; false when cancelled.
+        std::function<bool(frmMain& editor, QSize size)> makeBackground;
         // The notice that the animation was saved.
         std::function<void(QWidget* owner)> savedNotice;
     };
@@ -100,7 +102,7 @@ public:
     bool DirtyDoc() const { return dirtyDoc_; }
     void setDirtyDoc(bool changed);
     SaveResult SaveAnimation();
-    // A blank four-frame document of the size the user chooses, without a background; false when cancelled.
+    // A four-frame document of the size and background the user chooses; false when cancelled.
     bool NewAnimation();
     // The file the user chooses replaces the document; false (the document unchanged) when cancelled or failed.
     bool OpenAnimation();
@@ -275,7 +277,6 @@ private:
     bool dirtyDoc_ = false;
     QImage background_; // the background at its own size, as it is saved; null for none
     bool busyCover_ = false;
-    bool hasSound_ = false;
     QPointer<frmVideos> videos_;
     std::unique_ptr<movalo::media::SoundPlayer> clickPlayer_;
     bool sessionEnding_ = false;

@@ -12,6 +12,7 @@
 #include "core/StartDecision.h"
 #include "document/DocumentFile.h"
 #include "document/frmNew.h"
+#include "editor/EditorContent.h"
 #include "help/ConfirmDialogs.h"
 #include "platform/activex/MessageService.h"
 #include "platform/raster/BmpFile.h"
@@ -116,6 +117,7 @@ void frmMain::addDocumentDialogs(Dialogs& d)
     d.openFile = [](QWidget* owner) { return windowsStyleDialog(owner, false); };
     d.saveFile = [](QWidget* owner) { return windowsStyleDialog(owner, true); };
     d.newSize = [](QWidget* owner) { return frmNew::ChooseSize(owner); };
+    d.makeBackground = [](frmMain& editor, QSize size) { return movalo::editor::ShowBackgroundMaker(editor, size); };
     d.savedNotice = [](QWidget* owner) {
         frmDone notice(owner);
         notice.exec();
@@ -183,14 +185,17 @@ bool frmMain::NewAnimation()
         kept.restore();
         return false;
     }
-    tavx::CanvasTavx& c = *ui_->picCanvas;
-    c.NewPicture(size->width(), size->height());
+    // The background maker makes the new picture, sets the background and clears the old frames.
+    if (!dialogs_.makeBackground || !dialogs_.makeBackground(*this, *size)) {
+        kept.restore();
+        return false;
+    }
     widgets::FilmStrip& strip = *ui_->FilmStrip1;
     strip.setSelectedImage(0);
     strip.setFirstImageShown(0);
     strip.setImageCount(kNewDocumentFrames);
-    SetBackground(raster::Picture(), true);
-    c.UndoClear();
+    RefreshFilmStrip();
+    ui_->picCanvas->UndoClear();
     setDirtyDoc(false);
     movalo::State.HasSound = false;
     return true;

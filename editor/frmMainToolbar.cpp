@@ -16,6 +16,7 @@
 #include "platform/widgets/ModalShow.h"
 #include "platform/win/Folders.h"
 #include "help/frmVideos.h"
+#include "editor/EditorContent.h"
 #include "tools/frmInsertSound.h"
 
 #include <QApplication>
@@ -345,10 +346,9 @@ void frmMain::AddSoundMode()
         QWidget* cover;
         ~CoverDown() { cover->hide(); }
     } coverDown{ui_->pnlCover};
-    const auto chosen = frmInsertSound::Choose(this, hasSound_);
+    const auto chosen = frmInsertSound::Choose(this, movalo::State.HasSound);
     if (chosen)
-        notAvailableYet(QStringLiteral("SoundNotAvailable"),
-                     QStringLiteral("Sounds in animations are not available yet."));
+        movalo::editor::AttachSound(*chosen);
 }
 
 void frmMain::ClickNow()

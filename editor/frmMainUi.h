@@ -1,5 +1,6 @@
 #pragma once
 // The main editor's widgets under their design names; included only by the editor's own files.
+#include "editor/ToolBox.h"
 #include "platform/raster/Surface.h"
 
 #include <QRect>
@@ -132,8 +133,6 @@ void setTwipsGeometry(QWidget* w, double left, double top, double width, double 
 void reportUnexpected(const char* what);
 // Tells the user that a command's window does not exist yet; the file's name follows when given.
 void notAvailableYet(const QString& key, const QString& english, const QString& path = QString());
-// Shows a tool box button's "backColour" and "borderStyle" (1: marked by a single line).
-void styleToolButton(QToolButton* b);
 
 // Wraps a handler so that no exception leaves it into Qt's event loop. A handler that takes no arguments ignores
 // the signal's (a button's checked state).

@@ -36,6 +36,8 @@ struct EditorFixture : ProgramFolderFixture {
     // Answers of the file dialogs, taken in order (an empty queue cancels), and of the size dialog.
     std::deque<document::FileDialogResult> files;
     std::optional<QSize> newSize;
+    // The background maker's answer after the size dialog; none cancels.
+    std::function<bool(frmMain&, QSize)> background;
     std::shared_ptr<activex::RecordingMessageService> messages = std::make_shared<activex::RecordingMessageService>();
     std::unique_ptr<frmMain> editor;
 
@@ -78,6 +80,10 @@ struct EditorFixture : ProgramFolderFixture {
         d.newSize = [this](QWidget*) {
             asked << "size";
             return newSize;
+        };
+        d.makeBackground = [this](frmMain& e, QSize size) {
+            asked << "background";
+            return background && background(e, size);
         };
         d.savedNotice = [this](QWidget*) { asked << "done"; };
         return d;

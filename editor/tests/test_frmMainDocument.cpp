@@ -1,9 +1,12 @@
 #include "EditorFixture.h"
 
 #include "core/AppState.h"
+#include "editor/EditorContent.h"
 #include "platform/raster/Picture.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -167,9 +170,9 @@ private slots:
         QVERIFY(e.DirtyDoc());
     }
 
-    // New asks for the size, then starts a blank four-frame document of it without a background; cancelled,
-    // it changes nothing.
-    void newStartsABlankDocumentOfTheChosenSize()
+    // New asks for the size, then for the background; the maker's choice starts a four-frame document of that
+    // size; cancelled in either dialog, New changes nothing.
+    void newAsksForTheSizeThenTheBackground()
     {
         EditorFixture fx;
         frmMain& e = fx.open();
@@ -182,14 +185,24 @@ private slots:
         const QMap<QString, QByteArray> before = frameFiles();
 
         QVERIFY(!e.NewAnimation());
+        fx.newSize = QSize(240, 180);
+        QVERIFY(!e.NewAnimation());
+        QCOMPARE(fx.asked, (QStringList{"size", "size", "background"}));
         QCOMPARE(frameFiles(), before);
         QCOMPARE(movalo::State.SoundPath, fx.tempFile("currSound.noi"));
+        QVERIFY(movalo::State.HasSound);
         QVERIFY(e.DirtyDoc());
 
-        fx.newSize = QSize(240, 180);
+        QSize asked;
+        fx.background = [&](frmMain& editor, QSize size) {
+            asked = size;
+            editor.canvas()->NewPicture(size.width(), size.height());
+            editor.SetBackground(raster::Picture(), true);
+            return true;
+        };
         fx.strip().setImageCount(6);
         QVERIFY(e.NewAnimation());
-        QCOMPARE(fx.asked, (QStringList{"size", "size"}));
+        QCOMPARE(asked, QSize(240, 180));
         QCOMPARE(fx.canvas().PictureWidth(), 240);
         QCOMPARE(fx.canvas().PictureHeight().toInt(), 180);
         QCOMPARE(fx.strip().ImageCount(), 4);
@@ -201,6 +214,114 @@ private slots:
         QVERIFY(!e.DirtyDoc());
         QVERIFY(movalo::State.SoundPath.isEmpty());
         QVERIFY(!movalo::State.HasSound);
+    }
+
+    // The New key runs the size dialog, then the background maker of the system; a colour gives four frames
+    // over that colour.
+    void newKeyShowsTheSystemsBackgroundMaker_data()
+    {
+        QTest::addColumn<bool>("windows98");
+        QTest::addColumn<QString>("maker");
+        QTest::newRow("this system") << false << "frmMakeBG";
+        QTest::newRow("the old system") << true << "frmMakeBG98";
+    }
+    void newKeyShowsTheSystemsBackgroundMaker()
+    {
+        QFETCH(bool, windows98);
+        QFETCH(QString, maker);
+        EditorFixture fx;
+        fx.copyTree(qEnvironmentVariable("MOVALO_PROGRAM_DIR") + "/Background", fx.program + "/Background");
+        frmMain& e = fx.open();
+        fx.draw(0x00FF00);
+        e.setDirtyDoc(true);
+        frmMain::setWindows98ForTesting(windows98);
+        fx.newSize = QSize(320, 240);
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            shown = dialog->objectName();
+            if (auto* red = dialog->findChild<QAbstractButton*>("cmdColor7"))
+                red->click();
+        });
+        auto dialogs = frmMain::defaultDialogs();
+        fx.background = dialogs.makeBackground;
+        e.cmdToolButtons_Click("keyNew");
+        frmMain::setWindows98ForTesting(false);
+        QCOMPARE(shown, maker);
+        QCOMPARE(fx.strip().ImageCount(), 4);
+        QCOMPARE(fx.canvas().PictureWidth(), 320);
+        QVERIFY(!fx.canvas().Transparent());
+        QCOMPARE(fx.canvas().Picture().image().pixelColor(10, 10), QColor(255, 0, 0));
+        QCOMPARE(fx.thumbCentre(0), QColor(255, 0, 0));
+        QVERIFY(frameFiles().isEmpty());
+        QVERIFY(!e.DirtyDoc());
+    }
+
+    // The sound chosen with the Sound key is copied into the document, saved with it and back on open;
+    // "No sound" takes it away again.
+    void chosenSoundTravelsWithTheDocument()
+    {
+        EditorFixture fx;
+        for (int i = 1; i <= 9; ++i)
+            fx.write(QStringLiteral("Clipsound/%1.wav").arg(i, 2, 10, QChar('0')), "RIFF clip " + QByteArray::number(i));
+        frmMain& e = fx.open();
+        fx.draw(0x0000FF);
+        e.setDirtyDoc(true);
+        auto chooseAndOk = [&](const char* button) {
+            QTimer::singleShot(0, [button] {
+                QWidget* chooser = QApplication::activeModalWidget();
+                if (!chooser || chooser->objectName() != "frmInsertSound")
+                    return;
+                chooser->findChild<QAbstractButton*>(button)->click();
+                chooser->findChild<QAbstractButton*>("cmdOK")->click();
+            });
+            e.cmdToolButtons_Click("keySound");
+        };
+        chooseAndOk("cmdSound3");
+        const QString sound = fx.tempFile("currSound.noi");
+        QCOMPARE(bytesOf(sound), QByteArray("RIFF clip 3"));
+        QCOMPARE(movalo::State.SoundPath, sound);
+        QVERIFY(movalo::State.HasSound);
+        QVERIFY(e.findChild<QWidget*>("pnlCover")->isHidden());
+
+        const QString withSound = fx.root.path() + "/with.mvla";
+        fx.files.push_back(document::FileDialogResult::confirmed(withSound));
+        QCOMPARE(e.SaveAnimation(), frmMain::SaveResult::Saved);
+        chooseAndOk("cmdNoSound");
+        QVERIFY(movalo::State.SoundPath.isEmpty());
+        QVERIFY(!movalo::State.HasSound);
+        const QString without = fx.root.path() + "/without.mvla";
+        fx.files.push_back(document::FileDialogResult::confirmed(without));
+        QCOMPARE(e.SaveAnimation(), frmMain::SaveResult::Saved);
+
+        fx.files.push_back(document::FileDialogResult::confirmed(withSound));
+        QVERIFY(e.OpenAnimation());
+        QCOMPARE(movalo::State.SoundPath, sound);
+        QVERIFY(movalo::State.HasSound);
+        QCOMPARE(bytesOf(sound), QByteArray("RIFF clip 3"));
+        fx.files.push_back(document::FileDialogResult::confirmed(without));
+        QVERIFY(e.OpenAnimation());
+        QVERIFY(movalo::State.SoundPath.isEmpty());
+        QVERIFY(!movalo::State.HasSound);
+        QVERIFY(fx.messages->messages().empty());
+    }
+
+    // A sound that cannot be copied is reported; the document keeps the sound it had.
+    void soundThatCannotBeCopiedChangesNothing()
+    {
+        EditorFixture fx;
+        fx.open();
+        fx.write("old.wav", "RIFF old");
+        movalo::editor::AttachSound({frmInsertSound::Choice::File, fx.program + "/old.wav", true});
+        QVERIFY(fx.messages->messages().empty());
+        movalo::editor::AttachSound({frmInsertSound::Choice::File, fx.program + "/gone.wav", true});
+        QCOMPARE(fx.messages->messages().size(), size_t(1));
+        QVERIFY(fx.messages->messages().front().text.startsWith("The sound could not be added."));
+        QCOMPARE(movalo::State.SoundPath, fx.tempFile("currSound.noi"));
+        QCOMPARE(bytesOf(fx.tempFile("currSound.noi")), QByteArray("RIFF old"));
+        QVERIFY(movalo::State.HasSound);
     }
 };
 

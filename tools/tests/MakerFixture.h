@@ -1,0 +1,108 @@
+#pragma once
+// A loaded main editor whose program folder holds the shipped backgrounds and the English texts, and a document
+// with old frames, a sound and a file of another kind in the working folder.
+#include "EditorFixture.h"
+
+#include "core/AppState.h"
+#include "editor/EditorContent.h"
+#include "platform/raster/Picture.h"
+
+#include <QDir>
+#include <QAbstractButton>
+#include <QMap>
+
+struct MakerFixture : EditorFixture {
+    std::unique_ptr<movalo::BackgroundTarget> target;
+
+    MakerFixture()
+    {
+        copyTree(qEnvironmentVariable("MOVALO_PROGRAM_DIR") + "/Background", program + "/Background");
+        QFile::copy(qEnvironmentVariable("MOVALO_SOURCE_DIR") + "/data/sources/languages/English - UK.ini",
+                    program + "/Language.ini");
+    }
+
+    // The editor with a drawn frame 0, frame 1 selected, a sound and a text file in the working folder.
+    frmMain& openOldDocument()
+    {
+        frmMain& e = open();
+        target = movalo::editor::backgroundTargetOf(e);
+        draw(0x0000FF);
+        QTest::mouseClick(e.findChild<QWidget*>("cmdNextFrame"), Qt::LeftButton);
+        e.setDirtyDoc(true);
+        writeTemp("currSound.noi", "RIFF old sound");
+        writeTemp("keep.txt", "kept");
+        movalo::State.SoundPath = tempFile("currSound.noi");
+        movalo::State.DialogCancelled = false;
+        return e;
+    }
+
+    void writeTemp(const QString& name, const QByteArray& bytes) const
+    {
+        QFile f(tempFile(name));
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+    }
+
+    // The files of the working folder with their bytes, leaving out the canvases' undo levels.
+    QMap<QString, QByteArray> workingFiles() const
+    {
+        QMap<QString, QByteArray> files;
+        const QDir dir(movalo::GetTempFolder());
+        for (const QString& name : dir.entryList(QDir::Files)) {
+            if (name.startsWith(QStringLiteral("UHI")))
+                continue;
+            QFile f(dir.filePath(name));
+            f.open(QIODevice::ReadOnly);
+            files.insert(name, f.readAll());
+        }
+        return files;
+    }
+
+    // The background as the working folder holds it; null when there is none.
+    QImage background() const { return raster::loadPicture(tempFile("BGTav.bmp")).image(); }
+
+    // A picture of two halves, blue and yellow, in place of a template of the program folder.
+    void replaceTemplate(const QString& relative, QSize size = {100, 50}) const
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(QColor(0, 0, 255));
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = size.width() / 2; x < size.width(); ++x)
+                image.setPixelColor(x, y, QColor(255, 255, 0));
+        QVERIFY(image.save(program + "/Background/" + relative, "BMP"));
+    }
+};
+
+// Whether every pixel of the picture has that colour.
+inline bool allOneColour(const QImage& image, QColor colour)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != colour)
+                return false;
+    return !image.isNull();
+}
+
+// A background maker's calls, in order.
+struct RecordingTarget : movalo::BackgroundTarget {
+    QStringList calls;
+    raster::Picture picture;
+    void NewPicture(int w, int h) override { calls << QStringLiteral("NewPicture %1x%2").arg(w).arg(h); }
+    void SetBackground(const raster::Picture& p, bool newDoc) override
+    {
+        picture = p;
+        calls << QStringLiteral("SetBackground %1 %2")
+                     .arg(p.isNull() ? QStringLiteral("none") : QStringLiteral("%1x%2").arg(p.width()).arg(p.height()))
+                     .arg(newDoc);
+    }
+    void setTransparent(bool on) override { calls << QStringLiteral("Transparent %1").arg(on); }
+    void setDirtyDoc(bool changed) override { calls << QStringLiteral("DirtyDoc %1").arg(changed); }
+};
+
+// Clicks a button found by its name.
+inline void clickNamed(QWidget* window, const char* name)
+{
+    auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(name));
+    QVERIFY2(button, name);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
