@@ -63,6 +63,11 @@ public:
         std::function<bool(frmMain& editor, QSize size)> makeBackground;
         // The notice that the animation was saved.
         std::function<void(QWidget* owner)> savedNotice;
+        // The clip-art picture to import; a missing one counts as cancelled.
+        std::function<document::FileDialogResult(QWidget* owner)> clipartFile;
+        // The scanning window; it hands a picture that Done saved to makeBackground (false keeps it open).
+        std::function<void(QWidget* owner, const std::function<bool(const QImage& picture)>& makeBackground)>
+            scanPicture;
     };
     static Dialogs defaultDialogs();
 
@@ -204,7 +209,11 @@ private:
     void markToolBox(int marked);
     void cTavxPick_ColourPicked();
     void pnlThickness_MouseDown(QPoint px);
+
+    // Pictures (frmMainPictures.cpp): clip art pasted as a selection, a scanned background.
+    static void addPictureDialogs(Dialogs& d);
     void ImportForeground();
+    void ScanBackground();
 
     // Layout (frmMainLayout.cpp).
     void buildLayout();
@@ -270,6 +279,8 @@ private:
     document::FrameSource frameSource() const;
     // The copies a save writes after the archive: the AVI with a sound, then the GIF and its web page as chosen.
     void writeCopies(const QString& documentPath, int saveChoice);
+    // The cover over the frame row while the document is unchanged (frmMainDocumentState.cpp).
+    void placeDocumentCover();
 
     std::unique_ptr<frmMainUi> ui_;
     Dialogs dialogs_;

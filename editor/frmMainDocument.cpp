@@ -11,6 +11,7 @@
 #include "core/Options.h"
 #include "core/StartDecision.h"
 #include "document/DocumentFile.h"
+#include "document/OpenPreviewDialog.h"
 #include "document/frmNew.h"
 #include "editor/EditorContent.h"
 #include "help/ConfirmDialogs.h"
@@ -92,6 +93,20 @@ document::FileDialogResult windowsStyleDialog(QWidget* owner, bool save)
     return result;
 }
 
+// The system-style open dialog previews what the user selects: a document's thumbnail, a GIF, an AVI's first picture.
+document::FileDialogResult previewOpenDialog(QWidget* owner)
+{
+    document::OpenPreviewDialog::Setup setup;
+    setup.title = fileText(QStringLiteral("OpenTitle"), QStringLiteral("Open Animation"));
+    setup.folder = movalo::GetSaveFolder();
+    setup.nameFilters = {
+        fileText(QStringLiteral("OpenMvla"), QStringLiteral("Movalo Files")) + QStringLiteral(" (*.mvla)"),
+        fileText(QStringLiteral("OpenGif"), QStringLiteral("Animated GIF Files")) + QStringLiteral(" (*.gif)"),
+        fileText(QStringLiteral("OpenAvi"), QStringLiteral("Video For Window Files")) + QStringLiteral(" (*.avi)")};
+    setup.thumbnailFolder = movalo::GetTempFolder();
+    return document::OpenPreviewDialog::Run(setup, owner);
+}
+
 document::FileDialogResult askForFile(const std::function<document::FileDialogResult(QWidget*)>& dialog,
                                       QWidget* owner)
 {
@@ -114,7 +129,7 @@ struct SoundKept {
 
 void frmMain::addDocumentDialogs(Dialogs& d)
 {
-    d.openFile = [](QWidget* owner) { return windowsStyleDialog(owner, false); };
+    d.openFile = [](QWidget* owner) { return previewOpenDialog(owner); };
     d.saveFile = [](QWidget* owner) { return windowsStyleDialog(owner, true); };
     d.newSize = [](QWidget* owner) { return frmNew::ChooseSize(owner); };
     d.makeBackground = [](frmMain& editor, QSize size) { return movalo::editor::ShowBackgroundMaker(editor, size); };
@@ -122,14 +137,6 @@ void frmMain::addDocumentDialogs(Dialogs& d)
         frmDone notice(owner);
         notice.exec();
     };
-}
-
-void frmMain::setDirtyDoc(bool changed)
-{
-    dirtyDoc_ = changed;
-    // Effects work on a frame of a document in hand.
-    if (ui_ && ui_->mnuFSFX)
-        ui_->mnuFSFX->setEnabled(changed);
 }
 
 frmMain::SaveResult frmMain::SaveAnimation()

@@ -38,6 +38,9 @@ struct EditorFixture : ProgramFolderFixture {
     std::optional<QSize> newSize;
     // The background maker's answer after the size dialog; none cancels.
     std::function<bool(frmMain&, QSize)> background;
+    // Pictures the scanning window hands over, in order, and whether the editor took the last one.
+    std::deque<QImage> scans;
+    bool scanAccepted = false;
     std::shared_ptr<activex::RecordingMessageService> messages = std::make_shared<activex::RecordingMessageService>();
     std::unique_ptr<frmMain> editor;
 
@@ -86,6 +89,15 @@ struct EditorFixture : ProgramFolderFixture {
             return background && background(e, size);
         };
         d.savedNotice = [this](QWidget*) { asked << "done"; };
+        d.clipartFile = [file](QWidget*) { return file("clipart"); };
+        // The scanning window hands over the next scanned picture, if there is one.
+        d.scanPicture = [this](QWidget*, const std::function<bool(const QImage&)>& makeBackground) {
+            asked << "scan";
+            if (!scans.empty()) {
+                scanAccepted = makeBackground(scans.front());
+                scans.pop_front();
+            }
+        };
         return d;
     }
 
