@@ -245,6 +245,7 @@ void frmInblitweezard::buildTipBox()
     tipBox1_ = new tavpim::tipBox(this);
     tipBox1_->setObjectName(QStringLiteral("tipBox1"));
     tipBox1_->initialise();
+    tipBox1_->setText(QString()); // the guidance is a label of its own
     tipBox1_->resize(kTipWidth, kTipHeight);
     lblGuidance_ = new QLabel(tipBox1_);
     lblGuidance_->setObjectName(QStringLiteral("lblGuidance"));
