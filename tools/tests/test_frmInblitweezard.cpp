@@ -330,6 +330,21 @@ private slots:
         QCOMPARE(QDir(folder_->path()).entryList(QDir::Files), before);
     }
 
+    // The video link shows once the program has a movie on in-betweening, whatever its format.
+    void videoLinkFollowsTheMovie()
+    {
+        const QString videos = program_.path() + "/Help/Videos";
+        QVERIFY(QDir().mkpath(videos));
+        QFile movie(videos + "/inbetweening.webm");
+        QVERIFY(movie.open(QIODevice::WriteOnly));
+        movie.close();
+        auto w = open(2);
+        QVERIFY(w);
+        QVERIFY(w->findChild<QLabel*>("lblVideo")->isVisible());
+        QCOMPARE(frmInblitweezard::helpMoviePath(), videos + "/inbetweening.webm");
+        QVERIFY(QDir(videos).removeRecursively());
+    }
+
     // A missing or unreadable frame file shows as a blank frame.
     void unreadableFrameShowsBlank()
     {
