@@ -164,6 +164,10 @@ public:
     void CaptureMode();
     void ConnectCamera();
 
+    // In-betweening (frmMainTween.cpp): the wizard (Tween) and the developer dialog (Ctrl+Shift+T).
+    void ShowInbetweenWizard();
+    void ShowTweenJobbie();
+
 protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -268,6 +272,10 @@ private:
     void capturePhoto(const QImage& photo);
     void tmrCapturePlayer_Timer();
     void VideoCam_DeviceLost();
+
+    // In-betweening (frmMainTween.cpp).
+    // After a run that stopped part way: the progress ends, the strip and the canvas show what is on disk.
+    void inbetweenStopped();
 
     // Document (frmMainDocument.cpp).
     static void addDocumentDialogs(Dialogs& d);

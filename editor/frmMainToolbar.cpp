@@ -318,9 +318,8 @@ void frmMain::cmdToolButtons_Click(const QString& key)
         storeSelected();
         PreviewAnimation();
     } else if (key == QStringLiteral("keyTween")) {
-        storeSelected();
-        notAvailableYet(QStringLiteral("TweenNotAvailable"),
-                     QStringLiteral("In-betweening is not available yet."));
+        if (storeSelected())
+            ShowInbetweenWizard();
     } else if (key == QStringLiteral("keyCam")) {
         CaptureMode();
         setDirtyDoc(true);
@@ -388,8 +387,7 @@ void frmMain::runKeyCommand(int key, Qt::KeyboardModifiers modifiers)
         close();
         break;
     case KeyCommand::TweenTest:
-        notAvailableYet(QStringLiteral("TweenNotAvailable"),
-                     QStringLiteral("In-betweening is not available yet."));
+        ShowTweenJobbie();
         break;
     case KeyCommand::NewAnimation:
         NewAnimation();
