@@ -140,6 +140,8 @@ void exportFigures(benchmark::State& state)
         std::printf("avi export: ours %.3f s, ffmpeg %.3f s\n", aviOurs, aviTool);
 
         // The import through the editor, film strip included, against giflib and plain writes.
+        // The editor's working folder is made inside TEMP, which must exist.
+        QDir(d).mkpath("editor");
         qputenv("TEMP", QFile::encodeName(d + "/editor"));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(d + "/config"));
         movalo::SetDefaultOptions();

@@ -100,6 +100,11 @@ int FindPaletteIndex(const gif::GifMaker& maker, int frameIndex, int colour)
 bool ExportGif(const QString& path, const FrameSource& source, int frameSpeed, int loopSetting,
                const ExportProgress& progress)
 {
+    // The composite frames are written in the working folder: without one they would land in the current folder.
+    if (source.workingFolder.isEmpty()) {
+        saveError(QStringLiteral("There is no working folder for the frames."));
+        return false;
+    }
     gif::GifMaker maker;
     // A file that cannot be made is said once, not once per frame.
     if (!maker.CreateGIF(path, gifLoopCount(loopSetting))) {

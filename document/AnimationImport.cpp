@@ -22,6 +22,7 @@ namespace {
 
 constexpr QRgb kRgbBits = 0x00FFFFFFu;
 constexpr raster::Pixel kBlackPixel = 0xFF000000u;
+constexpr raster::Pixel kWhitePixel = 0xFFFFFFFFu;
 
 ImportResult openError(const QString& why)
 {
@@ -29,6 +30,12 @@ ImportResult openError(const QString& why)
     r.message = movalo::Message(QStringLiteral("OpenError"), QStringLiteral("Unable to Open!"));
     r.detail = why;
     return r;
+}
+
+// Without a working folder the frame files would land in the current folder.
+QString noWorkingFolder()
+{
+    return QStringLiteral("There is no working folder for the frames.");
 }
 
 // Writes pair index; false with the reason when a file cannot be written.
@@ -79,6 +86,8 @@ void DeletePairsFrom(const QString& workingFolder, int first)
 
 ImportResult ImportGif(const QString& path, const QString& workingFolder, const ImportSteps& steps)
 {
+    if (workingFolder.isEmpty())
+        return openError(noWorkingFolder());
     gif::GifLimits limits;
     limits.maxSide = raster::kMaxPictureSide;
     limits.maxScreenPixels = raster::kMaxPicturePixels;
@@ -102,39 +111,33 @@ ImportResult ImportGif(const QString& path, const QString& workingFolder, const 
     const int n = animation.frameCount();
     ImportResult r;
     r.pictureSize = QSize(w, h);
+    // One pair of pictures for every frame: the pixels are all written anew each time.
+    raster::Surface fore(w, h);
+    raster::Surface mask(w, h);
     for (int i = 0; i < n; ++i) {
         const std::optional<QRgb> key = animation.transparentColour(i);
-        raster::Surface fore;
-        raster::Surface mask;
-        if (!key) {
-            fore = raster::Surface::fromImage(animation.framePicture(i, qRgb(255, 255, 255)));
-            mask = raster::Surface(w, h, raster::kBlack);
-        } else {
-            // Pixels of the transparent colour, and those no frame painted, stay empty: white in both layers.
-            const QImage frame = animation.frame(i);
-            fore = raster::Surface(w, h, raster::kWhite);
-            mask = raster::Surface(w, h, raster::kWhite);
-            if (!frame.isNull() && !fore.isNull() && !mask.isNull()) {
-                const QRgb t = *key & kRgbBits;
-                for (int y = 0; y < h; ++y) {
-                    const auto* src = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
-                    raster::Pixel* f = fore.scanLine(y);
-                    raster::Pixel* m = mask.scanLine(y);
-                    for (int x = 0; x < w; ++x) {
-                        const QRgb p = src[x];
-                        if (qAlpha(p) == 0 || (p & kRgbBits) == t)
-                            continue;
-                        f[x] = p | kBlackPixel;
-                        m[x] = kBlackPixel;
-                    }
-                }
-            }
-        }
-        QString why;
-        if (fore.isNull() || mask.isNull()) {
+        const QImage frame = animation.frame(i);
+        if (frame.isNull() || fore.isNull() || mask.isNull()) {
             stoppedWriting(r, workingFolder, i, QStringLiteral("There is not enough memory for the pictures."));
             return r;
         }
+        // With a transparent colour, its pixels and those no frame painted stay empty: white in both layers.
+        // Without one the frame is painted everywhere, over white where no frame painted.
+        const bool hasKey = key.has_value();
+        const QRgb t = hasKey ? (*key & kRgbBits) : 0;
+        for (int y = 0; y < h; ++y) {
+            const auto* src = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
+            raster::Pixel* f = fore.scanLine(y);
+            raster::Pixel* m = mask.scanLine(y);
+            for (int x = 0; x < w; ++x) {
+                const QRgb p = src[x];
+                const bool unpainted = qAlpha(p) == 0;
+                const bool empty = hasKey && (unpainted || (p & kRgbBits) == t);
+                f[x] = (unpainted || empty) ? kWhitePixel : (p | kBlackPixel);
+                m[x] = empty ? kWhitePixel : kBlackPixel;
+            }
+        }
+        QString why;
         if (!writePair(folder, i, fore, mask, &why)) {
             stoppedWriting(r, workingFolder, i, why);
             return r;
@@ -150,6 +153,8 @@ ImportResult ImportGif(const QString& path, const QString& workingFolder, const 
 
 ImportResult ImportAvi(const QString& path, const QString& workingFolder, bool doubled, const ImportSteps& steps)
 {
+    if (workingFolder.isEmpty())
+        return openError(noWorkingFolder());
     video::AviReader reader;
     video::Error error;
     if (!reader.open(path, &error))

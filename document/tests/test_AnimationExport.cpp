@@ -187,6 +187,12 @@ TEST_F(ExportFixture, FailuresAreReportedAndKeepTheFramesBefore)
     messages->clear();
     EXPECT_FALSE(document::ExportGif(out("no/such/folder/x.gif"), source(4, size, true), 50, 0));
     EXPECT_EQ(messages->messages().size(), 1u);
+    // Without a working folder nothing is written anywhere.
+    document::FrameSource nowhere = source(4, size, true);
+    nowhere.workingFolder.clear();
+    EXPECT_FALSE(document::ExportGif(out("nowhere.gif"), nowhere, 50, 0));
+    EXPECT_EQ(messages->messages().size(), 2u);
+    EXPECT_FALSE(QFileInfo::exists(out("nowhere.gif")));
 }
 
 TEST(AviExportRules, FrameRateAndSize)

@@ -157,7 +157,8 @@ TEST_F(ImportFixture, RefusedFilesChangeNothing)
     for (const document::ImportResult& r :
          {document::ImportGif(files + "/junk.gif", folder, steps), document::ImportGif(files + "/none.gif", folder, steps),
           document::ImportAvi(files + "/cut.avi", folder, true, steps),
-          document::ImportAvi(files + "/junk.gif", folder, false, steps)}) {
+          document::ImportAvi(files + "/junk.gif", folder, false, steps),
+          document::ImportGif(makeGif("two.gif", {true, true}), QString(), steps)}) {
         EXPECT_FALSE(r.imported);
         EXPECT_FALSE(r.notice);
         EXPECT_EQ(r.message, "Unable to Open!");

@@ -1,6 +1,7 @@
 #include "EditorFixture.h"
 
 #include "core/AppState.h"
+#include "editor/EditorServices.h"
 
 #include <QDir>
 #include <QProcess>
@@ -89,6 +90,22 @@ private slots:
         // ffmpeg's test picture starts with a light top-left corner, never the blue of the old frames.
         QVERIFY(fx.canvasPixel(2, 2) != static_cast<std::int32_t>(testcolours::kBlue));
         ProgramFolderFixture::saveShot(e, "editor-gif-opened.png");
+    }
+
+    // The help window's examples open in the loaded editor; its sound file stays, nothing else is deleted.
+    void helpWindowOpensAGifInTheLoadedEditor()
+    {
+        EditorFixture fx;
+        fx.open();
+        const QString sound = fx.tempFile("currSound.noi");
+        QFile(sound).open(QIODevice::WriteOnly);
+        const QString gif = ffmpegGif(fx.root.path(), "example.gif", 3);
+        movalo::editor::LoadGif(gif);
+        QCOMPARE(fx.strip().ImageCount(), 3);
+        QCOMPARE(fx.canvas().PictureWidth(), 64);
+        QVERIFY(exists(sound));
+        fx.editor.reset();
+        movalo::editor::LoadGif(gif); // no editor: nothing happens
     }
 
     // Files that cannot be imported say so and leave the document, its frames and its sound as they were.
