@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QTabWidget>
@@ -88,14 +89,18 @@ QPixmap ColourButtonPicture(raster::OleColour colour)
 
 QPixmap TemplateButtonPicture(const QString& file)
 {
-    const QImage image(file);
-    if (image.isNull())
+    // Decoded straight at the miniature's size: a picture's decoder can skip most of the work.
+    QImageReader reader(file);
+    const QSize full = reader.size();
+    if (full.isValid())
+        reader.setScaledSize(full.scaled(kButtonPicture, kButtonPicture, Qt::KeepAspectRatio));
+    const QImage small = reader.read();
+    if (small.isNull())
         return ColourButtonPicture(0xC0C0C0);
-    // A 4:3 miniature, centred on the square button.
+    // Centred on the square button.
     QPixmap pm(kButtonPicture, kButtonPicture);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
-    const QImage small = image.scaled(kButtonPicture, kButtonPicture, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     const QPoint at((kButtonPicture - small.width()) / 2, (kButtonPicture - small.height()) / 2);
     p.drawImage(at, small);
     p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));

@@ -26,14 +26,20 @@ struct MakerFixture : EditorFixture {
     {
         frmMain& e = open();
         target = movalo::editor::backgroundTargetOf(e);
-        draw(0x0000FF);
+        oldDocument();
+        return e;
+    }
+    // The same again in the open editor, whatever its picture size.
+    void oldDocument()
+    {
+        frmMain& e = *editor;
+        draw(0x0000FF, QRect(10, 10, 20, 20));
         QTest::mouseClick(e.findChild<QWidget*>("cmdNextFrame"), Qt::LeftButton);
         e.setDirtyDoc(true);
         writeTemp("currSound.noi", "RIFF old sound");
         writeTemp("keep.txt", "kept");
         movalo::State.SoundPath = tempFile("currSound.noi");
         movalo::State.DialogCancelled = false;
-        return e;
     }
 
     void writeTemp(const QString& name, const QByteArray& bytes) const

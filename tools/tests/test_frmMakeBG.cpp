@@ -76,38 +76,35 @@ private slots:
     }
 
     // Every colour fills a background of the document's size; a missing colour picture gives the same colour.
-    void eachColourFillsTheDocument_data()
-    {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<QColor>("colour");
-        QTest::addColumn<bool>("fileMissing");
-        const QColor colours[] = {{255, 255, 255}, {255, 255, 0}, {170, 100, 0}, {0, 255, 0},   {255, 128, 0},
-                                  {255, 0, 0},     {128, 0, 128}, {0, 0, 255},   {210, 210, 210}, {0, 0, 0}};
-        for (int i = 0; i < 10; ++i)
-            QTest::addRow("cmdColor%d", i + 2) << i << colours[i] << false;
-        QTest::newRow("red without its picture") << 5 << QColor(255, 0, 0) << true;
-        QTest::newRow("grey without its picture") << 8 << QColor(210, 210, 210) << true;
-    }
     void eachColourFillsTheDocument()
     {
-        QFETCH(int, index);
-        QFETCH(QColor, colour);
-        QFETCH(bool, fileMissing);
+        struct Case {
+            int index;
+            QColor colour;
+            bool fileMissing;
+        } cases[] = {{0, {255, 255, 255}, false}, {1, {255, 255, 0}, false},  {2, {170, 100, 0}, false},
+                     {3, {0, 255, 0}, false},     {4, {255, 128, 0}, false},  {5, {255, 0, 0}, false},
+                     {6, {128, 0, 128}, false},   {7, {0, 0, 255}, false},    {8, {210, 210, 210}, false},
+                     {9, {0, 0, 0}, false},       {5, {255, 0, 0}, true},     {8, {210, 210, 210}, true}};
         MakerFixture fx;
         frmMain& e = fx.openOldDocument();
-        if (fileMissing)
-            QVERIFY(QFile::remove(movalo::ColourFile(index)));
-        frmMakeBG maker(*fx.target, kSize, &e);
-        maker.show();
-        clickNamed(&maker, qPrintable(QStringLiteral("cmdColor%1").arg(index + 2)));
-        QCOMPARE(maker.result(), int(QDialog::Accepted));
-        QCOMPARE(fx.background().size(), kSize);
-        QVERIFY(allOneColour(fx.background(), colour));
-        QVERIFY(allOneColour(fx.canvas().Picture().image(), colour));
-        QVERIFY(!fx.canvas().Transparent());
-        QCOMPARE(fx.workingFiles().keys(), (QStringList{"BGTav.bmp", "keep.txt"}));
-        QVERIFY(movalo::State.SoundPath.isEmpty());
-        QVERIFY(!e.DirtyDoc());
+        for (const Case& c : cases) {
+            const QString button = QStringLiteral("cmdColor%1").arg(c.index + 2);
+            if (c.fileMissing)
+                QVERIFY(QFile::remove(movalo::ColourFile(c.index)));
+            frmMakeBG maker(*fx.target, kSize, &e);
+            maker.show();
+            clickNamed(&maker, qPrintable(button));
+            QVERIFY2(maker.result() == QDialog::Accepted, qPrintable(button));
+            QCOMPARE(fx.background().size(), kSize);
+            QVERIFY2(allOneColour(fx.background(), c.colour), qPrintable(button));
+            QVERIFY2(allOneColour(fx.canvas().Picture().image(), c.colour), qPrintable(button));
+            QVERIFY(!fx.canvas().Transparent());
+            QCOMPARE(fx.workingFiles().keys(), (QStringList{"BGTav.bmp", "keep.txt"}));
+            QVERIFY(movalo::State.SoundPath.isEmpty());
+            QVERIFY(!e.DirtyDoc());
+            fx.oldDocument();
+        }
     }
 
     // A template is stretched to exactly the document's size, whatever its own size; its background sets

@@ -7,34 +7,29 @@
 class TestFrmMakeBG98 : public QObject {
     Q_OBJECT
 private slots:
-    void eachColourIsItsFixedValue_data()
-    {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<QColor>("colour");
-        const QColor colours[] = {{255, 255, 255}, {255, 255, 0}, {170, 100, 0}, {0, 255, 0},   {255, 128, 0},
-                                  {255, 0, 0},     {128, 0, 128}, {0, 0, 255},   {210, 210, 210}, {0, 0, 0}};
-        for (int i = 0; i < 10; ++i)
-            QTest::addRow("cmdColor%d", i + 2) << i << colours[i];
-    }
     void eachColourIsItsFixedValue()
     {
-        QFETCH(int, index);
-        QFETCH(QColor, colour);
+        const QColor colours[] = {{255, 255, 255}, {255, 255, 0}, {170, 100, 0}, {0, 255, 0},   {255, 128, 0},
+                                  {255, 0, 0},     {128, 0, 128}, {0, 0, 255},   {210, 210, 210}, {0, 0, 0}};
         MakerFixture fx;
         frmMain& e = fx.openOldDocument();
-        e.canvas()->setTransparent(true);
-        frmMakeBG98 maker(*fx.target, QSize(640, 480), &e);
-        maker.show();
-        clickNamed(&maker, qPrintable(QStringLiteral("cmdColor%1").arg(index + 2)));
-        QCOMPARE(maker.result(), int(QDialog::Accepted));
-        QCOMPARE(maker.picBG().image().size(), QSize(640, 480));
-        QVERIFY(allOneColour(maker.picBG().image(), colour));
-        QVERIFY(allOneColour(fx.background(), colour));
-        QVERIFY(!fx.canvas().Transparent());
-        QCOMPARE(fx.workingFiles().keys(), (QStringList{"BGTav.bmp", "keep.txt"}));
-        // Only no background and OK clear the sound here.
-        QVERIFY(!movalo::State.SoundPath.isEmpty());
-        QVERIFY(!e.DirtyDoc());
+        for (int index = 0; index < 10; ++index) {
+            const QString button = QStringLiteral("cmdColor%1").arg(index + 2);
+            e.canvas()->setTransparent(true);
+            frmMakeBG98 maker(*fx.target, QSize(640, 480), &e);
+            maker.show();
+            clickNamed(&maker, qPrintable(button));
+            QVERIFY2(maker.result() == QDialog::Accepted, qPrintable(button));
+            QCOMPARE(maker.picBG().image().size(), QSize(640, 480));
+            QVERIFY2(allOneColour(maker.picBG().image(), colours[index]), qPrintable(button));
+            QVERIFY2(allOneColour(fx.background(), colours[index]), qPrintable(button));
+            QVERIFY(!fx.canvas().Transparent());
+            QCOMPARE(fx.workingFiles().keys(), (QStringList{"BGTav.bmp", "keep.txt"}));
+            // Only no background and OK clear the sound here.
+            QVERIFY(!movalo::State.SoundPath.isEmpty());
+            QVERIFY(!e.DirtyDoc());
+            fx.oldDocument();
+        }
     }
 
     // Stretched to exactly the document's size; the window leaves Transparent to the canvas.
