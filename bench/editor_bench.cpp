@@ -1,5 +1,6 @@
 // Ratios for the main editor's frame work: the strip's redraw against loading the frames, an insertion against
 // copying the files it moves.
+#include "bench/BenchEditor.h"
 #include "canvas/CanvasTavx.h"
 #include "core/AppState.h"
 #include "core/CommonFolders.h"
@@ -29,27 +30,9 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 
 // An editor over 100 drawn frames of 640 x 480 in a scratch working folder.
-struct Editor {
-    QTemporaryDir dir;
-    std::unique_ptr<frmMain> editor;
-    QString temp;
-
-    Editor()
+struct Editor : BenchEditor {
+    Editor() : BenchEditor(kWidth, kHeight)
     {
-        static int argc = 1;
-        static char name[] = "editor_bench";
-        static char* argv[] = {name, nullptr};
-        static QApplication* app = new QApplication(argc, argv); // never destroyed, like the editor
-        Q_UNUSED(app);
-        qputenv("TEMP", QFile::encodeName(dir.path()));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + "/config"));
-        movalo::SetDefaultOptions();
-        movalo::Options = movalo::DefaultOptions;
-        frmMain::Dialogs none;
-        editor = std::make_unique<frmMain>(nullptr, none);
-        editor->show();
-        temp = movalo::GetTempFolder();
-        editor->canvas()->NewPicture(kWidth, kHeight);
         raster::Surface fore(kWidth, kHeight, 0x3366CC);
         raster::Surface mask(kWidth, kHeight, raster::kWhite);
         for (int y = 100; y < 300; ++y)
@@ -64,18 +47,9 @@ struct Editor {
     }
 };
 
-// Made once and never torn down: Qt's windows must not outlive or follow its application in static destruction.
-// Only the scratch folder is removed at exit.
 Editor& editor()
 {
-    static Editor* e = [] {
-        auto* made = new Editor;
-        made->dir.setAutoRemove(false);
-        static const std::string folder = made->dir.path().toStdString();
-        std::atexit([] { std::filesystem::remove_all(folder); });
-        return made;
-    }();
-    return *e;
+    return BenchEditor::once<Editor>([] { return new Editor; });
 }
 
 void BM_refresh_strip_vs_load_num(benchmark::State& state)

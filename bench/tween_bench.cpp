@@ -1,8 +1,7 @@
 // Ratio for the in-betweening wizard: Apply over 50 frames, from the click until the editor is idle again (strip
 // and canvas redrawn), against loading and saving those frame pairs alone.
+#include "bench/BenchEditor.h"
 #include "canvas/CanvasTavx.h"
-#include "core/CommonFolders.h"
-#include "core/Options.h"
 #include "document/FrameStore.h"
 #include "editor/frmMain.h"
 #include "platform/raster/BmpFile.h"
@@ -11,17 +10,11 @@
 #include "tools/frmInblitweezard.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
 
 namespace {
 
@@ -30,27 +23,10 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 
 // An editor over 50 frames of 640 x 480, frame 0 with a drawn square, in a scratch working folder.
-struct Editor {
-    QTemporaryDir dir;
-    std::unique_ptr<frmMain> editor;
-    QString temp;
-
-    Editor()
+struct Editor : BenchEditor {
+    Editor() : BenchEditor(kWidth, kHeight)
     {
-        static int argc = 1;
-        static char name[] = "tween_bench";
-        static char* argv[] = {name, nullptr};
-        static QApplication* app = new QApplication(argc, argv); // never destroyed, like the editor
-        Q_UNUSED(app);
-        qputenv("TEMP", QFile::encodeName(dir.path()));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + "/config"));
-        movalo::SetDefaultOptions();
-        movalo::Options = movalo::DefaultOptions;
-        editor = std::make_unique<frmMain>(nullptr, frmMain::Dialogs{});
         editor->resize(1024, 768);
-        editor->show();
-        temp = movalo::GetTempFolder();
-        editor->canvas()->NewPicture(kWidth, kHeight);
         raster::Surface fore(kWidth, kHeight, raster::kWhite);
         raster::Surface mask(kWidth, kHeight, raster::kWhite);
         const movalo::FrameStore store(temp);
@@ -71,17 +47,9 @@ struct Editor {
     }
 };
 
-// Made once and never torn down: Qt's windows must not outlive or follow its application in static destruction.
 Editor& editor()
 {
-    static Editor* e = [] {
-        auto* made = new Editor;
-        made->dir.setAutoRemove(false);
-        static const std::string folder = made->dir.path().toStdString();
-        std::atexit([] { std::filesystem::remove_all(folder); });
-        return made;
-    }();
-    return *e;
+    return BenchEditor::once<Editor>([] { return new Editor; });
 }
 
 void BM_tween_apply_vs_frame_io_num(benchmark::State& state)

@@ -54,6 +54,9 @@ void frmMain::ShowTweenJobbie()
     frmTweenJobbie dialog(
         count,
         [this](short s, short e, const tavx::SelectionRect& a, const tavx::SelectionRect& b) {
+            // The run ends in a reload of the canvas: what it shows is stored first, so no drawing is lost.
+            if (!storeFrame(ui_->FilmStrip1->SelectedImage()))
+                return;
             tavx::CanvasTavx& canvas = *ui_->picCanvas;
             // The document's own picture size: any other would stretch every frame of the run.
             if (ui_->InBlitween1->FrameTransition(s, e, a, b, canvas.PictureWidth(), canvas.PictureHeight().toInt(),

@@ -107,15 +107,14 @@ private slots:
         QVERIFY(e.isVisible());
     }
 
-    // Ctrl+Shift+T fills the developer dialog from the selection and the frame count; TWEEN! runs at the
-    // document's own picture size, and boxes without a whole number or a frame outside the document do nothing.
+    // Ctrl+Shift+T fills the developer dialog from the selection and the frame count; TWEEN! stores the canvas and
+    // runs at the document's own picture size, and boxes without a whole number or a frame outside the document do nothing.
     void developerDialogUsesThePictureSize()
     {
         EditorFixture fx;
         frmMain& e = fx.open();
         QVERIFY(fx.canvas().NewPicture(320, 240));
         fx.draw(kRed, QRect(20, 20, 40, 40));
-        QVERIFY(fx.canvas().SaveFrame(0));
         QSignalSpy progress(e.findChild<tavx::InBlitween*>("InBlitween1"), &tavx::InBlitween::ProgressUpdate);
         QStringList filled;
         QTimer::singleShot(0, [&] {
@@ -145,6 +144,8 @@ private slots:
         QCOMPARE(third.height(), 240);
         QCOMPARE(third.toSurface().pixel(230, 130), std::int32_t(kRed));
         QVERIFY(!e.BusyCover());
+        // The drawing on the canvas was stored before the run and is back after the reload.
+        QCOMPARE(fx.canvasPixel(30, 30), std::int32_t(kRed));
     }
 };
 
