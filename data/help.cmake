@@ -25,3 +25,9 @@ add_custom_command(OUTPUT "${_movalo_help_stamp}"
   COMMENT "Making the help movies, samples and pages" VERBATIM)
 add_custom_target(movalo_help_files ALL DEPENDS "${_movalo_help_stamp}")
 install(DIRECTORY "${MOVALO_PROGRAM_DIR}/Help" "${MOVALO_PROGRAM_DIR}/Samples" DESTINATION ".")
+
+if(MOVALO_BUILD_TESTS)
+  movalo_add_test(NAME test_HelpContent SOURCES tests/test_HelpContent.cpp
+                  "${PROJECT_SOURCE_DIR}/help/HelpCatalogue.cpp" LIBS movalo_movie movalo_gif Qt6::Gui)
+  add_dependencies(test_HelpContent movalo_help_files)
+endif()

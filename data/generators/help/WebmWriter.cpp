@@ -122,8 +122,9 @@ bool WebmWriter::open(const QString& path, int width, int height, int fps, std::
     v->flags |= AV_CODEC_FLAG_BITEXACT;
     if (d_->out->oformat->flags & AVFMT_GLOBALHEADER)
         v->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    av_opt_set(v->priv_data, "deadline", "realtime", 0);
-    av_opt_set_int(v->priv_data, "cpu-used", 8, 0);
+    // "good" quality: the realtime mode adapts its effort to the clock, which would make builds differ.
+    av_opt_set(v->priv_data, "deadline", "good", 0);
+    av_opt_set_int(v->priv_data, "cpu-used", 5, 0);
     if ((r = avcodec_open2(v, vp8, nullptr)) < 0)
         return fail(QStringLiteral("VP8 encoder"), r);
 
