@@ -217,6 +217,10 @@ bool frmAbout::eventFilter(QObject* watched, QEvent* event)
     if (watched != this && watched->objectName() != QLatin1String("picAbout"))
         return QWidget::eventFilter(watched, event);
     // The picture acts as the background: press and move drags, press and release closes.
+    const bool mouse = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove ||
+                       event->type() == QEvent::MouseButtonRelease;
+    if (!mouse)
+        return QWidget::eventFilter(watched, event);
     auto* me = static_cast<QMouseEvent*>(event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:

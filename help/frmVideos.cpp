@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QToolButton>
 
 namespace {
@@ -45,6 +46,13 @@ std::function<void(const QString&)>& sampleOpener()
 {
     static std::function<void(const QString&)> f;
     return f;
+}
+
+// Maximised without a window manager too: a frameless window that asks for it takes the whole screen.
+void fillScreen(QWidget* w)
+{
+    if ((w->windowState() & Qt::WindowMaximized) && w->screen())
+        w->setGeometry(w->screen()->availableGeometry());
 }
 
 QString programPath(const QString& relative) { return QDir(win::programFolder()).filePath(relative); }
@@ -205,6 +213,7 @@ void frmVideos::buildUi()
     Loopet_->setObjectName(QStringLiteral("Loopet"));
     Loopet_->setGeometry(viewRect);
     Loopet_->hide();
+    Shadow_->lower(); // behind the three views
 }
 
 void frmVideos::LoadLanguage()
@@ -369,6 +378,7 @@ void frmVideos::closeEvent(QCloseEvent* e)
 void frmVideos::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
+    fillScreen(this);
     ReSizeMe();
 }
 

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFrame>
+#include <QScreen>
 #include <QStyle>
 #include <QToolButton>
 
@@ -93,6 +94,14 @@ void frmWWW::Toolbar1_ButtonClick(int index)
     default:
         break;
     }
+}
+
+void frmWWW::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    // Maximised without a window manager too.
+    if ((windowState() & Qt::WindowMaximized) && screen())
+        setGeometry(screen()->availableGeometry());
 }
 
 void frmWWW::resizeEvent(QResizeEvent* e)

@@ -82,7 +82,7 @@ TEST_F(HelpContent, TheEngineSeeksAndHoldsTheLastFrame)
     EXPECT_EQ(engine.currentFrame(), total - 1);
     EXPECT_FALSE(engine.picture().isNull());
     // A file that is no movie gives nothing to play.
-    EXPECT_FALSE(engine.load(program() + "/Help/Videos/1.bmp"));
+    EXPECT_FALSE(engine.load(program() + "/Help/Start.html"));
     EXPECT_EQ(engine.totalFrames(), 0);
 }
 

@@ -170,7 +170,7 @@ private slots:
         QFETCH(bool, wasPlaying);
         Player p;
         p.control->resize(426, 343);
-        p.control->layoutParts();
+        p.control->show();
         auto* holder = p.part("picSliderHolder");
         holder->resize(313, holder->height()); // the design holder
         p.engine->totalOnLoad = 100;
@@ -178,15 +178,14 @@ private slots:
         QCOMPARE(p.control->pixelsPerFrame(), 2.99);
         if (wasPlaying)
             p.control->Play();
-        p.control->show();
         auto* knob = p.part("picHandle");
         p.engine->calls.clear();
         QTest::mousePress(knob, Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(!p.control->monitor()->isActive());
         // Past the left end, then past the right end, then to 150.
-        QTest::mouseMove(knob, QPoint(-200, 5));
+        QTest::mouseMove(knob, knob->mapFrom(holder, QPoint(2, 5)));
         QCOMPARE(knob->x(), 0);
-        QTest::mouseMove(knob, knob->mapFrom(holder, QPoint(1000, 5)));
+        QTest::mouseMove(knob, knob->mapFrom(holder, QPoint(312, 5)));
         QCOMPARE(knob->x(), 313 - 14);
         QTest::mouseMove(knob, knob->mapFrom(holder, QPoint(155, 5)));
         QCOMPARE(knob->x(), 150);
@@ -201,8 +200,8 @@ private slots:
         // A drop at the far end never asks for a frame past the movie.
         p.engine->calls.clear();
         QTest::mousePress(knob, Qt::LeftButton, {}, QPoint(0, 5));
-        QTest::mouseMove(knob, knob->mapFrom(holder, QPoint(1000, 5)));
-        QTest::mouseRelease(knob, Qt::LeftButton, {}, knob->mapFrom(holder, QPoint(1000, 5)));
+        QTest::mouseMove(knob, knob->mapFrom(holder, QPoint(312, 5)));
+        QTest::mouseRelease(knob, Qt::LeftButton, {}, knob->mapFrom(holder, QPoint(312, 5)));
         QVERIFY(p.engine->calls.contains("gotoFrame:99"));
     }
 

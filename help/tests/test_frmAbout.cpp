@@ -110,6 +110,7 @@ private slots:
 
     void webWindow()
     {
+        fx->write("Language.ini", "[WelcomeDlg]\r\n"); // no language message on the launcher's load
         frmWelcome launcher;
         launcher.show();
         launcher.setWindowState(Qt::WindowMinimized);

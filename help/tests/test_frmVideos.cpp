@@ -168,6 +168,7 @@ private slots:
 
     void exitRestoresTheLauncherOnlyWhenNotFromTheEditor()
     {
+        fx->write("Language.ini", "[WelcomeDlg]\r\n"); // no language message on the launcher's load
         frmWelcome launcher;
         launcher.show();
         for (bool fromEditor : {false, true}) {
