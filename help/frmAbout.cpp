@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 
 namespace {
@@ -161,6 +162,14 @@ void frmAbout::paintEvent(QPaintEvent* e)
     p.fillRect(QRect(0, 0, width(), px(495)), QColor(0, 0, 128));
     p.setPen(QPen(QColor(0, 0, 128), 4));
     p.drawRect(rect().adjusted(2, 2, -2, -2));
+}
+
+void frmAbout::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    // Centred on the screen, as the program's dialogs open.
+    if (QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
 }
 
 void frmAbout::tmrDelay_Timer()

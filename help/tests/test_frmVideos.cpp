@@ -81,6 +81,20 @@ private slots:
         ProgramFolderFixture::saveShot(*v, "frmVideos.png");
     }
 
+    void englishHasEveryText()
+    {
+        QFile::copy(qEnvironmentVariable("MOVALO_PROGRAM_DIR") + "/Language.ini", fx->program + "/Language.ini");
+        auto v = open();
+        for (QLabel* l : v->findChildren<QLabel*>())
+            QVERIFY2(l->text() != "xxx", qPrintable(l->objectName()));
+        for (QToolButton* b : v->findChildren<QToolButton*>()) {
+            QVERIFY2(b->text() != "xxx", qPrintable(b->objectName()));
+            QVERIFY2(b->toolTip() != "xxx", qPrintable(b->objectName()));
+        }
+        QCOMPARE(v->FlashPlayer()->PlayButtonTooltipText(), QString("Play"));
+        QCOMPARE(v->findChild<QLabel*>("PanelTitle")->text().trimmed(), QString("Videos"));
+    }
+
     void samplesStopTheMovieAndPlayAsGifs()
     {
         auto v = open();

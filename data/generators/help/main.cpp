@@ -301,17 +301,35 @@ QImage stripPicture(Scene scene)
     return img;
 }
 
-bool writeGuide(const QString& help)
+struct PageSpec {
+    const char* file;
+    const char* title;
+    Scene scene;
+    const char* body;
+};
+
+// A contents page (Loader.html) linking a set of pages, each with a picture of its own in images/.
+bool writePageSet(const QString& dir, const QString& title, const QString& intro, const QString& outro,
+                  const std::vector<PageSpec>& pages)
 {
-    const QString dir = help + QStringLiteral("/Userguide");
     QDir().mkpath(dir + QStringLiteral("/images"));
     bool ok = true;
-    const struct {
-        const char* file;
-        const char* title;
-        Scene scene;
-        const char* body;
-    } pages[] = {
+    QString index = intro + QStringLiteral("\n<ul>\n");
+    for (const auto& pg : pages) {
+        const QString file = QString::fromLatin1(pg.file);
+        const QString picture = QStringLiteral("images/") + QString(file).replace(QStringLiteral(".html"), QStringLiteral(".png"));
+        ok = stripPicture(pg.scene).save(dir + QLatin1Char('/') + picture, "PNG") && ok;
+        const QString body = QStringLiteral("<p><img src=\"%1\" alt=\"\"></p>\n%2").arg(picture, QString::fromUtf8(pg.body));
+        ok = writeText(dir + QLatin1Char('/') + file, page(QString::fromUtf8(pg.title), body)) && ok;
+        index += QStringLiteral("<li><a href=\"%1\">%2</a></li>\n").arg(file, QString::fromUtf8(pg.title));
+    }
+    index += QStringLiteral("</ul>\n") + outro;
+    return writeText(dir + QStringLiteral("/Loader.html"), page(title, index, {})) && ok;
+}
+
+bool writeGuide(const QString& help)
+{
+    const std::vector<PageSpec> pages{
         {"launcher.html", "The start window", Scene::Intro,
          "<p>When Movalo starts, the start window shows four big buttons:</p><ul>"
          "<li><b>Simple Mode</b> opens the simple editor, made for young children.</li>"
@@ -345,31 +363,14 @@ bool writeGuide(const QString& help)
          "<tr><td>Delete</td><td>main editor</td><td>removes the selected frame</td></tr>"
          "<tr><td>Alt+F4</td><td>any window</td><td>closes it</td></tr></table>"},
     };
-    QString index = QStringLiteral("<p>Welcome to the Movalo user guide. Choose a page:</p>\n<ul>\n");
-    for (const auto& pg : pages) {
-        const QString file = QString::fromLatin1(pg.file);
-        const QString picture = QStringLiteral("images/") + QString(file).replace(QStringLiteral(".html"), QStringLiteral(".png"));
-        ok = stripPicture(pg.scene).save(dir + QLatin1Char('/') + picture, "PNG") && ok;
-        const QString body = QStringLiteral("<p><img src=\"%1\" alt=\"\"></p>\n%2").arg(picture, QString::fromUtf8(pg.body));
-        ok = writeText(dir + QLatin1Char('/') + file, page(QString::fromUtf8(pg.title), body)) && ok;
-        index += QStringLiteral("<li><a href=\"%1\">%2</a></li>\n").arg(file, QString::fromUtf8(pg.title));
-    }
-    index += QStringLiteral("</ul>\n<p><img src=\"images/launcher.png\" alt=\"\"></p>\n");
-    ok = writeText(dir + QStringLiteral("/Loader.html"), page(QStringLiteral("Movalo User Guide"), index, {})) && ok;
-    return ok;
+    return writePageSet(help + QStringLiteral("/Userguide"), QStringLiteral("Movalo User Guide"),
+                        QStringLiteral("<p>Welcome to the Movalo user guide. Choose a page:</p>"),
+                        QStringLiteral("<p><img src=\"images/launcher.png\" alt=\"\"></p>\n"), pages);
 }
 
 bool writeCurriculum(const QString& help)
 {
-    const QString dir = help + QStringLiteral("/QCA");
-    QDir().mkpath(dir + QStringLiteral("/images"));
-    bool ok = true;
-    const struct {
-        const char* file;
-        const char* title;
-        Scene scene;
-        const char* body;
-    } pages[] = {
+    const std::vector<PageSpec> pages{
         {"science.html", "Science", Scene::Rain,
          "<p>Children show forces, habitats and the water cycle by animating them: a cart pulled across the "
          "ground, a bird in its habitat, rain falling from a cloud. The help videos of the Science list show each "
@@ -381,18 +382,8 @@ bool writeCurriculum(const QString& help)
          "<p>Animated spellings and retold stories: the letters of a tricky word appear one by one; the wolf "
          "blows down the straw house.</p>"},
     };
-    QString index = QStringLiteral("<p>Ideas for using Movalo across the curriculum:</p>\n<ul>\n");
-    for (const auto& pg : pages) {
-        const QString file = QString::fromLatin1(pg.file);
-        const QString picture = QStringLiteral("images/") + QString(file).replace(QStringLiteral(".html"), QStringLiteral(".png"));
-        ok = stripPicture(pg.scene).save(dir + QLatin1Char('/') + picture, "PNG") && ok;
-        const QString body = QStringLiteral("<p><img src=\"%1\" alt=\"\"></p>\n%2").arg(picture, QString::fromUtf8(pg.body));
-        ok = writeText(dir + QLatin1Char('/') + file, page(QString::fromUtf8(pg.title), body)) && ok;
-        index += QStringLiteral("<li><a href=\"%1\">%2</a></li>\n").arg(file, QString::fromUtf8(pg.title));
-    }
-    index += QStringLiteral("</ul>\n");
-    ok = writeText(dir + QStringLiteral("/Loader.html"), page(QStringLiteral("Movalo in the Curriculum"), index, {})) && ok;
-    return ok;
+    return writePageSet(help + QStringLiteral("/QCA"), QStringLiteral("Movalo in the Curriculum"),
+                        QStringLiteral("<p>Ideas for using Movalo across the curriculum:</p>"), QString(), pages);
 }
 
 bool writePages(const QString& help)
