@@ -1,22 +1,89 @@
 #pragma once
-// The help-video browser; for now it holds its web view for the user guide (the movie lists come later).
+// The help-video browser: a category list and a picture list of the help movies and sample animations beside a
+// player area that shows one of three views: the movie player, the help pages or an animated GIF.
+#include "platform/media/MovieEngine.h"
+
 #include <QWidget>
 
-class QTextBrowser;
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QToolButton;
+
+namespace help {
+class HelpBrowser;
+class SWFPlayer;
+} // namespace help
+namespace widgets {
+class AniGifView;
+}
 
 class frmVideos : public QWidget {
     Q_OBJECT
 public:
-    explicit frmVideos(QWidget* parent = nullptr);
+    enum class View { Flash, Web, Gif };
 
-    // Points the web view at Help/Userguide/Loader.html under the program folder.
+    // engine null: the real movie engine.
+    explicit frmVideos(QWidget* parent = nullptr, std::unique_ptr<movalo::media::MovieEngine> engine = {});
+    ~frmVideos() override;
+
+    void ReSizeMe();
     void LaunchUserGuide();
-    // Shows the web view in the player area.
+    void LaunchQCA();
+    void LoadLanguage();
+    void LoadVideos();
+
+    // What the openers reach: the movie player, and the views.
+    help::SWFPlayer* FlashPlayer() const { return FlashPlayer_; }
+    help::HelpBrowser* HTML1() const { return HTML1_; }
+    widgets::AniGifView* Loopet() const { return Loopet_; }
+    View view() const { return view_; }
+    // Shows the help pages in place of the movie (the movie stops first).
     void ShowWebView();
+    // Plays a catalogue movie (relative to the program folder) in the movie view.
+    void PlayMovie(const QString& catalogueMovie);
+
+    // The toolbar's buttons are counted from 1: 1 curriculum pages, 3 user guide, others nothing.
+    void MainToolbar1_ButtonClick(int index);
+    void vidCombos_Click();
+    void LstVideoList_Click();
+    void cmdOpenSample_Click();
+    void cmdExit_Click();
+
+    // The in-betweening wizard's help link: whether its movie is there, and the browser playing it (modal).
+    static bool hasInbetweeningMovie();
+    static void openInbetweeningMovie(QWidget* owner);
+
+    // Where a chosen sample goes: the main editor opens it (a test installs a recorder).
+    static void setSampleOpener(std::function<void(const QString& path)> opener);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
-    QTextBrowser* HTML1_ = nullptr;
+    void switchView(View v);
+    void buildUi();
+
+    QWidget* MainToolbar1_ = nullptr;
+    QToolButton* toolButtons_[3] = {};
+    QToolButton* cmdExit_ = nullptr;
+    QWidget* SidePanel_ = nullptr;
+    QLabel* PanelTitle_ = nullptr;
+    QLabel* lblStep1_ = nullptr;
+    QLabel* lblStep2_ = nullptr;
+    QComboBox* vidCombos_ = nullptr;
+    QListWidget* LstVideoList_ = nullptr;
+    QToolButton* cmdOpenSample_ = nullptr;
+    help::SWFPlayer* FlashPlayer_ = nullptr;
+    help::HelpBrowser* HTML1_ = nullptr;
+    widgets::AniGifView* Loopet_ = nullptr;
+    QFrame* Shadow_ = nullptr;
+    View view_ = View::Flash;
+    bool exiting_ = false;
 };

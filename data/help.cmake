@@ -1,0 +1,33 @@
+# The help content (movies, list pictures, sample animations, help pages and samples) is made by our own generator
+# into the program folder at build time. It runs offscreen with its home, settings and temporary folders inside the
+# build tree, so it never touches the builder's own.
+pkg_check_modules(HELPGEN_FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale)
+add_executable(movalo_help
+  generators/help/main.cpp
+  generators/help/Scenes.cpp generators/help/Scenes.h
+  generators/help/WebmWriter.cpp generators/help/WebmWriter.h
+  generators/help/HelpMovieLayout.h
+  "${PROJECT_SOURCE_DIR}/help/HelpCatalogue.cpp" "${PROJECT_SOURCE_DIR}/help/HelpCatalogue.h")
+movalo_target(movalo_help)
+target_include_directories(movalo_help PRIVATE "${PROJECT_SOURCE_DIR}")
+target_link_libraries(movalo_help PRIVATE movalo_video movalo_gif movalo_raster Qt6::Gui PkgConfig::HELPGEN_FFMPEG)
+set_target_properties(movalo_help PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/generators")
+
+set(_movalo_help_home "${CMAKE_BINARY_DIR}/generators/help-home")
+set(_movalo_help_stamp "${CMAKE_BINARY_DIR}/generators/help.stamp")
+add_custom_command(OUTPUT "${_movalo_help_stamp}"
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${_movalo_help_home}/config" "${_movalo_help_home}/tmp"
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen "HOME=${_movalo_help_home}"
+          "XDG_CONFIG_HOME=${_movalo_help_home}/config" "TMPDIR=${_movalo_help_home}/tmp"
+          $<TARGET_FILE:movalo_help> "${MOVALO_PROGRAM_DIR}"
+  COMMAND ${CMAKE_COMMAND} -E touch "${_movalo_help_stamp}"
+  DEPENDS movalo_help
+  COMMENT "Making the help movies, samples and pages" VERBATIM)
+add_custom_target(movalo_help_files ALL DEPENDS "${_movalo_help_stamp}")
+install(DIRECTORY "${MOVALO_PROGRAM_DIR}/Help" "${MOVALO_PROGRAM_DIR}/Samples" DESTINATION ".")
+
+if(MOVALO_BUILD_TESTS)
+  movalo_add_test(NAME test_HelpContent SOURCES tests/test_HelpContent.cpp
+                  "${PROJECT_SOURCE_DIR}/help/HelpCatalogue.cpp" LIBS movalo_movie movalo_gif Qt6::Gui)
+  add_dependencies(test_HelpContent movalo_help_files)
+endif()

@@ -1,0 +1,145 @@
+// The About box's credits and web link, and the web window's layout, toolbar and exit.
+#include "help/frmAbout.h"
+#include "help/frmWWW.h"
+
+#include "ProgramFolderFixture.h"
+#include "core/InternetStatus.h"
+#include "core/frmWelcome.h"
+#include "help/HelpBrowser.h"
+#include "movalo_config.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+struct FixedStatus : movalo::InternetStatus {
+    bool online;
+    explicit FixedStatus(bool on) : online(on) {}
+    bool IsOnline() override { return online; }
+};
+} // namespace
+
+class TestFrmAbout : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ProgramFolderFixture> fx;
+    QList<QUrl> opened;
+
+private slots:
+    void init()
+    {
+        fx = std::make_unique<ProgramFolderFixture>();
+        ProgramFolderFixture::copyTree(qEnvironmentVariable("MOVALO_PROGRAM_DIR") + "/Help", fx->program + "/Help");
+        opened.clear();
+        help::setExternalUrlOpener([this](const QUrl& u) {
+            opened << u;
+            return true;
+        });
+    }
+    void cleanup()
+    {
+        help::setExternalUrlOpener({});
+        fx.reset();
+    }
+
+    void creditsScrollByTick()
+    {
+        frmAbout box;
+        box.delayTimer()->stop();
+        QVERIFY(!box.creditsTimer()->isActive());
+        // Before the delay nothing moves; a click then starts the scroll early.
+        box.lblNames_Click();
+        QVERIFY(box.creditsTimer()->isActive());
+        box.lblNames_Click();
+        QVERIFY(!box.creditsTimer()->isActive());
+        for (int i = 0; i < 799; ++i)
+            box.tmrCredits_Timer();
+        QCOMPARE(box.creditsTop(), -11985);
+        box.tmrCredits_Timer();
+        QCOMPARE(box.creditsTop(), frmAbout::kBoxHeight);
+        for (int i = 0; i < 897; ++i)
+            box.tmrCredits_Timer();
+        QCOMPARE(box.creditsTop(), frmAbout::kBoxHeight);
+        box.tmrDelay_Timer();
+        QVERIFY(box.creditsTimer()->isActive());
+        QVERIFY(frmAbout::creditsText().startsWith("Program Design:"));
+        QVERIFY(frmAbout::versionText().startsWith("Version " MOVALO_VERSION_TEXT " - "));
+        box.show();
+        ProgramFolderFixture::saveShot(box, "frmAbout.png");
+    }
+
+    void webLinkOnlineAndOffline()
+    {
+        frmAbout box;
+        box.show();
+        box.setInternetStatus(std::make_shared<FixedStatus>(true));
+        box.lblWWW_Click();
+        QCOMPARE(opened, QList<QUrl>{QUrl(MOVALO_WEB_ADDRESS)});
+        QVERIFY(box.isVisible());
+        box.setInternetStatus(std::make_shared<FixedStatus>(false));
+        QString said;
+        QTimer::singleShot(0, [&] {
+            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                said = m->text();
+                m->accept();
+            }
+        });
+        box.lblWWW_Click();
+        QCOMPARE(said, QString("This requires an internet connection."));
+        QCOMPARE(opened.size(), 1);
+        QVERIFY(box.isVisible());
+    }
+
+    void backgroundClickClosesAndDragMoves()
+    {
+        frmAbout box;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        auto* picture = box.findChild<QWidget*>("picAbout");
+        const QPoint start = box.pos();
+        QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseMove(picture, QPoint(60, 40));
+        QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(60, 40));
+        QVERIFY(box.isVisible());
+        QVERIFY(box.pos() != start);
+        QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(10, 10));
+        QVERIFY(!box.isVisible());
+    }
+
+    void webWindow()
+    {
+        fx->write("Language.ini", "[WelcomeDlg]\r\n"); // no language message on the launcher's load
+        frmWelcome launcher;
+        launcher.show();
+        launcher.setWindowState(Qt::WindowMinimized);
+        frmWWW www;
+        www.setWindowState(Qt::WindowNoState);
+        QVERIFY(www.IE1()->toPlainText().contains(MOVALO_WEB_ADDRESS));
+        // Resize: sizes that would be negative keep the old ones.
+        www.resize(800, 600);
+        www.ReSizeMe();
+        QCOMPARE(www.IE1()->size(), QSize(800 - 17, 600 - 73));
+        www.resize(10, 20);
+        www.ReSizeMe();
+        QCOMPARE(www.IE1()->size(), QSize(800 - 17, 600 - 73));
+        // Home opens the web site outside; back and forward walk the local pages.
+        www.Toolbar1_ButtonClick(4);
+        QCOMPARE(opened, QList<QUrl>{QUrl(MOVALO_WEB_ADDRESS)});
+        www.Toolbar1_ButtonClick(3);
+        QCOMPARE(opened.size(), 1);
+        www.IE1()->navigate(QUrl::fromLocalFile(fx->program + "/Help/Userguide/Loader.html"));
+        www.Toolbar1_ButtonClick(1);
+        QVERIFY(www.IE1()->source().toLocalFile().endsWith("Help/Start.html"));
+        www.Toolbar1_ButtonClick(2);
+        QVERIFY(www.IE1()->source().toLocalFile().endsWith("Userguide/Loader.html"));
+        www.show();
+        ProgramFolderFixture::saveShot(www, "frmWWW.png");
+        www.close();
+        QVERIFY(!(launcher.windowState() & Qt::WindowMinimized));
+    }
+};
+
+QTEST_MAIN(TestFrmAbout)
+#include "test_frmAbout.moc"
