@@ -57,12 +57,20 @@ QString openErrorText()
     return movalo::Message(QStringLiteral("OpenError"), QStringLiteral("Unable to Open!"));
 }
 
+// The save folder; the home folder while the save folder does not exist (the file dialogs would otherwise open
+// wherever a dialog was last, such as the program's clip art).
+QString startFolder()
+{
+    const QString save = movalo::GetSaveFolder();
+    return QFileInfo(save).isDir() ? save : QDir::homePath();
+}
+
 // The system-style file dialog; the simple style has no dialog of its own yet and uses this one too.
 document::FileDialogResult windowsStyleDialog(QWidget* owner, bool save)
 {
     QFileDialog dialog(owner);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setDirectory(movalo::GetSaveFolder());
+    dialog.setDirectory(startFolder());
     if (save) {
         dialog.setWindowTitle(fileText(QStringLiteral("SaveTitle"), QStringLiteral("Save Animation")));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -98,7 +106,7 @@ document::FileDialogResult previewOpenDialog(QWidget* owner)
 {
     document::OpenPreviewDialog::Setup setup;
     setup.title = fileText(QStringLiteral("OpenTitle"), QStringLiteral("Open Animation"));
-    setup.folder = movalo::GetSaveFolder();
+    setup.folder = startFolder();
     setup.nameFilters = {
         fileText(QStringLiteral("OpenMvla"), QStringLiteral("Movalo Files")) + QStringLiteral(" (*.mvla)"),
         fileText(QStringLiteral("OpenGif"), QStringLiteral("Animated GIF Files")) + QStringLiteral(" (*.gif)"),

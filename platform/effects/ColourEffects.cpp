@@ -10,6 +10,19 @@ namespace effects {
 
 using detail::row;
 
+namespace {
+// One row in grey; plain arithmetic, so the processor's vector units take several pixels at once.
+MOVALO_VECTOR_CLONES
+void greyRow(const QRgb* from, QRgb* line, int w)
+{
+    for (int x = 0; x < w; ++x) {
+        const QRgb c = from[x];
+        const unsigned grey = (299u * qRed(c) + 587u * qGreen(c) + 114u * qBlue(c) + 500u) / 1000u;
+        line[x] = 0xFF000000u | (grey << 16) | (grey << 8) | grey;
+    }
+}
+} // namespace
+
 Result Grayscale(const QImage& picture, int mode, const Progress& progress)
 {
     if (picture.isNull() || mode != 0)
@@ -22,13 +35,7 @@ Result Grayscale(const QImage& picture, int mode, const Progress& progress)
         return std::nullopt; // no memory for a picture that large
     detail::RowProgress rows(progress, h);
     for (int y = 0; y < h; ++y) {
-        const QRgb* from = row(in, y);
-        QRgb* line = row(out, y);
-        for (int x = 0; x < w; ++x) {
-            const QRgb c = from[x];
-            const int grey = (299 * qRed(c) + 587 * qGreen(c) + 114 * qBlue(c) + 500) / 1000;
-            line[x] = qRgb(grey, grey, grey);
-        }
+        greyRow(row(in, y), row(out, y), w);
         rows.done(y + 1);
     }
     rows.finish();

@@ -25,17 +25,15 @@ constexpr float kRadiusSteps = 4.0f;
 // one is given.
 struct RadialMap {
     int radius = 0;
-    // Per distance step: a 2 x 2 matrix applied to the offset (scale and rotation).
-    std::vector<float> xx, xy, yx, yy;
+    // Per distance step, the matrix [a -b; b a] applied to the offset: a scale (b = 0) or a rotation and scale.
+    std::vector<float> a, b;
     explicit RadialMap(int r) : radius(std::max(r, 0))
     {
         const std::size_t n = std::size_t(radius) * std::size_t(kRadiusSteps) + 1;
-        xx.assign(n, 1.0f);
-        xy.assign(n, 0.0f);
-        yx.assign(n, 0.0f);
-        yy.assign(n, 1.0f);
+        a.assign(n, 1.0f);
+        b.assign(n, 0.0f);
     }
-    std::size_t steps() const { return xx.size(); }
+    std::size_t steps() const { return a.size(); }
     static float distanceOf(std::size_t step) { return float(step) / kRadiusSteps; }
 };
 
@@ -48,17 +46,17 @@ void radialRow(const RadialMap& map, int cx, int cy, int dy, int left, int right
     const float fdy2 = fdy * fdy;
     const auto r2limit = float(map.radius) * float(map.radius);
     const int lastStep = static_cast<int>(map.steps()) - 1;
-    const float* xx = map.xx.data();
-    const float* xy = map.xy.data();
-    const float* yx = map.yx.data();
-    const float* yy = map.yy.data();
+    const float* a = map.a.data();
+    const float* b = map.b.data();
     for (int x = left; x <= right; ++x) {
         const float fdx = float(x - cx);
         const float r2 = fdx * fdx + fdy2;
         const int step = static_cast<int>(std::sqrt(r2) * kRadiusSteps);
         const int i = step < lastStep ? step : lastStep;
-        const int sx = cx + static_cast<int>(raster::nearestVectorisable(fdx * xx[i] + fdy * xy[i]));
-        const int sy = cy + static_cast<int>(raster::nearestVectorisable(fdx * yx[i] + fdy * yy[i]));
+        const float ai = a[i];
+        const float bi = b[i];
+        const int sx = cx + static_cast<int>(raster::nearestVectorisable(fdx * ai + fdy * -bi));
+        const int sy = cy + static_cast<int>(raster::nearestVectorisable(fdx * bi + fdy * ai));
         const bool inside = sx >= 0 && sy >= 0 && sx < w && sy < h;
         at[x - left] = r2 >= r2limit ? -2 : inside ? sy * stride + sx : -1;
     }
@@ -78,6 +76,8 @@ Result applyRadial(const QImage& picture, int cx, int cy, const RadialMap& map, 
     const qsizetype outStride = out.bytesPerLine();
     const long long r2max = static_cast<long long>(map.radius) * map.radius;
     std::vector<int> at(static_cast<std::size_t>(detail::kBlockColumns) + 2);
+    const bool hasFill = fill.has_value();
+    const QRgb fillColour = fill.value_or(0);
     // Each output pixel is written once: copied where the disc does not reach, sampled where it does.
     detail::forEachBlockRow(w, h, progress, [&](int y, int x0, int x1) {
         auto* line = reinterpret_cast<QRgb*>(outBits + std::ptrdiff_t(y) * outStride);
@@ -96,9 +96,13 @@ Result applyRadial(const QImage& picture, int cx, int cy, const RadialMap& map, 
         if (left > right)
             return;
         radialRow(map, cx, cy, static_cast<int>(dy), left, right, w, h, source.stride(), at.data());
+        // Without branches: a pixel that keeps its colour reads itself.
+        const int* where = at.data() - left;
+        const int self = y * source.stride();
         for (int x = left; x <= right; ++x) {
-            const int index = at[std::size_t(x - left)];
-            line[x] = index >= 0 ? source.atIndex(index) : index == -1 && fill ? *fill : kept[x];
+            const int index = where[x];
+            const QRgb sample = source.atIndex(index >= 0 ? index : self + x);
+            line[x] = index == -1 && hasFill ? fillColour : sample;
         }
     });
     return out;
@@ -110,8 +114,7 @@ RadialMap powerMap(int radius, double exponent)
     RadialMap map(radius);
     for (std::size_t i = 1; i < map.steps(); ++i) {
         const auto scale = static_cast<float>(std::pow(RadialMap::distanceOf(i) / radius, exponent - 1.0));
-        map.xx[i] = scale;
-        map.yy[i] = scale;
+        map.a[i] = scale;
     }
     return map;
 }
@@ -129,10 +132,8 @@ Result Twirl(const QImage& picture, int cx, int cy, int angle, const Progress& p
     const double turn = angle * std::numbers::pi / 180.0;
     for (std::size_t i = 0; radius > 0 && i < map.steps(); ++i) {
         const double theta = turn * (1.0 - RadialMap::distanceOf(i) / radius);
-        map.xx[i] = static_cast<float>(std::cos(theta));
-        map.xy[i] = static_cast<float>(-std::sin(theta));
-        map.yx[i] = static_cast<float>(std::sin(theta));
-        map.yy[i] = static_cast<float>(std::cos(theta));
+        map.a[i] = static_cast<float>(std::cos(theta));
+        map.b[i] = static_cast<float>(std::sin(theta));
     }
     return applyRadial(picture, cx, cy, map, std::nullopt, progress);
 }
