@@ -171,6 +171,9 @@ void frmSimpleModeII::ApplyOptions(bool applySettings)
     }
     movalo::State.IWBStringOn = o.IWBEnabled;
     movalo::ApplyIWBString(this);
+    // Maximised means the whole work area, also where no window manager maximises a window without a frame.
+    if (!movalo::State.IWBStringOn && screen() && geometry() != screen()->availableGeometry())
+        setGeometry(screen()->availableGeometry());
     const bool adding = ui_->FilmStrip1->ImageCount() != o.SimpleMaxFrames;
     ui_->FilmStrip1->setAdding(adding, adding);
     ArrangeToolButtons();

@@ -138,6 +138,8 @@ void frmSimpleModeII::DeleteFrame()
     s.DeleteImage(s.SelectedImage());
     // Stretched, as a selection shows it, so a frame of another size fills the canvas.
     showSelectedFrame();
+    // A strip that was full takes a new frame again.
+    ApplyAddingRule();
 }
 
 void frmSimpleModeII::LoadFrameFiles()

@@ -68,6 +68,7 @@ void frmSimpleModeII::buildPens()
     ui_->picCanvas = new widgets::PictureCanvas(ui_->picContainer);
     place(ui_->picCanvas, "picCanvas");
     ui_->picCanvas->setBackColour(Qt::white);
+    ui_->picCanvas->setBorderColour(QColor(200, 200, 200));
     ui_->picCanvas->setDrawWidth(movalo::simple::kThickWidth);
     ui_->picCanvas->setCursor(canvasCursor("cursor-felttip", 14, 18));
 

@@ -29,6 +29,7 @@ void frmSimpleModeII::buildPlayback()
     ui_->Slider1->setMin(1);
     ui_->Slider1->setMax(100);
     ui_->Slider1->setShowValue(false);
+    ui_->Slider1->setBackColor(0xFFFFFF);
     // The slider raises Change on every resize; none reaches the speed until Play.
     ui_->Slider1->blockSignals(true);
     ui_->Slider1->setValue(50);

@@ -58,7 +58,7 @@ void frmSimpleModeII::buildToolbar()
         movalo::simple::setTwipsGeometry(b, d.left, kToolTop, d.width, kToolHeight);
         ui_->cmdToolButtons[static_cast<std::size_t>(i)] = b;
     }
-    ui_->cmdExit = bigButton(ui_->Toolbar1, QStringLiteral("Launcher/close.png"));
+    ui_->cmdExit = bigButton(ui_->Toolbar1, QStringLiteral("Simple/exit.png"));
     place(ui_->cmdExit, "cmdExit");
     ui_->cmdExit->setIconSize(QSize(40, 40));
     ui_->cmdPlay = bigButton(ui_->Toolbar1, QStringLiteral("Simple/play.png"));

@@ -56,6 +56,12 @@ void PictureCanvas::setPicture(const QImage& picture)
     cls();
 }
 
+void PictureCanvas::setBorderColour(const QColor& colour)
+{
+    border_ = colour;
+    update();
+}
+
 void PictureCanvas::cls()
 {
     image_ = cleared(size());
@@ -99,6 +105,10 @@ void PictureCanvas::paintEvent(QPaintEvent* e)
     fitImage();
     QPainter p(this);
     p.drawImage(e->rect(), image_, e->rect());
+    if (border_.isValid()) {
+        p.setPen(border_);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 void PictureCanvas::resizeEvent(QResizeEvent* e)

@@ -40,6 +40,9 @@ public:
     void lineTo(QPoint p);
     QPoint currentPosition() const { return current_; }
 
+    // A thin frame drawn around the widget's edge, never into the image.
+    void setBorderColour(const QColor& colour);
+
 signals:
     void MouseDown(Qt::MouseButton button, QPoint position);
     // buttons: every button held during the move.
@@ -60,6 +63,7 @@ private:
 
     QColor back_ = Qt::white;
     QColor fore_ = Qt::black;
+    QColor border_; // invalid: no frame
     QImage picture_;
     mutable QImage image_;
     int drawWidth_ = 1;

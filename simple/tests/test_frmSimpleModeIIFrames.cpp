@@ -35,6 +35,12 @@ private slots:
         QVERIFY(!s.adding());
         clickAddPlace(s);
         QCOMPARE(s.ImageCount(), 6);
+        // Deleting a frame from a full strip lets the child add one again.
+        fx.keyUp(Qt::Key_Delete);
+        QCOMPARE(s.ImageCount(), 5);
+        QVERIFY(s.adding());
+        clickAddPlace(s);
+        QCOMPARE(s.ImageCount(), 6);
         // A limit lowered below the count leaves adding on: the rule is an inequality.
         movalo::Options.SimpleMaxFrames = 5;
         fx.window->ApplyAddingRule();

@@ -195,6 +195,13 @@ QImage toolPicture(const char* which)
     } else if (w == "stop") {
         p.setBrush(QColor(0xd8, 0x30, 0x30));
         p.drawRoundedRect(QRectF(8, 8, 32, 32), 4, 4);
+    } else if (w == "exit") {
+        // A red round button with a white cross.
+        p.setBrush(QColor(0xd8, 0x30, 0x30));
+        p.drawEllipse(QPointF(24, 24), 20, 20);
+        p.setPen(QPen(Qt::white, 5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(16, 16), QPointF(32, 32));
+        p.drawLine(QPointF(32, 16), QPointF(16, 32));
     } else if (w == "slow" || w == "fast") {
         // One arrow for slow, three for fast.
         p.setPen(Qt::NoPen);
@@ -234,7 +241,7 @@ bool drawSimpleArtwork(const QString& root)
     ok &= save(eraserCursor(), s + "cursor-eraser.png");
     ok &= save(tailPicture(true), s + "tail0.png");
     ok &= save(tailPicture(false), s + "tail1.png");
-    for (const char* t : {"new", "open", "save", "print", "camera", "play", "stop", "slow", "fast"})
+    for (const char* t : {"new", "open", "save", "print", "camera", "play", "stop", "exit", "slow", "fast"})
         ok &= save(toolPicture(t), s + QString::fromLatin1(t) + ".png");
     return ok;
 }
