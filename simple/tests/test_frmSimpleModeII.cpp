@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QMouseEvent>
 
 class TestFrmSimpleModeII : public QObject {
     Q_OBJECT
@@ -112,6 +113,43 @@ private slots:
         for (int i = 0; i < 4; ++i)
             QCOMPARE(fx.strip().picture(i).pixelColor(50, 50), QColor(Qt::white));
         QCOMPARE(fx.canvas().image().pixelColor(50, 50), QColor(Qt::white));
+    }
+
+    // The whiteboard pull cord shows with its setting and pulls the window down, snapping home near the top.
+    void pullCord()
+    {
+        SimpleFixture fx;
+        movalo::Options.IWBEnabled = true;
+        fx.open();
+        QWidget* cord = fx.child("String");
+        QWidget* handle = fx.child("StringHandle");
+        QVERIFY(cord->isVisible());
+        QVERIFY(handle->isVisible());
+        const QPoint grab = handle->rect().center();
+        QTest::mousePress(handle, Qt::LeftButton, {}, grab);
+        QMouseEvent pull(QEvent::MouseMove, grab + QPoint(0, 100), handle->mapToGlobal(grab + QPoint(0, 100)),
+                         Qt::NoButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(handle, &pull);
+        QCOMPARE(fx.window->y(), 100);
+        QMouseEvent back(QEvent::MouseMove, grab + QPoint(0, 31 - 100), handle->mapToGlobal(grab + QPoint(0, -69)),
+                         Qt::NoButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(handle, &back);
+        QCOMPARE(fx.window->y(), 0); // 31 pixels are within 480 twips of the top
+        movalo::Options.IWBEnabled = false;
+        fx.window->ApplyOptions();
+        QVERIFY(!cord->isVisible());
+    }
+
+    // The click sound starts from the beginning on every call.
+    void clickSound()
+    {
+        SimpleFixture fx;
+        fx.open();
+        fx.window->ClickNow();
+        fx.window->ClickNow();
+        QVERIFY(fx.sounds.last());
+        QCOMPARE(fx.sounds.last()->file, fx.program + "/Movalo.snd");
+        QCOMPARE(fx.sounds.last()->starts, 2);
     }
 
     void stripPathAndExtension()
