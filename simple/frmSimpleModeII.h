@@ -71,7 +71,7 @@ public:
     void setToolbarLocked(bool locked);
 
     // Commands whose windows are their own units (frmSimpleModeIICommands.cpp). Each is reached from its tool
-    // button or key; the tool bar lock is taken by the caller.
+    // button or key; open and save take the tool bar lock (setToolbarLocked) around the work once it goes ahead.
     // keyOpen: the open dialogs and the document or GIF read into the strip.
     void OpenAnimation();
     // keySave: the animated GIF of the strip's frames.
