@@ -1,5 +1,5 @@
 # The program's artwork is drawn by our own generator into the program folder at build time.
-add_executable(movalo_artwork generators/artwork/main.cpp)
+add_executable(movalo_artwork generators/artwork/main.cpp generators/artwork/SimpleArtwork.cpp)
 movalo_target(movalo_artwork)
 target_link_libraries(movalo_artwork PRIVATE Qt6::Gui)
 set_target_properties(movalo_artwork PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/generators")

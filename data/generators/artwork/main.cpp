@@ -1,5 +1,7 @@
 // Draws the program's own artwork (splash, launcher buttons, logo, busy pointer, dialog button rings)
 // into a program folder: movalo_artwork <program folder>.
+#include "SimpleArtwork.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -115,12 +117,7 @@ void bouncer(QPainter& p, QRectF box, qreal phase, const QColor& body)
 
 bool save(const QImage& img, const QString& path)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!img.save(path)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    return true;
+    return writeArtwork(img, path);
 }
 
 QImage splashBackground()
@@ -547,6 +544,16 @@ QImage navigatorPicture(int which)
 
 } // namespace
 
+bool writeArtwork(const QImage& img, const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!img.save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
@@ -585,5 +592,6 @@ int main(int argc, char** argv)
     const char* navigators[] = {"first", "previous", "next", "last"};
     for (int i = 0; i < 4; ++i)
         ok &= save(navigatorPicture(i), root + QString("Editor/%1.png").arg(navigators[i]));
+    ok &= drawSimpleArtwork(root);
     return ok ? 0 : 1;
 }
