@@ -91,8 +91,6 @@ public:
 
     // The file to open when the window loads; cleared once it has been looked at.
     QString strStartupFile;
-    // Opens an animated GIF into the loaded editor (the help browser's samples).
-    void openAnimation(const QString& path) { loadGIF_Transparent(path); }
 
     // Life cycle (frmMain.cpp).
     void setMeUp();

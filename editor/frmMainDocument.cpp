@@ -65,39 +65,27 @@ QString startFolder()
     return QFileInfo(save).isDir() ? save : QDir::homePath();
 }
 
-// The system-style file dialog; the simple style has no dialog of its own yet and uses this one too.
-document::FileDialogResult windowsStyleDialog(QWidget* owner, bool save)
+// The system-style save dialog; its three file types are the save choices.
+document::FileDialogResult windowsStyleSaveDialog(QWidget* owner)
 {
     QFileDialog dialog(owner);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setDirectory(startFolder());
-    if (save) {
-        dialog.setWindowTitle(fileText(QStringLiteral("SaveTitle"), QStringLiteral("Save Animation")));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        const QString mvla = QStringLiteral(" (*.mvla)");
-        dialog.setNameFilters(
-            {fileText(QStringLiteral("SaveGif"), QStringLiteral("Movalo File and GIF Copy")) + mvla,
-             fileText(QStringLiteral("SaveGifHtml"), QStringLiteral("Movalo File and GIF Copy in HTML")) + mvla,
-             fileText(QStringLiteral("SaveOnly"), QStringLiteral("Movalo File Only")) + mvla});
-        dialog.setDefaultSuffix(QStringLiteral("mvla"));
-        dialog.selectFile(QStringLiteral("Untitled.mvla"));
-    } else {
-        dialog.setWindowTitle(fileText(QStringLiteral("OpenTitle"), QStringLiteral("Open Animation")));
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setNameFilters(
-            {fileText(QStringLiteral("OpenMvla"), QStringLiteral("Movalo Files")) + QStringLiteral(" (*.mvla)"),
-             fileText(QStringLiteral("OpenGif"), QStringLiteral("Animated GIF Files")) + QStringLiteral(" (*.gif)"),
-             fileText(QStringLiteral("OpenAvi"), QStringLiteral("Video For Window Files"))
-                 + QStringLiteral(" (*.avi)")});
-    }
+    dialog.setWindowTitle(fileText(QStringLiteral("SaveTitle"), QStringLiteral("Save Animation")));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    const QString mvla = QStringLiteral(" (*.mvla)");
+    dialog.setNameFilters({fileText(QStringLiteral("SaveGif"), QStringLiteral("Movalo File and GIF Copy")) + mvla,
+                           fileText(QStringLiteral("SaveGifHtml"), QStringLiteral("Movalo File and GIF Copy in HTML"))
+                               + mvla,
+                           fileText(QStringLiteral("SaveOnly"), QStringLiteral("Movalo File Only")) + mvla});
+    dialog.setDefaultSuffix(QStringLiteral("mvla"));
+    dialog.selectFile(QStringLiteral("Untitled.mvla"));
     // Escape and the window manager's close reject the dialog: a cancel.
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return document::FileDialogResult::cancelled();
     document::FileDialogResult result = document::FileDialogResult::confirmed(dialog.selectedFiles().constFirst());
-    if (save)
-        result.saveChoice = static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1;
+    result.saveChoice = static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1;
     return result;
 }
 
@@ -138,7 +126,7 @@ struct SoundKept {
 void frmMain::addDocumentDialogs(Dialogs& d)
 {
     d.openFile = [](QWidget* owner) { return previewOpenDialog(owner); };
-    d.saveFile = [](QWidget* owner) { return windowsStyleDialog(owner, true); };
+    d.saveFile = [](QWidget* owner) { return windowsStyleSaveDialog(owner); };
     d.newSize = [](QWidget* owner) { return frmNew::ChooseSize(owner); };
     d.makeBackground = [](frmMain& editor, QSize size) { return movalo::editor::ShowBackgroundMaker(editor, size); };
     d.savedNotice = [](QWidget* owner) {

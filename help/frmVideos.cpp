@@ -311,8 +311,8 @@ void frmVideos::cmdOpenSample_Click()
     const QString path = found.isEmpty() ? programPath(items[item].target) : found;
     if (sampleOpener()) {
         sampleOpener()(path);
-    } else if (frmMain* editor = movalo::editor::LoadedEditor()) {
-        editor->openAnimation(path);
+    } else if (movalo::editor::LoadedEditor()) {
+        movalo::editor::LoadGif(path);
     } else {
         auto* created = new frmMain(movalo::launcher::Window());
         created->setWindowFlag(Qt::Window);

@@ -7,6 +7,7 @@
 #include "controls/tipBox.h"
 #include "core/AppState.h"
 #include "core/LanguageTexts.h"
+#include "help/HelpCatalogue.h"
 #include "help/frmVideos.h"
 #include "platform/raster/Blit.h"
 #include "platform/raster/FileNames.h"
@@ -282,10 +283,7 @@ bool frmInblitweezard::ShowFor(QWidget* owner, Host host)
 
 QString frmInblitweezard::helpMoviePath()
 {
-    const QDir videos(win::programFolder() + QStringLiteral("/Help/Videos"));
-    const QStringList found =
-        videos.entryList({QString::fromLatin1(kMovieName) + QStringLiteral(".*")}, QDir::Files, QDir::Name);
-    return found.isEmpty() ? QString() : videos.filePath(found.first());
+    return help::resolveMovie(win::programFolder(), help::kInbetweeningMovie);
 }
 
 void frmInblitweezard::LoadLanguage()
@@ -301,10 +299,7 @@ void frmInblitweezard::LoadLanguage()
 
 void frmInblitweezard::lblVideo_Click()
 {
-    movalo::State.VideosFromEditor = false;
-    auto* videos = new frmVideos(this);
-    videos->setWindowFlag(Qt::Window);
-    widgets::showModal(videos);
+    frmVideos::openInbetweeningMovie(this);
 }
 
 // --- Layout --------------------------------------------------------------------------------------------------------

@@ -44,7 +44,6 @@ public:
 
     static constexpr int kGrabSize = 25;
     static constexpr int kPreviewInterval = 300;
-    static constexpr const char* kMovieName = "inbetweening";
 
     explicit frmInblitweezard(Host host, QWidget* parent = nullptr);
     ~frmInblitweezard() override;
