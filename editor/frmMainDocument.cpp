@@ -12,6 +12,8 @@
 #include "document/DocumentFile.h"
 #include "document/frmNew.h"
 #include "help/ConfirmDialogs.h"
+#include "simple/frmSimpleOpen.h"
+#include "simple/frmSimpleSave.h"
 #include "platform/activex/MessageService.h"
 #include "platform/raster/BmpFile.h"
 #include "platform/raster/Picture.h"
@@ -54,7 +56,7 @@ QString openErrorText()
     return movalo::Message(QStringLiteral("OpenError"), QStringLiteral("Unable to Open!"));
 }
 
-// The system-style file dialog; the simple style has no dialog of its own yet and uses this one too.
+// The system-style file dialog.
 document::FileDialogResult windowsStyleDialog(QWidget* owner, bool save)
 {
     QFileDialog dialog(owner);
@@ -87,11 +89,11 @@ document::FileDialogResult windowsStyleDialog(QWidget* owner, bool save)
     return document::FileDialogResult::confirmed(dialog.selectedFiles().constFirst());
 }
 
-document::FileDialogResult askForFile(const std::function<document::FileDialogResult(QWidget*)>& dialog,
+document::FileDialogResult askForFile(const std::function<document::FileDialogResult(QWidget*, bool)>& dialog,
                                       QWidget* owner)
 {
-    return document::chooseFileInStyle(movalo::Options.WindowsStyleDialogs, [&](bool) {
-        return dialog ? dialog(owner) : document::FileDialogResult::cancelled();
+    return document::chooseFileInStyle(movalo::Options.WindowsStyleDialogs, [&](bool systemStyle) {
+        return dialog ? dialog(owner, systemStyle) : document::FileDialogResult::cancelled();
     });
 }
 
@@ -109,8 +111,12 @@ struct SoundKept {
 
 void frmMain::addDocumentDialogs(Dialogs& d)
 {
-    d.openFile = [](QWidget* owner) { return windowsStyleDialog(owner, false); };
-    d.saveFile = [](QWidget* owner) { return windowsStyleDialog(owner, true); };
+    d.openFile = [](QWidget* owner, bool systemStyle) {
+        return systemStyle ? windowsStyleDialog(owner, false) : frmSimpleOpen::Ask(owner, true);
+    };
+    d.saveFile = [](QWidget* owner, bool systemStyle) {
+        return systemStyle ? windowsStyleDialog(owner, true) : frmSimpleSave::Ask(owner, true);
+    };
     d.newSize = [](QWidget* owner) { return frmNew::ChooseSize(owner); };
     d.savedNotice = [](QWidget* owner) {
         frmDone notice(owner);
