@@ -5,6 +5,7 @@
 #include "core/AppState.h"
 #include "platform/widgets/AniGifView.h"
 #include "simple/SimpleFiles.h"
+#include "simple/tests/DialogDriving.h"
 #include "simple/tests/SimpleFixture.h"
 
 #include <QAbstractButton>
@@ -17,22 +18,10 @@
 using Kind = document::FileDialogResult::Kind;
 using movalo::State;
 
+using simpletest::find;
+using simpletest::showUp;
+
 namespace {
-template <class T> T* find(QWidget& d, const char* name)
-{
-    auto* w = d.findChild<T*>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
-
-bool showUp(QDialog& d)
-{
-    d.show();
-    d.activateWindow();
-    return QTest::qWaitForWindowActive(&d);
-}
-
 // Selects the entry of that text as a click does.
 void choose(QDialog& d, const QString& text, bool twice = false)
 {

@@ -4,6 +4,7 @@
 #include "controls/Slider.h"
 #include "core/AppState.h"
 #include "core/OptionsDevices.h"
+#include "simple/tests/DialogDriving.h"
 #include "simple/tests/SimpleFixture.h"
 
 #include <QCheckBox>
@@ -17,15 +18,9 @@
 using movalo::Options;
 using movalo::State;
 
-namespace {
-template <class T> T* find(QWidget& d, const char* name)
-{
-    auto* w = d.findChild<T*>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
+using simpletest::find;
 
+namespace {
 void click(QWidget& d, const char* name)
 {
     QTest::mouseClick(find<QWidget>(d, name), Qt::LeftButton, {}, QPoint(6, 6));

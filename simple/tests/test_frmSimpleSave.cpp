@@ -2,6 +2,7 @@
 #include "simple/frmSimpleSave.h"
 
 #include "core/AppState.h"
+#include "simple/tests/DialogDriving.h"
 #include "simple/tests/SimpleFixture.h"
 
 #include <QAbstractButton>
@@ -14,22 +15,10 @@
 using Kind = document::FileDialogResult::Kind;
 using movalo::State;
 
+using simpletest::find;
+using simpletest::showUp;
+
 namespace {
-template <class T> T* find(QWidget& d, const char* name)
-{
-    auto* w = d.findChild<T*>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
-
-bool showUp(QDialog& d)
-{
-    d.show();
-    d.activateWindow();
-    return QTest::qWaitForWindowActive(&d);
-}
-
 void clickEntry(QListWidget* list, int row, bool twice = false)
 {
     const QRect r = list->visualItemRect(list->item(row));
