@@ -3,6 +3,7 @@
 #include "simple/SimpleFiles.h"
 
 #include "platform/gif/GifAnimation.h"
+#include "platform/testing/OutsideTool.h"
 #include "simple/tests/SimpleFixture.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,19 @@ TEST_F(SimpleFilesTest, OpensEveryFrameOfAGifAtItsSizeWhateverTheEndingsCase)
         EXPECT_EQ(f.size(), QSize(120, 90));
     EXPECT_EQ(r.animation.frames[1].pixel(60, 45), qRgb(252, 2, 4));
     EXPECT_FALSE(r.animation.frameSpeed.has_value());
+}
+
+TEST_F(SimpleFilesTest, OpensAGifMadeByFfmpeg)
+{
+    const QString made = at("ffmpeg.gif");
+    const auto run = testing_tools::runTool(QStringLiteral("ffmpeg"),
+                                            {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=64x48:rate=5", "-frames:v",
+                                             "4", "-y", made});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const auto r = OpenSimpleFile(made, work);
+    ASSERT_EQ(r.kind, Kind::Opened) << r.error.toStdString();
+    ASSERT_EQ(r.animation.frames.size(), 4u);
+    EXPECT_EQ(r.animation.frames[3].size(), QSize(64, 48));
 }
 
 TEST_F(SimpleFilesTest, ExtractsADocumentsThumbnailReplacingAStaleOne)
