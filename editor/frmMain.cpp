@@ -80,6 +80,7 @@ frmMain::Dialogs frmMain::defaultDialogs()
         return askWith(dialog);
     };
     addDocumentDialogs(d);
+    addPictureDialogs(d);
     return d;
 }
 

@@ -59,6 +59,11 @@ public:
         std::function<std::optional<QSize>(QWidget* owner)> newSize;
         // The notice that the animation was saved.
         std::function<void(QWidget* owner)> savedNotice;
+        // The clip-art picture to import; a missing one counts as cancelled.
+        std::function<document::FileDialogResult(QWidget* owner)> clipartFile;
+        // The scanning window; it hands a picture that Done saved to makeBackground (false keeps it open).
+        std::function<void(QWidget* owner, const std::function<bool(const QImage& picture)>& makeBackground)>
+            scanPicture;
     };
     static Dialogs defaultDialogs();
 
@@ -194,7 +199,11 @@ private:
     void markToolBox(int marked);
     void cTavxPick_ColourPicked();
     void pnlThickness_MouseDown(QPoint px);
+
+    // Pictures (frmMainPictures.cpp): clip art pasted as a selection, a scanned background.
+    static void addPictureDialogs(Dialogs& d);
     void ImportForeground();
+    void ScanBackground();
 
     // Layout (frmMainLayout.cpp).
     void buildLayout();
@@ -252,6 +261,8 @@ private:
 
     // Document (frmMainDocument.cpp).
     static void addDocumentDialogs(Dialogs& d);
+    // The cover over the frame row while the document is unchanged (frmMainDocumentState.cpp).
+    void placeDocumentCover();
     void loadGIF_Transparent(const QString& path);
     void ImportAvi(const QString& path);
 

@@ -26,7 +26,6 @@
 #include <QToolButton>
 #include <QUrl>
 
-using movalo::editor::notAvailableYet;
 using movalo::editor::place;
 
 namespace {
@@ -114,10 +113,7 @@ void frmMain::connectPopupMenu()
     connect(ui_->mnuFCopy, &QAction::triggered, this, quietly([c] { c->Copy(); }));
     connect(ui_->mnuFPaste, &QAction::triggered, this, quietly([c] { c->Paste(); }));
     connect(ui_->mnuFSFX, &QAction::triggered, this, guarded([this] { mnuFSFX_Click(); }));
-    connect(ui_->mnuFImport, &QAction::triggered, this, guarded([] {
-        notAvailableYet(QStringLiteral("ImportNotAvailable"),
-                                        QStringLiteral("Importing backgrounds is not available yet."));
-    }));
+    connect(ui_->mnuFImport, &QAction::triggered, this, guarded([this] { ImportForeground(); }));
     connect(ui_->mnuFAddSound, &QAction::triggered, this, guarded([this] { AddSoundMode(); }));
     connect(ui_->mnuFCapture, &QAction::triggered, this, guarded([this] {
         if (!movalo::State.NoCamera)

@@ -10,6 +10,7 @@
 #include "core/LanguageTexts.h"
 #include "core/Options.h"
 #include "document/DocumentFile.h"
+#include "document/OpenPreviewDialog.h"
 #include "document/frmNew.h"
 #include "help/ConfirmDialogs.h"
 #include "simple/frmSimpleOpen.h"
@@ -89,6 +90,20 @@ document::FileDialogResult windowsStyleDialog(QWidget* owner, bool save)
     return document::FileDialogResult::confirmed(dialog.selectedFiles().constFirst());
 }
 
+// The system-style open dialog previews what the user selects: a document's thumbnail, a GIF, an AVI's first picture.
+document::FileDialogResult previewOpenDialog(QWidget* owner)
+{
+    document::OpenPreviewDialog::Setup setup;
+    setup.title = fileText(QStringLiteral("OpenTitle"), QStringLiteral("Open Animation"));
+    setup.folder = movalo::GetSaveFolder();
+    setup.nameFilters = {
+        fileText(QStringLiteral("OpenMvla"), QStringLiteral("Movalo Files")) + QStringLiteral(" (*.mvla)"),
+        fileText(QStringLiteral("OpenGif"), QStringLiteral("Animated GIF Files")) + QStringLiteral(" (*.gif)"),
+        fileText(QStringLiteral("OpenAvi"), QStringLiteral("Video For Window Files")) + QStringLiteral(" (*.avi)")};
+    setup.thumbnailFolder = movalo::GetTempFolder();
+    return document::OpenPreviewDialog::Run(setup, owner);
+}
+
 document::FileDialogResult askForFile(const std::function<document::FileDialogResult(QWidget*, bool)>& dialog,
                                       QWidget* owner)
 {
@@ -112,7 +127,7 @@ struct SoundKept {
 void frmMain::addDocumentDialogs(Dialogs& d)
 {
     d.openFile = [](QWidget* owner, bool systemStyle) {
-        return systemStyle ? windowsStyleDialog(owner, false) : frmSimpleOpen::Ask(owner, true);
+        return systemStyle ? previewOpenDialog(owner) : frmSimpleOpen::Ask(owner, true);
     };
     d.saveFile = [](QWidget* owner, bool systemStyle) {
         return systemStyle ? windowsStyleDialog(owner, true) : frmSimpleSave::Ask(owner, true);
@@ -122,14 +137,6 @@ void frmMain::addDocumentDialogs(Dialogs& d)
         frmDone notice(owner);
         notice.exec();
     };
-}
-
-void frmMain::setDirtyDoc(bool changed)
-{
-    dirtyDoc_ = changed;
-    // Effects work on a frame of a document in hand.
-    if (ui_ && ui_->mnuFSFX)
-        ui_->mnuFSFX->setEnabled(changed);
 }
 
 frmMain::SaveResult frmMain::SaveAnimation()

@@ -260,4 +260,5 @@ void frmMain::ReSizeMe()
     left(u.SidePanel1, r.sidePanelLeft);
     heightOf(u.SidePanel1, r.sidePanelHeight);
     widthOf(u.Toolbar1, r.toolbarWidth);
+    placeDocumentCover();
 }

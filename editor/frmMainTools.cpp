@@ -9,18 +9,15 @@
 #include "controls/cTavxPicker.h"
 #include "core/LanguageTexts.h"
 #include "core/Options.h"
-#include "core/CommonFolders.h"
 #include "platform/activex/MessageService.h"
 #include "platform/activex/SystemColours.h"
 #include "platform/activex/Units.h"
 #include "platform/widgets/FilmStrip.h"
-#include "tools/frmScan.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolButton>
 
-using movalo::editor::notAvailableYet;
 using movalo::editor::styleToolButton;
 
 namespace {
@@ -187,20 +184,11 @@ void frmMain::cmdToolBox_Click(int e)
         if (storeFrame(ui_->FilmStrip1->SelectedImage()))
             ImportForeground();
     } else if (e == kScanElement) {
-        const auto scanned = frmScan::ShowFor(this, movalo::GetTempFolder());
-        // Scanned pictures become the background once the backgrounds command can take them.
-        if (scanned)
-            notAvailableYet(QStringLiteral("ScanBackgroundNotAvailable"),
-                         QStringLiteral("Scanned backgrounds are not available yet."));
+        ScanBackground();
     }
     if (e >= 0 && e <= 14)
         markToolBox(e);
     c.setColour(ui_->cTavxPick->SelectedColour());
-}
-
-void frmMain::ImportForeground()
-{
-    notAvailableYet(QStringLiteral("StampNotAvailable"), QStringLiteral("Picture stamps are not available yet."));
 }
 
 void frmMain::cTavxPick_ColourPicked()

@@ -4,6 +4,7 @@
 #include "core/CommonFolders.h"
 #include "core/LanguageTexts.h"
 #include "core/Options.h"
+#include "document/OpenPreviewDialog.h"
 #include "help/ConfirmDialogs.h"
 #include "platform/activex/MessageService.h"
 #include "simple/SimpleGifExport.h"
@@ -20,29 +21,35 @@ namespace simple {
 namespace {
 const QString kFileDlg = QStringLiteral("FileDlg");
 
-// The system-style dialogs of simple mode: documents and GIFs to open, GIFs to save.
-document::FileDialogResult systemDialog(QWidget* owner, bool save)
+// The system-style dialogs of simple mode: documents and GIFs to open (with their preview), GIFs to save.
+document::FileDialogResult systemSaveDialog(QWidget* owner)
 {
     QFileDialog dialog(owner);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setDirectory(movalo::GetSaveFolder());
-    if (save) {
-        dialog.setWindowTitle(movalo::LangText(kFileDlg, QStringLiteral("SaveTitle"), QStringLiteral("Save Animation")));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setNameFilters({QStringLiteral("Animated Gifs (*.gif)")});
-        dialog.setDefaultSuffix(QStringLiteral("gif"));
-        dialog.selectFile(QStringLiteral("Untitled.gif"));
-    } else {
-        dialog.setWindowTitle(movalo::LangText(kFileDlg, QStringLiteral("OpenTitle"), QStringLiteral("Open Animation")));
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setNameFilters({QStringLiteral("Movalo Files (*.mvla *.MVLA)"),
-                               QStringLiteral("Animated GIF Files (*.gif *.GIF)")});
-    }
+    dialog.setWindowTitle(movalo::LangText(kFileDlg, QStringLiteral("SaveTitle"), QStringLiteral("Save Animation")));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({QStringLiteral("Animated Gifs (*.gif)")});
+    dialog.setDefaultSuffix(QStringLiteral("gif"));
+    dialog.selectFile(QStringLiteral("Untitled.gif"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return document::FileDialogResult::cancelled();
     return document::FileDialogResult::confirmed(dialog.selectedFiles().constFirst());
+}
+
+document::FileDialogResult systemOpenDialog(QWidget* owner)
+{
+    document::OpenPreviewDialog::Setup setup;
+    setup.title = movalo::LangText(kFileDlg, QStringLiteral("OpenTitle"), QStringLiteral("Open Animation"));
+    setup.folder = movalo::GetSaveFolder();
+    setup.nameFilters = {
+        movalo::LangText(kFileDlg, QStringLiteral("OpenMvla"), QStringLiteral("Movalo Files")) + QStringLiteral(" (*.mvla *.MVLA)"),
+        movalo::LangText(kFileDlg, QStringLiteral("OpenGif"), QStringLiteral("Animated GIF Files"))
+            + QStringLiteral(" (*.gif *.GIF)")};
+    setup.thumbnailFolder = SimpleWorkingFolder();
+    setup.preview = document::OpenPreviewDialog::Preview::Animations;
+    return document::OpenPreviewDialog::Run(setup, owner);
 }
 
 void openFailed(const QString& path)
@@ -58,10 +65,10 @@ SimpleDialogs defaultSimpleDialogs()
     SimpleDialogs d;
     // The simple editor offers no switch from its own dialogs.
     d.openFile = [](QWidget* owner, bool systemStyle) {
-        return systemStyle ? systemDialog(owner, false) : frmSimpleOpen::Ask(owner, false);
+        return systemStyle ? systemOpenDialog(owner) : frmSimpleOpen::Ask(owner, false);
     };
     d.saveFile = [](QWidget* owner, bool systemStyle) {
-        return systemStyle ? systemDialog(owner, true) : frmSimpleSave::Ask(owner, false);
+        return systemStyle ? systemSaveDialog(owner) : frmSimpleSave::Ask(owner, false);
     };
     d.savedNotice = [](QWidget* owner) {
         frmDone notice(owner);

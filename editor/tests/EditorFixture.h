@@ -36,6 +36,9 @@ struct EditorFixture : ProgramFolderFixture {
     // Answers of the file dialogs, taken in order (an empty queue cancels), and of the size dialog.
     std::deque<document::FileDialogResult> files;
     std::optional<QSize> newSize;
+    // Pictures the scanning window hands over, in order, and whether the editor took the last one.
+    std::deque<QImage> scans;
+    bool scanAccepted = false;
     std::shared_ptr<activex::RecordingMessageService> messages = std::make_shared<activex::RecordingMessageService>();
     std::unique_ptr<frmMain> editor;
 
@@ -80,6 +83,15 @@ struct EditorFixture : ProgramFolderFixture {
             return newSize;
         };
         d.savedNotice = [this](QWidget*) { asked << "done"; };
+        d.clipartFile = [file](QWidget*) { return file("clipart"); };
+        // The scanning window hands over the next scanned picture, if there is one.
+        d.scanPicture = [this](QWidget*, const std::function<bool(const QImage&)>& makeBackground) {
+            asked << "scan";
+            if (!scans.empty()) {
+                scanAccepted = makeBackground(scans.front());
+                scans.pop_front();
+            }
+        };
         return d;
     }
 

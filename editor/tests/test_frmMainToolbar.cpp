@@ -1,5 +1,6 @@
 #include "EditorFixture.h"
 
+#include "core/OptionsDevices.h"
 #include "platform/activex/Units.h"
 #include "help/frmVideos.h"
 #include "tools/frmSFX.h"
@@ -76,6 +77,8 @@ private slots:
     void keysReachTheirCommands()
     {
         EditorFixture fx;
+        // The print key works only with a printer.
+        movalo::optionsDevices().printers = []() -> std::optional<QStringList> { return QStringList{"Office"}; };
         frmMain& e = fx.open();
         fx.draw(raster::rgb(0, 0, 255));
         QTest::mouseClick(key(e, "keyAdd"), Qt::LeftButton);
@@ -106,6 +109,7 @@ private slots:
         QCOMPARE(fx.asked.size(), 1);
         QTest::mouseClick(e.findChild<QToolButton*>("cmdLastFrame"), Qt::LeftButton);
         QCOMPARE(fx.strip().SelectedImage(), 4);
+        movalo::resetOptionsDevices();
     }
 
     // The key table counts the editor's own, non-repeated releases; Delete cuts while selecting, quietly.

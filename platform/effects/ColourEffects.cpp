@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace effects {
@@ -127,42 +128,61 @@ Result Blobs(const QImage& picture, int blobWidth, int blobHeight, const Progres
     if (picture.isNull() || blobWidth < 1 || blobHeight < 1)
         return std::nullopt;
     const QImage in = detail::asRgb32(picture);
-    QImage out = in.copy();
-    if (out.isNull())
-        return std::nullopt; // no memory for a picture that large
     const int w = in.width();
     const int h = in.height();
+    QImage out(w, h, QImage::Format_RGB32);
+    if (out.isNull())
+        return std::nullopt; // no memory for a picture that large
     // The half width of the ellipse on each of its rows, without anti-aliasing.
     std::vector<int> halfWidth(std::size_t(2 * blobHeight + 1));
     for (int dy = -blobHeight; dy <= blobHeight; ++dy) {
         const double t = double(dy) / blobHeight;
         halfWidth[std::size_t(dy + blobHeight)] = static_cast<int>(std::floor(blobWidth * std::sqrt(1.0 - t * t)));
     }
-    std::mt19937 random = detail::seededRandom();
     const detail::Pixels source(in);
-    // Rows by pointer: asking the picture for a row each time costs more than filling the short spans.
-    uchar* const outBits = out.bits();
-    const qsizetype outStride = out.bytesPerLine();
-    detail::RowProgress rows(progress, h);
-    for (int gy = 0; gy < h; gy += blobHeight) {
-        for (int gx = 0; gx < w; gx += blobWidth) {
-            const int cx = std::min(w - 1, gx + detail::randomBelow(random, blobWidth));
-            const int cy = std::min(h - 1, gy + detail::randomBelow(random, blobHeight));
-            const QRgb colour = source.at(cx, cy);
-            const int top = std::max(0, cy - blobHeight);
-            const int bottom = std::min(h - 1, cy + blobHeight);
-            for (int y = top; y <= bottom; ++y) {
+    // Where the blobs lie, grid row by grid row, and the colours under their centres, read after each grid row's
+    // centres so the processor fetches them together. Later blobs cover earlier ones.
+    const int across = (w + blobWidth - 1) / blobWidth;
+    const int down = (h + blobHeight - 1) / blobHeight;
+    const std::size_t count = std::size_t(across) * std::size_t(down);
+    std::vector<int> centreX(count);
+    std::vector<int> centreY(count);
+    std::vector<QRgb> colour(count);
+    std::mt19937 random = detail::seededRandom();
+    for (int g = 0; g < down; ++g) {
+        const std::size_t first = std::size_t(g) * std::size_t(across);
+        for (int i = 0; i < across; ++i) {
+            centreX[first + std::size_t(i)] = std::min(w - 1, i * blobWidth + detail::randomBelow(random, blobWidth));
+            centreY[first + std::size_t(i)] = std::min(h - 1, g * blobHeight + detail::randomBelow(random, blobHeight));
+        }
+        for (std::size_t i = first; i < first + std::size_t(across); ++i)
+            colour[i] = source.at(centreX[i], centreY[i]);
+    }
+    // Each band of rows starts as the input and takes the blobs that reach it, in their order and cut to its rows:
+    // the same picture as painting blob by blob, and the bands need nothing of each other.
+    const detail::OutputRows lines(out);
+    detail::forEachBand(h, detail::kBlockRows, progress, [&](int top, int bottom) {
+        for (int y = top; y < bottom; ++y)
+            std::memcpy(lines[y], source.rowAt(y), std::size_t(w) * sizeof(QRgb));
+        // A blob reaches blobHeight rows above and below its centre; centres lie in their own grid row.
+        const int firstRow = std::max(0, (top - 2 * blobHeight + 1) / blobHeight);
+        const int lastRow = std::min(down - 1, (bottom - 1 + blobHeight) / blobHeight);
+        const std::size_t end = std::size_t(lastRow + 1) * std::size_t(across);
+        for (std::size_t i = std::size_t(firstRow) * std::size_t(across); i < end; ++i) {
+            const int cx = centreX[i];
+            const int cy = centreY[i];
+            const int from = std::max(top, cy - blobHeight);
+            const int to = std::min(bottom - 1, cy + blobHeight);
+            for (int y = from; y <= to; ++y) {
                 const int half = halfWidth[std::size_t(y - cy + blobHeight)];
                 const int left = std::max(0, cx - half);
                 const int right = std::min(w - 1, cx + half);
-                auto* line = reinterpret_cast<QRgb*>(outBits + std::ptrdiff_t(y) * outStride);
+                QRgb* line = lines[y];
                 for (int x = left; x <= right; ++x)
-                    line[x] = colour;
+                    line[x] = colour[i];
             }
         }
-        rows.done(std::min(h, gy + blobHeight));
-    }
-    rows.finish();
+    });
     return out;
 }
 

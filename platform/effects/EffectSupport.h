@@ -42,6 +42,17 @@ private:
     int height_;
 };
 
+// The output's rows by pointer: asking the picture for each row costs more than the short runs some bands write.
+class OutputRows {
+public:
+    explicit OutputRows(QImage& image) : bits_(image.bits()), stride_(image.bytesPerLine()) {}
+    QRgb* operator[](int y) const { return reinterpret_cast<QRgb*>(bits_ + std::ptrdiff_t(y) * stride_); }
+
+private:
+    uchar* bits_;
+    qsizetype stride_;
+};
+
 // Reports floor(100 * done / total) whenever it changes; finish() reports 100.
 class RowProgress {
 public:
@@ -67,6 +78,20 @@ private:
     int last_ = -1;
 };
 
+// Calls band(top, bottom) for the rows [top, bottom) of every band of bandRows rows, top to bottom, with progress
+// per band. A band writes only its own output rows.
+template <typename Band>
+void forEachBand(int h, int bandRows, const Progress& progress, Band band)
+{
+    RowProgress rows(progress, h);
+    for (int top = 0; top < h; top += bandRows) {
+        const int bottom = top + bandRows < h ? top + bandRows : h;
+        band(top, bottom);
+        rows.done(bottom);
+    }
+    rows.finish();
+}
+
 // Effects that read the picture away from the pixel they write go through it in blocks: the rows a block reads
 // then stay in the processor's caches, however large the picture. Calls rowPart(y, x0, x1) for the columns
 // [x0, x1) of every row of every block, band by band, with progress per band.
@@ -75,17 +100,13 @@ inline constexpr int kBlockColumns = 128;
 template <typename RowPart>
 void forEachBlockRow(int w, int h, const Progress& progress, RowPart rowPart)
 {
-    RowProgress rows(progress, h);
-    for (int top = 0; top < h; top += kBlockRows) {
-        const int bottom = top + kBlockRows < h ? top + kBlockRows : h;
+    forEachBand(h, kBlockRows, progress, [&](int top, int bottom) {
         for (int left = 0; left < w; left += kBlockColumns) {
             const int right = left + kBlockColumns < w ? left + kBlockColumns : w;
             for (int y = top; y < bottom; ++y)
                 rowPart(y, left, right);
         }
-        rows.done(bottom);
-    }
-    rows.finish();
+    });
 }
 
 // Every effect draws from the same seed, so its result never changes between runs or machines.

@@ -1,0 +1,219 @@
+// The open dialog's preview panel: what each kind of file shows, the two resets, and the dialog's answers.
+#include "document/OpenPreviewDialog.h"
+
+#include "core/tests/ProgramFolderFixture.h"
+#include "document/DocumentThumbnail.h"
+#include "platform/archive/ZipArchive.h"
+#include "platform/raster/BmpFile.h"
+#include "platform/video/AviWriter.h"
+#include "platform/widgets/AniGifView.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using document::OpenPreviewDialog;
+
+namespace {
+
+QImage plain(int w, int h, QRgb colour)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+bool shown(QWidget* w, OpenPreviewDialog& d) { return w->isVisibleTo(&d); }
+
+} // namespace
+
+class TestOpenPreviewDialog : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ProgramFolderFixture> program_;
+    QTemporaryDir dir_;
+    QString gif_, document_, bare_, avi_, thumbs_;
+
+    QString path(const QString& name) const { return dir_.filePath(name); }
+
+    OpenPreviewDialog::Setup setup(OpenPreviewDialog::Preview preview = OpenPreviewDialog::Preview::Animations) const
+    {
+        return {QStringLiteral("Open Animation"), dir_.path(),
+                {QStringLiteral("Movalo Files (*.mvla)"), QStringLiteral("Animated GIF Files (*.gif)")}, thumbs_,
+                preview};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        program_ = std::make_unique<ProgramFolderFixture>();
+        QFile english(qEnvironmentVariable("MOVALO_SOURCE_DIR") + "/data/sources/languages/English - UK.ini");
+        QVERIFY(english.open(QIODevice::ReadOnly));
+        program_->write(QStringLiteral("Language.ini"), english.readAll());
+        thumbs_ = path(QStringLiteral("work"));
+        QVERIFY(QDir().mkpath(thumbs_));
+        const QList<QImage> three = {plain(40, 30, qRgb(255, 0, 0)), plain(40, 30, qRgb(0, 255, 0)),
+                                     plain(40, 30, qRgb(0, 0, 255))};
+        gif_ = path(QStringLiteral("three.gif"));
+        QVERIFY(document::WriteThumbnailGif(gif_, three, 50, 0, thumbs_).written);
+        // A document holds a frame pair and its thumbnail; a bare one only the pair.
+        const QByteArray frame = raster::encodeBmp(raster::Surface(40, 30, 0xFFFFFF));
+        document_ = path(QStringLiteral("doc.mvla"));
+        QVERIFY(archive::writeArchive(document_, {{QStringLiteral("cFrameFore0000.bmp"), {}, frame},
+                                                  {QStringLiteral("cFrameMask0000.bmp"), {}, frame},
+                                                  {document::kThumbnailName, gif_, {}}}));
+        bare_ = path(QStringLiteral("bare.mvla"));
+        QVERIFY(archive::writeArchive(bare_, {{QStringLiteral("cFrameFore0000.bmp"), {}, frame}}));
+        avi_ = path(QStringLiteral("clip.avi"));
+        video::AviWriter writer;
+        QVERIFY(writer.open(avi_, QSize(40, 32), 10, QString()));
+        QVERIFY(writer.addFrame(plain(40, 32, qRgb(0, 0, 255))));
+        QVERIFY(writer.addFrame(plain(40, 32, qRgb(255, 255, 0))));
+        QVERIFY(writer.close());
+    }
+
+    void eachKindShowsItsPreview()
+    {
+        OpenPreviewDialog d(setup());
+        QCOMPARE(d.previewFrame()->title(), QStringLiteral("Preview:"));
+        QVERIFY(shown(d.noPreview(), d));
+
+        d.SelectionChanged(document_);
+        QCOMPARE(d.previewFrame()->title(), QStringLiteral("Selected File: doc.mvla"));
+        QVERIFY(shown(d.gifPlayer(), d));
+        QVERIFY(!shown(d.stillPicture(), d));
+        QCOMPARE(d.gifPlayer()->frameCount(), 3);
+        QVERIFY(d.gifPlayer()->isPlaying());
+        QCOMPARE(d.gifPlayer()->fileName(), QDir(thumbs_).filePath(document::kThumbnailName));
+
+        // A document without a thumbnail: nothing plays, the old thumbnail is not shown again.
+        d.SelectionChanged(bare_);
+        QCOMPARE(d.previewFrame()->title(), QStringLiteral("Selected File: bare.mvla"));
+        QVERIFY(!shown(d.gifPlayer(), d));
+        QVERIFY(!d.gifPlayer()->isPlaying());
+        QVERIFY(shown(d.noPreview(), d));
+
+        d.SelectionChanged(gif_);
+        QCOMPARE(d.previewFrame()->title(), QStringLiteral("Selected File: three.gif"));
+        QVERIFY(shown(d.gifPlayer(), d));
+        QCOMPARE(d.gifPlayer()->fileName(), gif_);
+
+        d.SelectionChanged(avi_);
+        QCOMPARE(d.previewFrame()->title(), QStringLiteral("Selected File: clip.avi"));
+        QVERIFY(!shown(d.gifPlayer(), d));
+        QVERIFY(shown(d.stillPicture(), d));
+        const QImage first = d.stillPicture()->pixmap().toImage();
+        QCOMPARE(first.size(), QSize(40, 32));
+        QVERIFY(qBlue(first.pixel(20, 16)) > 200 && qRed(first.pixel(20, 16)) < 60);
+
+        // Another ending changes nothing.
+        d.SelectionChanged(path(QStringLiteral("notes.txt")));
+        QCOMPARE(d.previewFrame()->title(), QStringLiteral("Selected File: clip.avi"));
+        QVERIFY(shown(d.stillPicture(), d));
+    }
+
+    void damagedFilesLeaveNoPreview()
+    {
+        const QString broken = path(QStringLiteral("broken.gif"));
+        QFile f(broken);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("GIF89a\x01");
+        f.close();
+        const QString notZip = path(QStringLiteral("text.mvla"));
+        QFile g(notZip);
+        QVERIFY(g.open(QIODevice::WriteOnly));
+        g.write("no zip here");
+        g.close();
+        const QString notAvi = path(QStringLiteral("text.avi"));
+        QVERIFY(QFile::copy(notZip, notAvi));
+        OpenPreviewDialog d(setup());
+        for (const QString& p : {broken, notZip, notAvi, path(QStringLiteral("missing.gif"))}) {
+            d.SelectionChanged(gif_);
+            d.SelectionChanged(p);
+            QVERIFY2(!shown(d.gifPlayer(), d) && !shown(d.stillPicture(), d), qPrintable(p));
+            QVERIFY(shown(d.noPreview(), d));
+        }
+    }
+
+    void resetsStopThePlayers()
+    {
+        OpenPreviewDialog d(setup());
+        d.SelectionChanged(gif_);
+        d.FolderChanged();
+        QCOMPARE(d.previewFrame()->title(), QStringLiteral("Preview:"));
+        QVERIFY(!shown(d.gifPlayer(), d));
+        QVERIFY(!d.gifPlayer()->isPlaying());
+
+        d.SelectionChanged(gif_);
+        auto* name = d.fileDialog()->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setText(QStringLiteral("three.gif"));
+        d.FilterChanged();
+        QVERIFY(!shown(d.gifPlayer(), d));
+        QVERIFY(name->text().isEmpty());
+    }
+
+    void picturesShowThemselves()
+    {
+        const QString upper = path(QStringLiteral("SUN.JPG"));
+        QVERIFY(plain(300, 150, qRgb(255, 200, 0)).save(upper, "JPG"));
+        OpenPreviewDialog d(setup(OpenPreviewDialog::Preview::Pictures));
+        d.SelectionChanged(upper);
+        QCOMPARE(d.previewFrame()->title(), QStringLiteral("Selected File: SUN.JPG"));
+        QVERIFY(shown(d.stillPicture(), d));
+        // Too wide for the panel: shrunk, the sides kept in proportion.
+        const QSize s = d.stillPicture()->pixmap().size();
+        QVERIFY(s.width() <= d.stillPicture()->width());
+        QVERIFY(std::abs(s.width() - 2 * s.height()) <= 1);
+        d.SelectionChanged(gif_);
+        QVERIFY(shown(d.gifPlayer(), d));
+        QVERIFY(!shown(d.stillPicture(), d));
+    }
+
+    void runAnswersAsAValue_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("chosen") << 0 << true;
+        QTest::newRow("escape") << 1 << false;
+        QTest::newRow("closed") << 2 << false;
+    }
+
+    void cleanupTestCase() { program_.reset(); }
+
+    void runAnswersAsAValue()
+    {
+        QFETCH(int, how);
+        QFETCH(bool, confirmed);
+        const QString chosen = gif_;
+        bool acted = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* d = qobject_cast<OpenPreviewDialog*>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            acted = true;
+            if (how == 1) {
+                QTest::keyClick(d, Qt::Key_Escape);
+            } else if (how == 2) {
+                d->close();
+            } else {
+                d->fileDialog()->selectFile(chosen);
+                QMetaObject::invokeMethod(d->fileDialog(), "accept");
+            }
+        });
+        const document::FileDialogResult r = OpenPreviewDialog::Run(setup(), nullptr);
+        QVERIFY(acted);
+        QCOMPARE(r.isConfirmed(), confirmed);
+        if (confirmed)
+            QCOMPARE(r.path, chosen);
+    }
+};
+
+QTEST_MAIN(TestOpenPreviewDialog)
+#include "test_OpenPreviewDialog.moc"
