@@ -4,7 +4,7 @@
 
 #include "core/AppState.h"
 #include "platform/capture/CameraNames.h"
-#include "simple/tests/SimpleFixture.h"
+#include "simple/tests/SimpleDialogFixture.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -28,10 +28,10 @@ struct CameraChoice {
 
 class TestSimpleCapturePanel : public QObject {
     Q_OBJECT
-    std::unique_ptr<SimpleFixture> fx_;
+    std::unique_ptr<SimpleDialogFixture> fx_;
 
 private slots:
-    void init() { fx_ = std::make_unique<SimpleFixture>(); }
+    void init() { fx_ = std::make_unique<SimpleDialogFixture>(); }
     void cleanup() { fx_.reset(); }
 
     void fitsTheCameraPictureIntoTheCanvas()
@@ -40,7 +40,7 @@ private slots:
         QCOMPARE(CaptureFit({640, 480}, {640, 240}), QRect(160, 0, 320, 240));
         QCOMPARE(CaptureFit({0, 480}, {640, 240}), QRect());
         QCOMPARE(CaptureFit({640, 480}, {0, 0}), QRect());
-        const QImage fitted = simple::FitCapture(SimpleFixture::filled(640, 480, qRgb(0, 0, 255)), {640, 240});
+        const QImage fitted = simple::FitCapture(SimpleDialogFixture::filled(640, 480, qRgb(0, 0, 255)), {640, 240});
         QCOMPARE(fitted.size(), QSize(640, 240));
         QCOMPARE(fitted.pixel(100, 100), qRgb(255, 255, 255));
         QCOMPARE(fitted.pixel(320, 100), qRgb(0, 0, 255));
@@ -81,7 +81,7 @@ private slots:
         QVERIFY(captured.wait(3000));
         QCOMPARE(captured.first().first().value<QImage>().size(), QSize(320, 240));
         QVERIFY(!panel.capturePending());
-        SimpleFixture::saveShot(panel, QStringLiteral("picCam.png"));
+        SimpleDialogFixture::saveShot(panel, QStringLiteral("picCam.png"));
     }
 
     void aPictureOfNoSizeIsTriedAgainAndLeavingStopsIt()

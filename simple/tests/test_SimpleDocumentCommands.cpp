@@ -4,7 +4,7 @@
 
 #include "core/AppState.h"
 #include "platform/gif/GifAnimation.h"
-#include "simple/tests/SimpleFixture.h"
+#include "simple/tests/SimpleDialogFixture.h"
 
 #include <QtTest>
 
@@ -13,7 +13,7 @@ using simple::SimpleSaveResult;
 
 class TestSimpleDocumentCommands : public QObject {
     Q_OBJECT
-    std::unique_ptr<SimpleFixture> fx_;
+    std::unique_ptr<SimpleDialogFixture> fx_;
     QStringList asked_;
     FileDialogResult answer_;
     int notices_ = 0;
@@ -37,17 +37,17 @@ class TestSimpleDocumentCommands : public QObject {
 private slots:
     void init()
     {
-        fx_ = std::make_unique<SimpleFixture>();
+        fx_ = std::make_unique<SimpleDialogFixture>();
         asked_.clear();
         notices_ = 0;
-        SimpleFixture::touch(work() + "cFrameFore0000.bmp");
-        SimpleFixture::touch(work() + "keep.txt");
+        SimpleDialogFixture::touch(work() + "cFrameFore0000.bmp");
+        SimpleDialogFixture::touch(work() + "keep.txt");
     }
     void cleanup() { fx_.reset(); }
 
     void opensADocumentAndOnlyThenClearsThePictureFiles()
     {
-        SimpleFixture::writeDocument(fx_->saves + "/a.mvla", {0, 1, 2}, 30);
+        SimpleDialogFixture::writeDocument(fx_->saves + "/a.mvla", {0, 1, 2}, 30);
         answer_ = FileDialogResult::confirmed(fx_->saves + "/a.mvla");
         const auto opened = simple::OpenSimpleAnimation(nullptr, scripted());
         QVERIFY(opened);
@@ -66,7 +66,7 @@ private slots:
         answer_ = FileDialogResult::confirmed(fx_->saves + "/gone.gif");
         QVERIFY(!simple::OpenSimpleAnimation(nullptr, scripted()));
         QVERIFY(fx_->messages->messages().empty());
-        SimpleFixture::touch(fx_->saves + "/broken.GIF", "GIF89a");
+        SimpleDialogFixture::touch(fx_->saves + "/broken.GIF", "GIF89a");
         answer_ = FileDialogResult::confirmed(fx_->saves + "/broken.GIF");
         QVERIFY(!simple::OpenSimpleAnimation(nullptr, scripted()));
         QCOMPARE(fx_->messages->messages().size(), std::size_t(1));
@@ -79,8 +79,8 @@ private slots:
     {
         movalo::State.CurrentFrameSpeed = 60;
         answer_ = FileDialogResult::confirmed(fx_->saves + "/name.gif.mvla");
-        const std::vector<QImage> frames{SimpleFixture::filled(20, 10, qRgb(255, 0, 0)),
-                                         SimpleFixture::filled(20, 10, qRgb(0, 0, 255))};
+        const std::vector<QImage> frames{SimpleDialogFixture::filled(20, 10, qRgb(255, 0, 0)),
+                                         SimpleDialogFixture::filled(20, 10, qRgb(0, 0, 255))};
         QCOMPARE(simple::SaveSimpleAnimation(nullptr, scripted(), frames, {40, 20}), SimpleSaveResult::Saved);
         gif::GifAnimation read;
         QVERIFY(read.load(fx_->saves + "/name.gif.gif"));
@@ -94,15 +94,15 @@ private slots:
     {
         movalo::Options.WindowsStyleDialogs = true;
         answer_ = FileDialogResult::confirmed(fx_->saves + "/plain.gif");
-        QCOMPARE(simple::SaveSimpleAnimation(nullptr, scripted(), {SimpleFixture::filled(4, 4, 0xff000000)}, {4, 4}),
+        QCOMPARE(simple::SaveSimpleAnimation(nullptr, scripted(), {SimpleDialogFixture::filled(4, 4, 0xff000000)}, {4, 4}),
                  SimpleSaveResult::Saved);
         QVERIFY(QFile::exists(fx_->saves + "/plain.gif"));
         QCOMPARE(notices_, 0);
         answer_ = FileDialogResult::cancelled();
-        QCOMPARE(simple::SaveSimpleAnimation(nullptr, scripted(), {SimpleFixture::filled(4, 4, 0xff000000)}, {4, 4}),
+        QCOMPARE(simple::SaveSimpleAnimation(nullptr, scripted(), {SimpleDialogFixture::filled(4, 4, 0xff000000)}, {4, 4}),
                  SimpleSaveResult::Cancelled);
         answer_ = FileDialogResult::confirmed(fx_->saves + "/missing/x.gif");
-        QCOMPARE(simple::SaveSimpleAnimation(nullptr, scripted(), {SimpleFixture::filled(4, 4, 0xff000000)}, {4, 4}),
+        QCOMPARE(simple::SaveSimpleAnimation(nullptr, scripted(), {SimpleDialogFixture::filled(4, 4, 0xff000000)}, {4, 4}),
                  SimpleSaveResult::Failed);
         QCOMPARE(notices_, 0);
     }

@@ -4,7 +4,7 @@
 
 #include "platform/gif/GifAnimation.h"
 #include "platform/testing/OutsideTool.h"
-#include "simple/tests/SimpleFixture.h"
+#include "simple/tests/SimpleDialogFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ namespace {
 
 class SimpleFilesTest : public ::testing::Test {
 protected:
-    SimpleFixture fx;
+    SimpleDialogFixture fx;
     QString work = fx.temp + "/work";
     void SetUp() override { QDir().mkpath(work); }
     QString at(const QString& name) const { return fx.saves + '/' + name; }
@@ -24,7 +24,7 @@ protected:
 TEST_F(SimpleFilesTest, ListsEachAnimationNameOnceWithExactEndings)
 {
     for (const char* name : {"b.mvla", "b.gif", "A.gif", "Caps.GIF", "Up.MVLA", "x.png", "plainmvla", "two.dots.gif"})
-        SimpleFixture::touch(at(QString::fromLatin1(name)));
+        SimpleDialogFixture::touch(at(QString::fromLatin1(name)));
     QDir().mkpath(at("folder.gif"));
     // In the order of the file names: "plainmvla" gives the empty name.
     EXPECT_EQ(simple::AnimationNames(fx.saves), (QStringList{"A", "b", "", "two.dots"}));
@@ -43,7 +43,7 @@ TEST_F(SimpleFilesTest, ShortensLongTitles)
 
 TEST_F(SimpleFilesTest, OpensTheContiguousFramesOfADocumentWithItsSpeed)
 {
-    SimpleFixture::writeDocument(at("gap.mvla"), {0, 1, 3}, 30);
+    SimpleDialogFixture::writeDocument(at("gap.mvla"), {0, 1, 3}, 30);
     const auto r = OpenSimpleFile(at("gap.mvla"), work);
     ASSERT_EQ(r.kind, Kind::Opened) << r.error.toStdString();
     ASSERT_EQ(r.animation.frames.size(), 2u);
@@ -55,9 +55,9 @@ TEST_F(SimpleFilesTest, OpensTheContiguousFramesOfADocumentWithItsSpeed)
 
 TEST_F(SimpleFilesTest, ADocumentWithoutAWholeRecordHasNoSpeed)
 {
-    SimpleFixture::writeDocument(at("none.mvla"), {0}, -1);
+    SimpleDialogFixture::writeDocument(at("none.mvla"), {0}, -1);
     std::vector<archive::ArchiveEntry> entries{
-        {"cFrameFore0000.bmp", {}, SimpleFixture::bmpBytes(SimpleFixture::filled(4, 4, qRgb(1, 2, 3)))},
+        {"cFrameFore0000.bmp", {}, SimpleDialogFixture::bmpBytes(SimpleDialogFixture::filled(4, 4, qRgb(1, 2, 3)))},
         {"aninfo.txt", {}, QByteArray(13, '\x01')}};
     archive::writeArchive(at("short.MVLA"), entries);
     for (const char* name : {"none.mvla", "short.MVLA"}) {
@@ -69,13 +69,13 @@ TEST_F(SimpleFilesTest, ADocumentWithoutAWholeRecordHasNoSpeed)
 
 TEST_F(SimpleFilesTest, RefusesWhatCannotBeOpened)
 {
-    SimpleFixture::touch(at("junk.mvla"), "not a zip at all");
+    SimpleDialogFixture::touch(at("junk.mvla"), "not a zip at all");
     archive::writeArchive(at("noframes.mvla"), {{"aninfo.txt", {}, QByteArray(14, '\0')}});
     archive::writeArchive(at("badframe.mvla"), {{"cFrameFore0000.bmp", {}, QByteArray("BM garbage")}});
-    SimpleFixture::touch(at("junk.gif"), "GIF89a cut");
+    SimpleDialogFixture::touch(at("junk.gif"), "GIF89a cut");
     for (const char* name : {"junk.mvla", "noframes.mvla", "badframe.mvla", "junk.gif", "missing.gif"})
         EXPECT_EQ(OpenSimpleFile(at(QString::fromLatin1(name)), work).kind, Kind::Failed) << name;
-    SimpleFixture::touch(at("picture.png"));
+    SimpleDialogFixture::touch(at("picture.png"));
     EXPECT_EQ(OpenSimpleFile(at("picture.png"), work).kind, Kind::NotAnimation);
 }
 
@@ -87,7 +87,7 @@ TEST_F(SimpleFilesTest, RefusesAGifOverTheTotalBudget)
     for (int i = 0; i < 17; ++i)
         bytes += QByteArray::fromHex("2c" "0000" "0000" "0100" "0100" "00" "02" "024401" "00");
     bytes += ';';
-    SimpleFixture::touch(at("big.gif"), bytes);
+    SimpleDialogFixture::touch(at("big.gif"), bytes);
     gif::GifAnimation read;
     ASSERT_TRUE(read.load(at("big.gif")));
     ASSERT_EQ(read.frameCount(), 17);
@@ -98,8 +98,8 @@ TEST_F(SimpleFilesTest, OpensEveryFrameOfAGifAtItsSizeWhateverTheEndingsCase)
 {
     std::vector<QImage> frames;
     for (int i = 0; i < 5; ++i)
-        frames.push_back(SimpleFixture::filled(120, 90, i % 2 ? qRgb(255, 0, 0) : qRgb(0, 0, 255)));
-    ASSERT_TRUE(SimpleFixture::writeGif(at("five.GIF"), frames, work));
+        frames.push_back(SimpleDialogFixture::filled(120, 90, i % 2 ? qRgb(255, 0, 0) : qRgb(0, 0, 255)));
+    ASSERT_TRUE(SimpleDialogFixture::writeGif(at("five.GIF"), frames, work));
     const auto r = OpenSimpleFile(at("five.GIF"), work);
     ASSERT_EQ(r.kind, Kind::Opened) << r.error.toStdString();
     ASSERT_EQ(r.animation.frames.size(), 5u);
@@ -124,9 +124,9 @@ TEST_F(SimpleFilesTest, OpensAGifMadeByFfmpeg)
 
 TEST_F(SimpleFilesTest, ExtractsADocumentsThumbnailReplacingAStaleOne)
 {
-    SimpleFixture::writeDocument(at("with.mvla"), {0}, 50, work);
-    SimpleFixture::writeDocument(at("without.mvla"), {0}, 50);
-    SimpleFixture::touch(work + "/anithm.gif", "stale");
+    SimpleDialogFixture::writeDocument(at("with.mvla"), {0}, 50, work);
+    SimpleDialogFixture::writeDocument(at("without.mvla"), {0}, 50);
+    SimpleDialogFixture::touch(work + "/anithm.gif", "stale");
     EXPECT_EQ(simple::ArchiveThumbnail(at("without.mvla"), work), QString());
     EXPECT_FALSE(QFile::exists(work + "/anithm.gif"));
     const QString thumb = simple::ArchiveThumbnail(at("with.mvla"), work);

@@ -3,7 +3,7 @@
 #include "simple/SimpleGifExport.h"
 
 #include "platform/gif/tests/GifTestTools.h"
-#include "simple/tests/SimpleFixture.h"
+#include "simple/tests/SimpleDialogFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +11,15 @@ namespace {
 
 class SimpleGifExportTest : public ::testing::Test {
 protected:
-    SimpleFixture fx;
+    SimpleDialogFixture fx;
     QString work = fx.temp + "/work";
     QString target = fx.saves + "/anim.gif";
     void SetUp() override { QDir().mkpath(work); }
 
     std::vector<QImage> threeFrames() const
     {
-        return {SimpleFixture::filled(48, 36, qRgb(255, 255, 255)), SimpleFixture::filled(48, 36, qRgb(255, 0, 0)),
-                SimpleFixture::filled(48, 36, qRgb(0, 0, 255))};
+        return {SimpleDialogFixture::filled(48, 36, qRgb(255, 255, 255)), SimpleDialogFixture::filled(48, 36, qRgb(255, 0, 0)),
+                SimpleDialogFixture::filled(48, 36, qRgb(0, 0, 255))};
     }
 };
 
@@ -79,7 +79,7 @@ TEST_F(SimpleGifExportTest, KeepsDelaysAndLoopsWithinTheirRanges)
 {
     struct Row { int speed; int loop; int delay; int loops; };
     for (const Row& r : {Row{0, 0, 100, 0}, Row{100, 1, 1, 1}, Row{255, 2, 1, 1}, Row{-300, 10, 400, 9}}) {
-        ASSERT_TRUE(simple::ExportSimpleGif(target, {SimpleFixture::filled(8, 8, qRgb(0, 255, 0))}, QSize(8, 8),
+        ASSERT_TRUE(simple::ExportSimpleGif(target, {SimpleDialogFixture::filled(8, 8, qRgb(0, 255, 0))}, QSize(8, 8),
                                             r.speed, r.loop, work));
         auto g = giftest::slurp(target);
         ASSERT_TRUE(g);
@@ -90,7 +90,7 @@ TEST_F(SimpleGifExportTest, KeepsDelaysAndLoopsWithinTheirRanges)
 
 TEST_F(SimpleGifExportTest, StretchesAPictureOfAnotherSizeOverTheCanvas)
 {
-    QImage small = SimpleFixture::filled(10, 10, qRgb(255, 0, 0));
+    QImage small = SimpleDialogFixture::filled(10, 10, qRgb(255, 0, 0));
     for (int y = 5; y < 10; ++y)
         for (int x = 0; x < 10; ++x)
             small.setPixel(x, y, qRgb(0, 0, 255));
@@ -104,7 +104,7 @@ TEST_F(SimpleGifExportTest, StretchesAPictureOfAnotherSizeOverTheCanvas)
 
 TEST_F(SimpleGifExportTest, AFailureSaysSoOnceAndKeepsTheOldFile)
 {
-    SimpleFixture::touch(target, "old contents");
+    SimpleDialogFixture::touch(target, "old contents");
     // The working pictures cannot be written: a folder that does not exist.
     EXPECT_FALSE(simple::ExportSimpleGif(target, threeFrames(), QSize(48, 36), 50, 0, work + "/gone"));
     ASSERT_EQ(fx.messages->messages().size(), 1u);

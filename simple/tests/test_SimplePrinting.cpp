@@ -4,7 +4,7 @@
 #include "core/AppState.h"
 #include "platform/printing/Printers.h"
 #include "platform/printing/RecordingPageSink.h"
-#include "simple/tests/SimpleFixture.h"
+#include "simple/tests/SimpleDialogFixture.h"
 
 #include <QtTest>
 
@@ -27,7 +27,7 @@ private slots:
 
     void printsOneFramePerPageFramedByABox()
     {
-        std::vector<QImage> frames(6, SimpleFixture::filled(64, 24, qRgb(255, 0, 0)));
+        std::vector<QImage> frames(6, SimpleDialogFixture::filled(64, 24, qRgb(255, 0, 0)));
         RecordingPageSink sink(QSizeF(15000, 5000));
         QVERIFY(simple::PrintFrames(frames, {640, 240}, sink));
         const QStringList calls = sink.text();
@@ -44,7 +44,7 @@ private slots:
 
     void aFailingPrinterAbortsTheJob()
     {
-        std::vector<QImage> frames(4, SimpleFixture::filled(8, 8, qRgb(0, 0, 0)));
+        std::vector<QImage> frames(4, SimpleDialogFixture::filled(8, 8, qRgb(0, 0, 0)));
         RecordingPageSink sink;
         sink.failFromPage(2);
         QString why;
@@ -56,11 +56,11 @@ private slots:
 
     void theCommandAsksFirstAndPrintsIntoThePdfPrinter()
     {
-        SimpleFixture fx;
+        SimpleDialogFixture fx;
         const QString pdf = fx.saves + "/frames.pdf";
         qputenv(movalo::printing::kPdfPrinterVariable, pdf.toLocal8Bit());
         QVERIFY(movalo::printing::selectPrinter(movalo::printing::pdfPrinterName()));
-        const std::vector<QImage> frames(3, SimpleFixture::filled(40, 30, qRgb(0, 128, 0)));
+        const std::vector<QImage> frames(3, SimpleDialogFixture::filled(40, 30, qRgb(0, 128, 0)));
         QCOMPARE(simple::PrintSimpleAnimation(frames, {40, 30}, [] { return false; }), simple::SimplePrintResult::Declined);
         QVERIFY(!QFile::exists(pdf));
         QCOMPARE(simple::PrintSimpleAnimation(frames, {40, 30}, [] { return true; }), simple::SimplePrintResult::Printed);

@@ -6,7 +6,7 @@
 #include "platform/widgets/AniGifView.h"
 #include "simple/SimpleFiles.h"
 #include "simple/tests/DialogDriving.h"
-#include "simple/tests/SimpleFixture.h"
+#include "simple/tests/SimpleDialogFixture.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -47,22 +47,22 @@ QStringList entries(QDialog& d)
 
 class TestFrmSimpleOpen : public QObject {
     Q_OBJECT
-    std::unique_ptr<SimpleFixture> fx_;
+    std::unique_ptr<SimpleDialogFixture> fx_;
 
 private slots:
     void init()
     {
-        fx_ = std::make_unique<SimpleFixture>();
+        fx_ = std::make_unique<SimpleDialogFixture>();
         const QString& s = fx_->saves;
-        SimpleFixture::writeDocument(s + "/Both.mvla", {0, 1}, 40, fx_->temp);
-        SimpleFixture::writeGif(s + "/Both.gif", {SimpleFixture::filled(20, 20, qRgb(0, 255, 0))}, fx_->temp);
-        SimpleFixture::writeGif(s + "/Loop.gif",
-                                {SimpleFixture::filled(30, 20, qRgb(255, 0, 0)), SimpleFixture::filled(30, 20, qRgb(0, 0, 255))},
+        SimpleDialogFixture::writeDocument(s + "/Both.mvla", {0, 1}, 40, fx_->temp);
+        SimpleDialogFixture::writeGif(s + "/Both.gif", {SimpleDialogFixture::filled(20, 20, qRgb(0, 255, 0))}, fx_->temp);
+        SimpleDialogFixture::writeGif(s + "/Loop.gif",
+                                {SimpleDialogFixture::filled(30, 20, qRgb(255, 0, 0)), SimpleDialogFixture::filled(30, 20, qRgb(0, 0, 255))},
                                 fx_->temp);
-        SimpleFixture::writeDocument(s + "/Plain.mvla", {0}, 40);
-        SimpleFixture::touch(s + "/Shout.GIF");
+        SimpleDialogFixture::writeDocument(s + "/Plain.mvla", {0}, 40);
+        SimpleDialogFixture::touch(s + "/Shout.GIF");
         QDir().mkpath(fx_->program + "/Samples");
-        SimpleFixture::writeGif(fx_->program + "/Samples/Sample.gif", {SimpleFixture::filled(8, 8, qRgb(0, 0, 0))}, fx_->temp);
+        SimpleDialogFixture::writeGif(fx_->program + "/Samples/Sample.gif", {SimpleDialogFixture::filled(8, 8, qRgb(0, 0, 0))}, fx_->temp);
     }
     void cleanup() { fx_.reset(); }
 
@@ -88,7 +88,7 @@ private slots:
         QVERIFY(!none->isVisible());
         QCOMPARE(player->frameCount(), 2); // the document's thumbnail, not the GIF beside it
         QVERIFY(player->isPlaying());
-        SimpleFixture::saveShot(d, QStringLiteral("frmSimpleOpen.png"));
+        SimpleDialogFixture::saveShot(d, QStringLiteral("frmSimpleOpen.png"));
         choose(d, "Loop");
         QCOMPARE(player->fileName(), fx_->saves + "/Loop.gif");
         choose(d, "Plain");

@@ -5,7 +5,7 @@
 #include "core/AppState.h"
 #include "core/OptionsDevices.h"
 #include "simple/tests/DialogDriving.h"
-#include "simple/tests/SimpleFixture.h"
+#include "simple/tests/SimpleDialogFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,12 +37,12 @@ void type(QLineEdit* box, const QString& text)
 
 class TestFrmSimpleOptions : public QObject {
     Q_OBJECT
-    std::unique_ptr<SimpleFixture> fx_;
+    std::unique_ptr<SimpleDialogFixture> fx_;
 
 private slots:
     void init()
     {
-        fx_ = std::make_unique<SimpleFixture>();
+        fx_ = std::make_unique<SimpleDialogFixture>();
         movalo::optionsDevices().printers = [] { return std::optional<QStringList>({"Office", "Hall PDF", "Lab"}); };
         movalo::optionsDevices().defaultPrinter = [] { return QStringLiteral("Hall PDF"); };
         Options.SelectedPrinter = QStringLiteral("Lab");
@@ -77,9 +77,9 @@ private slots:
         for (auto* w : d.findChildren<QAbstractButton*>())
             texts << w->text();
         QVERIFY2(!texts.join('|').contains(QStringLiteral("xxx")), qPrintable(texts.join('|')));
-        SimpleFixture::saveShot(d, QStringLiteral("frmSimpleOptions.png"));
+        SimpleDialogFixture::saveShot(d, QStringLiteral("frmSimpleOptions.png"));
         find<QTabWidget>(d, "XTab1")->setCurrentIndex(1);
-        SimpleFixture::saveShot(d, QStringLiteral("frmSimpleOptions-printing.png"));
+        SimpleDialogFixture::saveShot(d, QStringLiteral("frmSimpleOptions-printing.png"));
     }
 
     void noKeepsTheSettingsAndYesWritesTheCopyBack()
@@ -129,7 +129,7 @@ private slots:
     {
         const QString folder = fx_->saves + "/class";
         QDir().mkpath(folder);
-        SimpleFixture::touch(fx_->saves + "/afile");
+        SimpleDialogFixture::touch(fx_->saves + "/afile");
         frmSimpleOptions d;
         d.show();
         auto* box = find<QLineEdit>(d, "txtWKD");

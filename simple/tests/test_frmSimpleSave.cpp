@@ -3,7 +3,7 @@
 
 #include "core/AppState.h"
 #include "simple/tests/DialogDriving.h"
-#include "simple/tests/SimpleFixture.h"
+#include "simple/tests/SimpleDialogFixture.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -30,15 +30,15 @@ void clickEntry(QListWidget* list, int row, bool twice = false)
 
 class TestFrmSimpleSave : public QObject {
     Q_OBJECT
-    std::unique_ptr<SimpleFixture> fx_;
+    std::unique_ptr<SimpleDialogFixture> fx_;
 
 private slots:
     void init()
     {
-        fx_ = std::make_unique<SimpleFixture>();
-        SimpleFixture::touch(fx_->saves + "/Rocket.mvla");
-        SimpleFixture::touch(fx_->saves + "/Rocket.gif");
-        SimpleFixture::touch(fx_->saves + "/Bird.gif");
+        fx_ = std::make_unique<SimpleDialogFixture>();
+        SimpleDialogFixture::touch(fx_->saves + "/Rocket.mvla");
+        SimpleDialogFixture::touch(fx_->saves + "/Rocket.gif");
+        SimpleDialogFixture::touch(fx_->saves + "/Bird.gif");
     }
     void cleanup() { fx_.reset(); }
 
@@ -53,7 +53,7 @@ private slots:
         QCOMPARE(list->count(), 2);
         QCOMPARE(list->item(0)->text(), QStringLiteral("Bird"));
         QVERIFY(find<QAbstractButton>(d, "picWinDlg")->isVisible());
-        SimpleFixture::saveShot(d, QStringLiteral("frmSimpleSave.png"));
+        SimpleDialogFixture::saveShot(d, QStringLiteral("frmSimpleSave.png"));
     }
 
     void theNameBoxEmptiesOnEntryAndGetsTheDefaultBackWhenLeftEmpty()

@@ -16,11 +16,11 @@
 #include <memory>
 #include <vector>
 
-struct SimpleFixture : ProgramFolderFixture {
+struct SimpleDialogFixture : ProgramFolderFixture {
     QString saves = root.path() + "/saves";
     std::shared_ptr<activex::RecordingMessageService> messages = std::make_shared<activex::RecordingMessageService>();
 
-    SimpleFixture()
+    SimpleDialogFixture()
     {
         QDir().mkpath(saves);
         movalo::Options.SavePath = saves + '/';
@@ -29,7 +29,7 @@ struct SimpleFixture : ProgramFolderFixture {
             write(QStringLiteral("Language.ini"), english.readAll());
         activex::setMessageService(messages);
     }
-    ~SimpleFixture() { activex::setMessageService(nullptr); }
+    ~SimpleDialogFixture() { activex::setMessageService(nullptr); }
 
     static QImage filled(int w, int h, QRgb colour)
     {
