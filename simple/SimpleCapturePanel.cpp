@@ -14,7 +14,7 @@
 #include <QLabel>
 #include <QPainter>
 
-namespace simple {
+namespace movalo::simple {
 
 namespace {
 constexpr QSize kViewSize{480, 360};
@@ -158,4 +158,4 @@ void SimpleCapturePanel::resizeEvent(QResizeEvent*)
                      raster::nearest(height() / 2.0 - pnlWebCam_->height() / 2.0));
 }
 
-} // namespace simple
+} // namespace movalo::simple

@@ -17,7 +17,7 @@ class PictureButton;
 }
 class QLabel;
 
-namespace simple {
+namespace movalo::simple {
 
 // Where a camera picture of size frame lands on a canvas: as wide as the canvas, or as high when that is too high,
 // centred (halves to even). An empty rectangle when either size is empty.
@@ -70,4 +70,4 @@ private:
     QSize canvas_;
 };
 
-} // namespace simple
+} // namespace movalo::simple

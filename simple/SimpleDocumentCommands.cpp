@@ -7,6 +7,7 @@
 #include "document/OpenPreviewDialog.h"
 #include "help/ConfirmDialogs.h"
 #include "platform/activex/MessageService.h"
+#include "simple/SimpleFolder.h"
 #include "simple/SimpleGifExport.h"
 #include "simple/frmSimpleOpen.h"
 #include "simple/frmSimpleSave.h"
@@ -16,7 +17,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-namespace simple {
+namespace movalo::simple {
 
 namespace {
 const QString kFileDlg = QStringLiteral("FileDlg");
@@ -47,7 +48,7 @@ document::FileDialogResult systemOpenDialog(QWidget* owner)
         movalo::LangText(kFileDlg, QStringLiteral("OpenMvla"), QStringLiteral("Movalo Files")) + QStringLiteral(" (*.mvla *.MVLA)"),
         movalo::LangText(kFileDlg, QStringLiteral("OpenGif"), QStringLiteral("Animated GIF Files"))
             + QStringLiteral(" (*.gif *.GIF)")};
-    setup.thumbnailFolder = SimpleWorkingFolder();
+    setup.thumbnailFolder = WorkingFolder();
     setup.preview = document::OpenPreviewDialog::Preview::Animations;
     return document::OpenPreviewDialog::Run(setup, owner);
 }
@@ -77,6 +78,12 @@ SimpleDialogs defaultSimpleDialogs()
     return d;
 }
 
+SimpleDialogs& simpleDialogs()
+{
+    static SimpleDialogs dialogs = defaultSimpleDialogs();
+    return dialogs;
+}
+
 std::optional<SimpleAnimation> OpenSimpleAnimation(QWidget* owner, const SimpleDialogs& dialogs)
 {
     const bool systemStyle = movalo::Options.WindowsStyleDialogs;
@@ -85,7 +92,7 @@ std::optional<SimpleAnimation> OpenSimpleAnimation(QWidget* owner, const SimpleD
     if (!chosen.isConfirmed() || !QFileInfo(chosen.path).isFile())
         return std::nullopt;
     QApplication::processEvents();
-    const QString work = SimpleWorkingFolder();
+    const QString work = WorkingFolder();
     SimpleOpenResult opened = OpenSimpleFile(chosen.path, work);
     if (opened.kind == SimpleOpenResult::Kind::NotAnimation)
         return std::nullopt;
@@ -109,11 +116,11 @@ SimpleSaveResult SaveSimpleAnimation(QWidget* owner, const SimpleDialogs& dialog
     QApplication::processEvents();
     const QString target = systemStyle ? chosen.path : SimpleGifPath(chosen.path);
     if (!ExportSimpleGif(target, frames, canvas, movalo::State.CurrentFrameSpeed, movalo::Options.LoopCount,
-                         SimpleWorkingFolder()))
+                         WorkingFolder()))
         return SimpleSaveResult::Failed;
     if (!systemStyle && dialogs.savedNotice)
         dialogs.savedNotice(owner);
     return SimpleSaveResult::Saved;
 }
 
-} // namespace simple
+} // namespace movalo::simple

@@ -9,7 +9,7 @@
 
 class QWidget;
 
-namespace simple {
+namespace movalo::simple {
 
 // The dialogs the commands show; tests replace them with scripted answers.
 struct SimpleDialogs {
@@ -20,6 +20,8 @@ struct SimpleDialogs {
     std::function<void(QWidget* owner)> savedNotice;
 };
 SimpleDialogs defaultSimpleDialogs();
+// The dialogs the simple editor uses: the default ones until a test replaces them.
+SimpleDialogs& simpleDialogs();
 
 // Asks for a document or GIF and reads it. Nothing when the dialog was cancelled, the file is gone or has another
 // ending; "OpenError" is shown (and nothing returned) when the file cannot be opened, so the caller's frames stay.
@@ -32,4 +34,4 @@ enum class SimpleSaveResult { Saved, Cancelled, Failed };
 SimpleSaveResult SaveSimpleAnimation(QWidget* owner, const SimpleDialogs& dialogs, const std::vector<QImage>& frames,
                                      QSize canvas);
 
-} // namespace simple
+} // namespace movalo::simple

@@ -16,7 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-namespace simple {
+namespace movalo::simple {
 
 namespace {
 using activex::twipsRect;
@@ -154,4 +154,4 @@ void ApplyDialogResult(const document::FileDialogResult& answer)
     }
 }
 
-} // namespace simple
+} // namespace movalo::simple

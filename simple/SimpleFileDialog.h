@@ -13,7 +13,7 @@ namespace widgets {
 class PictureButton;
 }
 
-namespace simple {
+namespace movalo::simple {
 
 class SimpleFileDialog : public QDialog {
     Q_OBJECT
@@ -58,4 +58,4 @@ private:
 // cancel sets DialogCancelled, a switch sets SwitchDialogStyle.
 void ApplyDialogResult(const document::FileDialogResult& answer);
 
-} // namespace simple
+} // namespace movalo::simple

@@ -1,7 +1,6 @@
 #include "simple/SimpleFiles.h"
 
 #include "canvas/FilePaths.h"
-#include "core/CommonFolders.h"
 #include "document/DocInfo.h"
 #include "document/DocumentThumbnail.h"
 #include "platform/archive/ZipArchive.h"
@@ -14,10 +13,9 @@
 #include <QImageReader>
 #include <QSet>
 
-namespace simple {
+namespace movalo::simple {
 
 namespace {
-const QString kSimpleFolder = QStringLiteral("simple");
 const QString kStagingFolder = QStringLiteral("opening");
 const QString kDocumentEnding = QStringLiteral("mvla");
 const QString kGifEnding = QStringLiteral(".gif");
@@ -117,17 +115,6 @@ SimpleOpenResult openGif(const QString& path)
 }
 } // namespace
 
-QString SimpleWorkingFolder()
-{
-    const QString base = movalo::GetTempFolder();
-    if (base.isEmpty())
-        return {};
-    const QString folder = QDir(base).filePath(kSimpleFolder);
-    if (!QDir().mkpath(folder))
-        return {};
-    return folder + QLatin1Char('/');
-}
-
 QStringList AnimationNames(const QString& folder)
 {
     QStringList names;
@@ -177,4 +164,4 @@ QString ArchiveThumbnail(const QString& archivePath, const QString& folder)
     return document::ExtractThumbnail(archivePath, folder);
 }
 
-} // namespace simple
+} // namespace movalo::simple

@@ -8,10 +8,7 @@
 #include <optional>
 #include <vector>
 
-namespace simple {
-
-// The simple editor's own part of the private working folder, with a trailing separator ("" without one).
-QString SimpleWorkingFolder();
+namespace movalo::simple {
 
 // The names (without extension) of the documents and GIFs in folder: files ending exactly in "mvla" or ".gif",
 // each name once (letter case aside), in the order of the file names without regard to case. A missing folder lists nothing.
@@ -46,4 +43,4 @@ SimpleOpenResult OpenSimpleFile(const QString& path, const QString& workingFolde
 // or "" when the document has none.
 QString ArchiveThumbnail(const QString& archivePath, const QString& folder);
 
-} // namespace simple
+} // namespace movalo::simple

@@ -12,7 +12,7 @@
 
 #include <QDir>
 
-namespace simple {
+namespace movalo::simple {
 
 namespace {
 QString fullFramePath(const QDir& folder, int i, const QString& tail)
@@ -68,4 +68,4 @@ QString SimpleGifPath(const QString& dialogFileName)
     return movalo::StripExtension(dialogFileName) + QStringLiteral(".gif");
 }
 
-} // namespace simple
+} // namespace movalo::simple

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace simple {
+namespace movalo::simple {
 
 // The key colour under each composite picture: cyan.
 inline constexpr QRgb kExportBackColour = 0xff00ffff;
@@ -22,4 +22,4 @@ bool ExportSimpleGif(const QString& path, const std::vector<QImage>& frames, QSi
 // The GIF path the simple save dialog's document path stands for: its ending taken off, ".gif" added.
 QString SimpleGifPath(const QString& dialogFileName);
 
-} // namespace simple
+} // namespace movalo::simple

@@ -7,7 +7,7 @@
 #include "platform/printing/Printers.h"
 #include "platform/raster/Rounding.h"
 
-namespace simple {
+namespace movalo::simple {
 
 QSize PrintFit(QSize canvas, QSize printable)
 {
@@ -99,4 +99,4 @@ void PrintButtonWait::tick(int timeOutMinutes)
     }
 }
 
-} // namespace simple
+} // namespace movalo::simple

@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-namespace simple {
+namespace movalo::simple {
 
 // The size a frame is printed at: the printable width with the canvas's proportions, or the printable height when
 // that is too high (halves to even). Empty when either size is empty.
@@ -52,4 +52,4 @@ private:
     std::int16_t PrintTicks_ = 0;
 };
 
-} // namespace simple
+} // namespace movalo::simple

@@ -1,51 +1,265 @@
+// Life cycle: building the concerns, load, the settings, resize, a new document, the click sound and closing.
 #include "simple/frmSimpleModeII.h"
 
-#include "core/CommonFolders.h"
+#include "simple/SimpleFolder.h"
+#include "simple/frmSimpleModeIIUi.h"
+
+#include "core/AppState.h"
+#include "core/FileNames.h"
+#include "core/IWBstuff.h"
+#include "core/LanguageTexts.h"
 #include "core/Launcher.h"
 #include "core/Options.h"
+#include "editor/EditorGeometry.h"
+#include "help/ConfirmDialogs.h"
+#include "platform/activex/MessageService.h"
+#include "platform/activex/Units.h"
+#include "platform/capture/CameraNames.h"
+#include "platform/media/SoundPlayer.h"
+#include "platform/widgets/FilmStrip.h"
+#include "platform/widgets/PictureCanvas.h"
+#include "platform/win/Folders.h"
 
-#include <QKeyEvent>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
 
 namespace {
-constexpr QSize kDesignSize{800, 600};
+// The design client size in twips.
+constexpr int kDesignWidth = 13110;
+constexpr int kDesignHeight = 10770;
+constexpr int kNewDocumentFrames = 4;
+
+std::optional<QSize> screenForTesting;
+
+// One load step: whatever fails in it, the next step still runs.
+template <class Step>
+void isolated(Step step)
+{
+    activex::guardEvent([&] {
+        step();
+        return true;
+    });
 }
 
-frmSimpleModeII::frmSimpleModeII(QWidget* parent) : QWidget(parent, Qt::Window)
+bool askWith(QDialog& d)
+{
+    d.exec();
+    return !movalo::State.DialogCancelled;
+}
+} // namespace
+
+frmSimpleModeII::Dialogs frmSimpleModeII::defaultDialogs()
+{
+    Dialogs d;
+    d.exitQuestion = [](QWidget* owner) {
+        frmExit dialog(owner);
+        return askWith(dialog);
+    };
+    d.saveQuestion = [](QWidget* owner) {
+        frmSaveConfirm dialog(owner);
+        return askWith(dialog);
+    };
+    return d;
+}
+
+frmSimpleModeII::frmSimpleModeII(QWidget* parent, Dialogs dialogs)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), ui_(std::make_unique<frmSimpleModeIIUi>()),
+      dialogs_(std::move(dialogs))
 {
     setObjectName(QStringLiteral("frmSimpleModeII"));
-    setWindowTitle(QStringLiteral("Movalo Simple Mode"));
-    resize(kDesignSize);
+    setWindowTitle(QStringLiteral("Movalo"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    resize(activex::twipsToPixels(kDesignWidth), activex::twipsToPixels(kDesignHeight));
+
+    buildLayout();
+    buildToolbar();
+    buildFrames();
+    buildPens();
+    buildPlayback();
+
+    connectLayout();
+    connectToolbar();
+    connectFrames();
+    connectPens();
+    connectPlayback();
+
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { sessionEnding(); });
 }
 
 frmSimpleModeII::~frmSimpleModeII()
 {
     if (loaded_)
-        movalo::SaveOptions();
+        unload();
 }
+
+QSize frmSimpleModeII::screenSize()
+{
+    if (screenForTesting)
+        return *screenForTesting;
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->size() : QSize();
+}
+
+void frmSimpleModeII::setScreenSizeForTesting(std::optional<QSize> size) { screenForTesting = size; }
 
 void frmSimpleModeII::showEvent(QShowEvent* e)
 {
     if (!loaded_) {
         loaded_ = true;
-        movalo::KillTempFiles();
-        movalo::launcher::KillTime();
+        load();
     }
     QWidget::showEvent(e);
 }
 
-void frmSimpleModeII::closeEvent(QCloseEvent* e)
+void frmSimpleModeII::load()
 {
-    // What the confirmed exit does: clear the working files and bring the launcher back.
-    movalo::KillTempFiles();
-    movalo::launcher::SetWindowStateNormal();
-    QWidget::closeEvent(e);
+    isolated([] {
+        QApplication::restoreOverrideCursor();
+        movalo::launcher::KillTime();
+    });
+    isolated([] { movalo::simple::KillTempFiles(); });
+    isolated([this] { LoadLanguage(); });
+    isolated([this] {
+        const QStringList names = movalo::capture::deviceNames();
+        movalo::State.NoCamera =
+            names.isEmpty() || movalo::capture::FindCameraDriver(names, movalo::Options.WebcamDriver) < 0;
+        TBarBEnabled(QStringLiteral("keyCam"), !movalo::State.NoCamera);
+    });
+    isolated([this] { SetUpPens(); });
+    isolated([this] {
+        ui_->FilmStrip1->setSelectedImage(0);
+        ui_->FilmStrip1->setPicture(0, ui_->picCanvas->image());
+        ui_->FilmStrip1->setImageCount(kNewDocumentFrames);
+    });
+    // The window was sized before it loaded: the first layout pass, with the settings, comes now.
+    laidOutFor_ = QSize();
+    resizeEvent(nullptr);
 }
 
-void frmSimpleModeII::keyReleaseEvent(QKeyEvent* e)
+void frmSimpleModeII::ApplyOptions(bool applySettings)
 {
-    // Ctrl+Shift+D: the settings dump, shown on development machines only.
-    if (e->key() == Qt::Key_D && e->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier))
-        movalo::ShowOptionsDump(movalo::Options);
-    else
-        QWidget::keyReleaseEvent(e);
+    movalo::launcher::DecryptLanguage(QString());
+    LoadLanguage();
+    movalo::launcher::LoadLanguage();
+    if (!applySettings)
+        return;
+    const movalo::AppOptions& o = movalo::Options;
+    TBarBVis(QStringLiteral("keyNew"), true);
+    TBarBVis(QStringLiteral("keyOpen"), o.SimpleShowOpenSave);
+    TBarBVis(QStringLiteral("keySave"), o.SimpleShowOpenSave);
+    TBarBVis(QStringLiteral("keyPrint"), o.PrinterMode != 3);
+    TBarBVis(QStringLiteral("keyCam"), o.ShowWebcam);
+    try {
+        SelectSettingsPrinter();
+    } catch (...) {
+    }
+    movalo::State.IWBStringOn = o.IWBEnabled;
+    movalo::ApplyIWBString(this);
+    const bool adding = ui_->FilmStrip1->ImageCount() != o.SimpleMaxFrames;
+    ui_->FilmStrip1->setAdding(adding, adding);
+    ArrangeToolButtons();
+}
+
+void frmSimpleModeII::resizeEvent(QResizeEvent* e)
+{
+    if (e)
+        QWidget::resizeEvent(e);
+    // The settings can resize the window again (the pull cord's full screen, maximising): the nested resize is
+    // left to this pass, and a size already laid out is not laid out again, so the nesting ends.
+    if (!loaded_ || inResize_ || size() == laidOutFor_)
+        return;
+    inResize_ = true;
+    activex::guardEvent([this] {
+        ReSizeMe();
+        return true;
+    });
+    laidOutFor_ = size();
+    inResize_ = false;
+}
+
+void frmSimpleModeII::paintEvent(QPaintEvent* e)
+{
+    QWidget::paintEvent(e);
+    // The single-line border of a window without a title bar.
+    QPainter p(this);
+    p.setPen(QColor(64, 64, 64));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void frmSimpleModeII::NewDoc()
+{
+    setStripCovered(true);
+    widgets::PictureCanvas& c = *ui_->picCanvas;
+    c.setPicture(QImage());
+    widgets::FilmStrip& s = *ui_->FilmStrip1;
+    for (int i = 0; i < s.ImageCount(); ++i)
+        s.setPicture(i, c.image());
+    ui_->picPlay->setPicture(QImage());
+    s.setSelectedImage(0);
+    s.setFirstImageShown(0);
+    s.setImageCount(kNewDocumentFrames);
+}
+
+void frmSimpleModeII::ClickNow()
+{
+    if (!clickPlayer_)
+        clickPlayer_ = movalo::media::makeSoundPlayer();
+    clickPlayer_->setFile(win::programFolder() + QStringLiteral("/Movalo.snd"));
+    clickPlayer_->playFromStart();
+}
+
+QString frmSimpleModeII::StripPath(const QString& path) { return movalo::editor::StripPath(path); }
+QString frmSimpleModeII::StripExtension(const QString& path) { return movalo::StripExtension(path); }
+
+bool frmSimpleModeII::askToClose()
+{
+    if (!dialogs_.exitQuestion || !dialogs_.exitQuestion(this))
+        return false;
+    // The frames live only in memory: a save that was cancelled or failed keeps the window open.
+    if (dialogs_.saveQuestion && dialogs_.saveQuestion(this) && SaveAnimation() != SaveResult::Saved)
+        return false;
+    movalo::simple::KillTempFiles();
+    return true;
+}
+
+void frmSimpleModeII::sessionEnding()
+{
+    // The desktop session ends: nothing is asked and nothing deleted; the settings are still saved.
+    sessionEnding_ = true;
+    movalo::SaveOptions();
+}
+
+void frmSimpleModeII::closeEvent(QCloseEvent* e)
+{
+    if (!sessionEnding_ && !qApp->isSavingSession()) {
+        bool close = false;
+        activex::guardEvent([&] {
+            close = askToClose();
+            return true;
+        });
+        if (!close) {
+            e->ignore();
+            return;
+        }
+    }
+    e->accept();
+    if (loaded_) {
+        unload();
+        loaded_ = false;
+    }
+    movalo::launcher::SetWindowStateNormal();
+}
+
+void frmSimpleModeII::unload()
+{
+    ui_->tmrPlay->stop();
+    movalo::SaveOptions();
 }

@@ -9,6 +9,7 @@
 #include "platform/widgets/PictureButton.h"
 #include "platform/win/Folders.h"
 #include "simple/SimpleFiles.h"
+#include "simple/SimpleFolder.h"
 
 #include <QFileInfo>
 #include <QFrame>
@@ -95,7 +96,7 @@ QString frmSimpleOpen::PreviewFile(const QString& base, const QString& workingFo
 {
     const QString document = base + QStringLiteral(".mvla");
     if (isFile(document))
-        return simple::ArchiveThumbnail(document, workingFolder);
+        return movalo::simple::ArchiveThumbnail(document, workingFolder);
     const QString gif = base + QStringLiteral(".gif");
     return isFile(gif) ? gif : QString();
 }
@@ -114,7 +115,7 @@ void frmSimpleOpen::entryChosen()
     if (base.isEmpty())
         return;
     txtFileName_->setText(lstFiles_->currentItem()->text());
-    const QString preview = PreviewFile(base, simple::SimpleWorkingFolder());
+    const QString preview = PreviewFile(base, movalo::simple::WorkingFolder());
     const bool shown = !preview.isEmpty() && Loopet_->load(preview);
     Loopet_->setVisible(shown);
     picNoPreview_->setVisible(!shown);
@@ -158,6 +159,6 @@ document::FileDialogResult frmSimpleOpen::Ask(QWidget* owner, bool offerOtherSty
     frmSimpleOpen dialog(owner);
     dialog.setWinDlgVisible(offerOtherStyle);
     dialog.exec();
-    simple::ApplyDialogResult(dialog.result());
+    movalo::simple::ApplyDialogResult(dialog.result());
     return dialog.result();
 }

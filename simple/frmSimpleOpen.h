@@ -9,7 +9,7 @@ namespace widgets {
 class AniGifView;
 }
 
-class frmSimpleOpen : public simple::SimpleFileDialog {
+class frmSimpleOpen : public movalo::simple::SimpleFileDialog {
     Q_OBJECT
 public:
     explicit frmSimpleOpen(QWidget* parent = nullptr);

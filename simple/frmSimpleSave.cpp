@@ -88,6 +88,6 @@ document::FileDialogResult frmSimpleSave::Ask(QWidget* owner, bool offerOtherSty
     frmSimpleSave dialog(owner);
     dialog.setWinDlgVisible(offerOtherStyle);
     dialog.exec();
-    simple::ApplyDialogResult(dialog.result());
+    movalo::simple::ApplyDialogResult(dialog.result());
     return dialog.result();
 }

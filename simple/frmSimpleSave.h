@@ -3,7 +3,7 @@
 // child-friendly default name, and the answer "save folder + name + .mvla".
 #include "simple/SimpleFileDialog.h"
 
-class frmSimpleSave : public simple::SimpleFileDialog {
+class frmSimpleSave : public movalo::simple::SimpleFileDialog {
     Q_OBJECT
 public:
     explicit frmSimpleSave(QWidget* parent = nullptr);

@@ -401,14 +401,22 @@ private slots:
         delete topLevel<QWidget>("probe");
     }
 
-    // The real placeholder windows bring the launcher back when they close.
+    // The real simple editor brings the launcher back when it closes: Yes to leaving, No to saving.
     void realWindowsRestoreTheLauncher()
     {
         open();
+        for (const char* question : {"frmExit", "frmSaveConfirm"})
+            whenReady([question] {
+                auto* dialog = topLevel<QWidget>(question);
+                if (dialog)
+                    dialog->findChild<QAbstractButton*>(QByteArray(question) == "frmExit" ? "cmdYes" : "cmdNo")
+                        ->click();
+                return dialog != nullptr;
+            });
         whenReady([] {
             auto* simple = topLevel<QWidget>("frmSimpleModeII");
             if (simple)
-                simple->close();
+                QTimer::singleShot(0, simple, &QWidget::close);
             return simple != nullptr;
         });
         QTest::mouseClick(button("cmdSimple"), Qt::LeftButton);

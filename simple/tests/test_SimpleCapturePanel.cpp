@@ -9,8 +9,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-using simple::CaptureFit;
-using simple::SimpleCapturePanel;
+using movalo::simple::CaptureFit;
+using movalo::simple::SimpleCapturePanel;
 
 namespace {
 struct CameraChoice {
@@ -40,7 +40,7 @@ private slots:
         QCOMPARE(CaptureFit({640, 480}, {640, 240}), QRect(160, 0, 320, 240));
         QCOMPARE(CaptureFit({0, 480}, {640, 240}), QRect());
         QCOMPARE(CaptureFit({640, 480}, {0, 0}), QRect());
-        const QImage fitted = simple::FitCapture(SimpleDialogFixture::filled(640, 480, qRgb(0, 0, 255)), {640, 240});
+        const QImage fitted = movalo::simple::FitCapture(SimpleDialogFixture::filled(640, 480, qRgb(0, 0, 255)), {640, 240});
         QCOMPARE(fitted.size(), QSize(640, 240));
         QCOMPARE(fitted.pixel(100, 100), qRgb(255, 255, 255));
         QCOMPARE(fitted.pixel(320, 100), qRgb(0, 0, 255));
@@ -52,7 +52,7 @@ private slots:
         int selected = 0;
         for (int i = 0; i < 5; ++i) {
             touched << selected;
-            selected = simple::NextCaptureIndex(selected, 4);
+            selected = movalo::simple::NextCaptureIndex(selected, 4);
         }
         QCOMPARE(touched, (QList<int>{0, 1, 2, 3, 0}));
     }

@@ -1,6 +1,7 @@
 // Open and Save of the simple editor with scripted dialogs: what is read, what is cleared and when, the GIF's
 // name in each style and the saved notice.
 #include "simple/SimpleDocumentCommands.h"
+#include "simple/SimpleFolder.h"
 
 #include "core/AppState.h"
 #include "platform/gif/GifAnimation.h"
@@ -9,7 +10,7 @@
 #include <QtTest>
 
 using document::FileDialogResult;
-using simple::SimpleSaveResult;
+using movalo::simple::SimpleSaveResult;
 
 class TestSimpleDocumentCommands : public QObject {
     Q_OBJECT
@@ -18,9 +19,9 @@ class TestSimpleDocumentCommands : public QObject {
     FileDialogResult answer_;
     int notices_ = 0;
 
-    simple::SimpleDialogs scripted()
+    movalo::simple::SimpleDialogs scripted()
     {
-        simple::SimpleDialogs d;
+        movalo::simple::SimpleDialogs d;
         d.openFile = [this](QWidget*, bool system) {
             asked_ << (system ? "system open" : "simple open");
             return answer_;
@@ -32,7 +33,7 @@ class TestSimpleDocumentCommands : public QObject {
         d.savedNotice = [this](QWidget*) { ++notices_; };
         return d;
     }
-    QString work() const { return simple::SimpleWorkingFolder(); }
+    QString work() const { return movalo::simple::WorkingFolder(); }
 
 private slots:
     void init()
@@ -49,7 +50,7 @@ private slots:
     {
         SimpleDialogFixture::writeDocument(fx_->saves + "/a.mvla", {0, 1, 2}, 30);
         answer_ = FileDialogResult::confirmed(fx_->saves + "/a.mvla");
-        const auto opened = simple::OpenSimpleAnimation(nullptr, scripted());
+        const auto opened = movalo::simple::OpenSimpleAnimation(nullptr, scripted());
         QVERIFY(opened);
         QCOMPARE(opened->frames.size(), std::size_t(3));
         QCOMPARE(opened->frameSpeed, 30);
@@ -62,13 +63,13 @@ private slots:
     {
         movalo::Options.WindowsStyleDialogs = true;
         answer_ = FileDialogResult::cancelled();
-        QVERIFY(!simple::OpenSimpleAnimation(nullptr, scripted()));
+        QVERIFY(!movalo::simple::OpenSimpleAnimation(nullptr, scripted()));
         answer_ = FileDialogResult::confirmed(fx_->saves + "/gone.gif");
-        QVERIFY(!simple::OpenSimpleAnimation(nullptr, scripted()));
+        QVERIFY(!movalo::simple::OpenSimpleAnimation(nullptr, scripted()));
         QVERIFY(fx_->messages->messages().empty());
         SimpleDialogFixture::touch(fx_->saves + "/broken.GIF", "GIF89a");
         answer_ = FileDialogResult::confirmed(fx_->saves + "/broken.GIF");
-        QVERIFY(!simple::OpenSimpleAnimation(nullptr, scripted()));
+        QVERIFY(!movalo::simple::OpenSimpleAnimation(nullptr, scripted()));
         QCOMPARE(fx_->messages->messages().size(), std::size_t(1));
         QVERIFY(fx_->messages->messages()[0].text.startsWith(QStringLiteral("Unable to Open!")));
         QCOMPARE(asked_.first(), QStringLiteral("system open"));
@@ -81,7 +82,7 @@ private slots:
         answer_ = FileDialogResult::confirmed(fx_->saves + "/name.gif.mvla");
         const std::vector<QImage> frames{SimpleDialogFixture::filled(20, 10, qRgb(255, 0, 0)),
                                          SimpleDialogFixture::filled(20, 10, qRgb(0, 0, 255))};
-        QCOMPARE(simple::SaveSimpleAnimation(nullptr, scripted(), frames, {40, 20}), SimpleSaveResult::Saved);
+        QCOMPARE(movalo::simple::SaveSimpleAnimation(nullptr, scripted(), frames, {40, 20}), SimpleSaveResult::Saved);
         gif::GifAnimation read;
         QVERIFY(read.load(fx_->saves + "/name.gif.gif"));
         QCOMPARE(read.frameCount(), 2);
@@ -94,15 +95,15 @@ private slots:
     {
         movalo::Options.WindowsStyleDialogs = true;
         answer_ = FileDialogResult::confirmed(fx_->saves + "/plain.gif");
-        QCOMPARE(simple::SaveSimpleAnimation(nullptr, scripted(), {SimpleDialogFixture::filled(4, 4, 0xff000000)}, {4, 4}),
+        QCOMPARE(movalo::simple::SaveSimpleAnimation(nullptr, scripted(), {SimpleDialogFixture::filled(4, 4, 0xff000000)}, {4, 4}),
                  SimpleSaveResult::Saved);
         QVERIFY(QFile::exists(fx_->saves + "/plain.gif"));
         QCOMPARE(notices_, 0);
         answer_ = FileDialogResult::cancelled();
-        QCOMPARE(simple::SaveSimpleAnimation(nullptr, scripted(), {SimpleDialogFixture::filled(4, 4, 0xff000000)}, {4, 4}),
+        QCOMPARE(movalo::simple::SaveSimpleAnimation(nullptr, scripted(), {SimpleDialogFixture::filled(4, 4, 0xff000000)}, {4, 4}),
                  SimpleSaveResult::Cancelled);
         answer_ = FileDialogResult::confirmed(fx_->saves + "/missing/x.gif");
-        QCOMPARE(simple::SaveSimpleAnimation(nullptr, scripted(), {SimpleDialogFixture::filled(4, 4, 0xff000000)}, {4, 4}),
+        QCOMPARE(movalo::simple::SaveSimpleAnimation(nullptr, scripted(), {SimpleDialogFixture::filled(4, 4, 0xff000000)}, {4, 4}),
                  SimpleSaveResult::Failed);
         QCOMPARE(notices_, 0);
     }

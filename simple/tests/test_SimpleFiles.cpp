@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-using simple::OpenSimpleFile;
-using Kind = simple::SimpleOpenResult::Kind;
+using movalo::simple::OpenSimpleFile;
+using Kind = movalo::simple::SimpleOpenResult::Kind;
 
 namespace {
 
@@ -27,18 +27,18 @@ TEST_F(SimpleFilesTest, ListsEachAnimationNameOnceWithExactEndings)
         SimpleDialogFixture::touch(at(QString::fromLatin1(name)));
     QDir().mkpath(at("folder.gif"));
     // In the order of the file names: "plainmvla" gives the empty name.
-    EXPECT_EQ(simple::AnimationNames(fx.saves), (QStringList{"A", "b", "", "two.dots"}));
-    EXPECT_TRUE(simple::AnimationNames(fx.saves + "/missing").isEmpty());
+    EXPECT_EQ(movalo::simple::AnimationNames(fx.saves), (QStringList{"A", "b", "", "two.dots"}));
+    EXPECT_TRUE(movalo::simple::AnimationNames(fx.saves + "/missing").isEmpty());
 }
 
 TEST_F(SimpleFilesTest, ShortensLongTitles)
 {
     const QString fifty(50, 'a');
-    EXPECT_EQ(simple::ShortenedTitle(fifty, 50, 3, 44), fifty);
+    EXPECT_EQ(movalo::simple::ShortenedTitle(fifty, 50, 3, 44), fifty);
     const QString sixty = QStringLiteral("abc") + QString(13, 'm') + QString(44, 'z');
-    EXPECT_EQ(simple::ShortenedTitle(sixty, 50, 3, 44), QStringLiteral("abc...") + QString(44, 'z'));
-    EXPECT_EQ(simple::ShortenedTitle(QString(21, 'q'), 20, 3, 14), QStringLiteral("qqq...") + QString(14, 'q'));
-    EXPECT_EQ(simple::ShortenedTitle(QString(20, 'q'), 20, 3, 14), QString(20, 'q'));
+    EXPECT_EQ(movalo::simple::ShortenedTitle(sixty, 50, 3, 44), QStringLiteral("abc...") + QString(44, 'z'));
+    EXPECT_EQ(movalo::simple::ShortenedTitle(QString(21, 'q'), 20, 3, 14), QStringLiteral("qqq...") + QString(14, 'q'));
+    EXPECT_EQ(movalo::simple::ShortenedTitle(QString(20, 'q'), 20, 3, 14), QString(20, 'q'));
 }
 
 TEST_F(SimpleFilesTest, OpensTheContiguousFramesOfADocumentWithItsSpeed)
@@ -127,9 +127,9 @@ TEST_F(SimpleFilesTest, ExtractsADocumentsThumbnailReplacingAStaleOne)
     SimpleDialogFixture::writeDocument(at("with.mvla"), {0}, 50, work);
     SimpleDialogFixture::writeDocument(at("without.mvla"), {0}, 50);
     SimpleDialogFixture::touch(work + "/anithm.gif", "stale");
-    EXPECT_EQ(simple::ArchiveThumbnail(at("without.mvla"), work), QString());
+    EXPECT_EQ(movalo::simple::ArchiveThumbnail(at("without.mvla"), work), QString());
     EXPECT_FALSE(QFile::exists(work + "/anithm.gif"));
-    const QString thumb = simple::ArchiveThumbnail(at("with.mvla"), work);
+    const QString thumb = movalo::simple::ArchiveThumbnail(at("with.mvla"), work);
     EXPECT_EQ(thumb, work + "/anithm.gif");
     gif::GifAnimation read;
     EXPECT_TRUE(read.load(thumb));

@@ -55,7 +55,7 @@ QRgb pixel(GifFileType* g, int image, int x, int y)
 
 TEST_F(SimpleGifExportTest, WritesEveryFrameAtTheCanvasSizeWithDelayAndLoop)
 {
-    ASSERT_TRUE(simple::ExportSimpleGif(target, threeFrames(), QSize(48, 36), 70, 3, work));
+    ASSERT_TRUE(movalo::simple::ExportSimpleGif(target, threeFrames(), QSize(48, 36), 70, 3, work));
     auto g = giftest::slurp(target);
     ASSERT_TRUE(g);
     EXPECT_EQ(g->SWidth, 48);
@@ -79,7 +79,7 @@ TEST_F(SimpleGifExportTest, KeepsDelaysAndLoopsWithinTheirRanges)
 {
     struct Row { int speed; int loop; int delay; int loops; };
     for (const Row& r : {Row{0, 0, 100, 0}, Row{100, 1, 1, 1}, Row{255, 2, 1, 1}, Row{-300, 10, 400, 9}}) {
-        ASSERT_TRUE(simple::ExportSimpleGif(target, {SimpleDialogFixture::filled(8, 8, qRgb(0, 255, 0))}, QSize(8, 8),
+        ASSERT_TRUE(movalo::simple::ExportSimpleGif(target, {SimpleDialogFixture::filled(8, 8, qRgb(0, 255, 0))}, QSize(8, 8),
                                             r.speed, r.loop, work));
         auto g = giftest::slurp(target);
         ASSERT_TRUE(g);
@@ -94,7 +94,7 @@ TEST_F(SimpleGifExportTest, StretchesAPictureOfAnotherSizeOverTheCanvas)
     for (int y = 5; y < 10; ++y)
         for (int x = 0; x < 10; ++x)
             small.setPixel(x, y, qRgb(0, 0, 255));
-    ASSERT_TRUE(simple::ExportSimpleGif(target, {small}, QSize(40, 20), 50, 0, work));
+    ASSERT_TRUE(movalo::simple::ExportSimpleGif(target, {small}, QSize(40, 20), 50, 0, work));
     auto g = giftest::slurp(target);
     ASSERT_TRUE(g);
     EXPECT_EQ(g->SavedImages[0].ImageDesc.Width, 40);
@@ -106,24 +106,24 @@ TEST_F(SimpleGifExportTest, AFailureSaysSoOnceAndKeepsTheOldFile)
 {
     SimpleDialogFixture::touch(target, "old contents");
     // The working pictures cannot be written: a folder that does not exist.
-    EXPECT_FALSE(simple::ExportSimpleGif(target, threeFrames(), QSize(48, 36), 50, 0, work + "/gone"));
+    EXPECT_FALSE(movalo::simple::ExportSimpleGif(target, threeFrames(), QSize(48, 36), 50, 0, work + "/gone"));
     ASSERT_EQ(fx.messages->messages().size(), 1u);
     EXPECT_EQ(fx.messages->messages()[0].text, QStringLiteral("Unable to Save!"));
     EXPECT_EQ(fx.messages->messages()[0].title, QStringLiteral("Error"));
     EXPECT_EQ(giftest::readFile(target), QByteArray("old contents"));
 
     fx.messages->clear();
-    EXPECT_FALSE(simple::ExportSimpleGif(fx.saves + "/no/such/folder/a.gif", threeFrames(), QSize(48, 36), 50, 0, work));
+    EXPECT_FALSE(movalo::simple::ExportSimpleGif(fx.saves + "/no/such/folder/a.gif", threeFrames(), QSize(48, 36), 50, 0, work));
     EXPECT_EQ(fx.messages->messages().size(), 1u);
     fx.messages->clear();
-    EXPECT_FALSE(simple::ExportSimpleGif(target, {}, QSize(48, 36), 50, 0, work));
+    EXPECT_FALSE(movalo::simple::ExportSimpleGif(target, {}, QSize(48, 36), 50, 0, work));
     EXPECT_EQ(fx.messages->messages().size(), 1u);
 }
 
 TEST(SimpleGifPath, TakesTheDocumentEndingOff)
 {
-    EXPECT_EQ(simple::SimpleGifPath("/s/My Animation.mvla"), QStringLiteral("/s/My Animation.gif"));
-    EXPECT_EQ(simple::SimpleGifPath("/s/name.gif.mvla"), QStringLiteral("/s/name.gif.gif"));
+    EXPECT_EQ(movalo::simple::SimpleGifPath("/s/My Animation.mvla"), QStringLiteral("/s/My Animation.gif"));
+    EXPECT_EQ(movalo::simple::SimpleGifPath("/s/name.gif.mvla"), QStringLiteral("/s/name.gif.gif"));
 }
 
 } // namespace

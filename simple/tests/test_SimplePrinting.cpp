@@ -10,8 +10,8 @@
 
 using movalo::printing::RecordingPageSink;
 
-using simple::PrintButtonWait;
-using simple::PrintFit;
+using movalo::simple::PrintButtonWait;
+using movalo::simple::PrintFit;
 
 class TestSimplePrinting : public QObject {
     Q_OBJECT
@@ -29,7 +29,7 @@ private slots:
     {
         std::vector<QImage> frames(6, SimpleDialogFixture::filled(64, 24, qRgb(255, 0, 0)));
         RecordingPageSink sink(QSizeF(15000, 5000));
-        QVERIFY(simple::PrintFrames(frames, {640, 240}, sink));
+        QVERIFY(movalo::simple::PrintFrames(frames, {640, 240}, sink));
         const QStringList calls = sink.text();
         QCOMPARE(calls.count(QStringLiteral("page")), 5);
         QCOMPARE(calls.first(), QStringLiteral("image 0,0 13333x5000"));
@@ -38,7 +38,7 @@ private slots:
         QCOMPARE(sink.pages(), 6);
 
         RecordingPageSink one;
-        QVERIFY(simple::PrintFrames({frames.front()}, {480, 480}, one));
+        QVERIFY(movalo::simple::PrintFrames({frames.front()}, {480, 480}, one));
         QCOMPARE(one.text(), (QStringList{"image 0,0 11000x11000", "rect 0,0 11000x11000", "end"}));
     }
 
@@ -48,7 +48,7 @@ private slots:
         RecordingPageSink sink;
         sink.failFromPage(2);
         QString why;
-        QVERIFY(!simple::PrintFrames(frames, {8, 8}, sink, &why));
+        QVERIFY(!movalo::simple::PrintFrames(frames, {8, 8}, sink, &why));
         QVERIFY(sink.aborted());
         QVERIFY(!sink.ended());
         QVERIFY(!why.isEmpty());
@@ -61,9 +61,9 @@ private slots:
         qputenv(movalo::printing::kPdfPrinterVariable, pdf.toLocal8Bit());
         QVERIFY(movalo::printing::selectPrinter(movalo::printing::pdfPrinterName()));
         const std::vector<QImage> frames(3, SimpleDialogFixture::filled(40, 30, qRgb(0, 128, 0)));
-        QCOMPARE(simple::PrintSimpleAnimation(frames, {40, 30}, [] { return false; }), simple::SimplePrintResult::Declined);
+        QCOMPARE(movalo::simple::PrintSimpleAnimation(frames, {40, 30}, [] { return false; }), movalo::simple::SimplePrintResult::Declined);
         QVERIFY(!QFile::exists(pdf));
-        QCOMPARE(simple::PrintSimpleAnimation(frames, {40, 30}, [] { return true; }), simple::SimplePrintResult::Printed);
+        QCOMPARE(movalo::simple::PrintSimpleAnimation(frames, {40, 30}, [] { return true; }), movalo::simple::SimplePrintResult::Printed);
         QCOMPARE(movalo::State.ChosenPrintLayout, 1);
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -3,6 +3,7 @@
 #include "platform/gif/GifMaker.h"
 #include "platform/raster/BmpFile.h"
 #include "platform/raster/Surface.h"
+#include "SimpleArtwork.h"
 
 #include <QDir>
 #include <QFile>
@@ -121,12 +122,7 @@ void bouncer(QPainter& p, QRectF box, qreal phase, const QColor& body)
 
 bool save(const QImage& img, const QString& path)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!img.save(path)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    return true;
+    return writeArtwork(img, path);
 }
 
 QImage splashBackground()
@@ -671,6 +667,16 @@ QImage navigatorPicture(int which)
 
 } // namespace
 
+bool writeArtwork(const QImage& img, const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!img.save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
@@ -716,5 +722,6 @@ int main(int argc, char** argv)
     const char* navigators[] = {"first", "previous", "next", "last"};
     for (int i = 0; i < 4; ++i)
         ok &= save(navigatorPicture(i), root + QString("Editor/%1.png").arg(navigators[i]));
+    ok &= drawSimpleArtwork(root);
     return ok ? 0 : 1;
 }

@@ -1,0 +1,112 @@
+#pragma once
+// A loaded simple editor in a throw-away program folder, with scripted questions, recorded messages and a
+// chosen screen size.
+#include "ProgramFolderFixture.h"
+
+#include "core/AppState.h"
+#include "core/CommonFolders.h"
+#include "platform/activex/Units.h"
+#include "simple/SimpleDocumentCommands.h"
+#include "simple/SimpleFolder.h"
+#include "simple/frmSimpleModeII.h"
+#include "platform/activex/MessageService.h"
+#include "platform/media/FakeSoundPlayer.h"
+#include "platform/widgets/FilmStrip.h"
+#include "platform/widgets/PictureCanvas.h"
+
+#include <QTest>
+#include <QToolButton>
+
+#include <deque>
+#include <memory>
+
+struct SimpleFixture : ProgramFolderFixture {
+    movalo::media::FakeSoundPlayers sounds;
+    // Answers for the exit and save questions, in order; an empty queue answers No. asked records them.
+    std::deque<bool> answers;
+    QStringList asked;
+    std::shared_ptr<activex::RecordingMessageService> messages = std::make_shared<activex::RecordingMessageService>();
+    std::unique_ptr<frmSimpleModeII> window;
+
+    explicit SimpleFixture(QSize screen = QSize(1024, 768))
+    {
+        activex::setMessageService(messages);
+        // The file dialogs answer Cancel unless a test scripts them.
+        movalo::simple::SimpleDialogs& files = movalo::simple::simpleDialogs();
+        files.openFile = [](QWidget*, bool) { return document::FileDialogResult::cancelled(); };
+        files.saveFile = [](QWidget*, bool) { return document::FileDialogResult::cancelled(); };
+        files.savedNotice = [](QWidget*) {};
+        movalo::Options.PerUserSettings = false;
+        frmSimpleModeII::setScreenSizeForTesting(screen);
+    }
+    ~SimpleFixture()
+    {
+        window.reset();
+        movalo::simple::simpleDialogs() = movalo::simple::defaultSimpleDialogs();
+        frmSimpleModeII::setScreenSizeForTesting(std::nullopt);
+        activex::setMessageService(nullptr);
+    }
+
+    frmSimpleModeII::Dialogs scripted()
+    {
+        auto next = [this](const char* name) {
+            asked << name;
+            const bool a = !answers.empty() && answers.front();
+            if (!answers.empty())
+                answers.pop_front();
+            movalo::State.DialogCancelled = !a;
+            return a;
+        };
+        frmSimpleModeII::Dialogs d;
+        d.exitQuestion = [next](QWidget*) { return next("exit"); };
+        d.saveQuestion = [next](QWidget*) { return next("save"); };
+        return d;
+    }
+
+    frmSimpleModeII& open()
+    {
+        window = std::make_unique<frmSimpleModeII>(nullptr, scripted());
+        window->show();
+        return *window;
+    }
+
+    // Our English language source as the program's language file.
+    void useEnglish()
+    {
+        QFile::remove(program + "/Language.ini");
+        QFile::copy(qEnvironmentVariable("MOVALO_SOURCE_DIR") + "/data/sources/languages/English - UK.ini",
+                    program + "/Language.ini");
+    }
+
+    widgets::FilmStrip& strip() { return *window->filmStrip(); }
+    widgets::PictureCanvas& canvas() { return *window->canvas(); }
+    template <class W = QWidget>
+    W* child(const char* name)
+    {
+        return window->findChild<W*>(QString::fromLatin1(name));
+    }
+    QToolButton* button(int i) { return child<QToolButton>(QStringLiteral("cmdToolButtons%1").arg(i).toLatin1()); }
+
+    // A stroke as a child makes it: press, optionally drag, release.
+    void stroke(QPoint from, QPoint to, Qt::MouseButton b = Qt::LeftButton)
+    {
+        QTest::mousePress(&canvas(), b, {}, from);
+        if (from != to) {
+            QMouseEvent move(QEvent::MouseMove, to, canvas().mapToGlobal(to), Qt::NoButton, b, {});
+            QCoreApplication::sendEvent(&canvas(), &move);
+        }
+        QTest::mouseRelease(&canvas(), b, {}, to);
+    }
+    void keyUp(int key, Qt::KeyboardModifiers m = {})
+    {
+        QKeyEvent e(QEvent::KeyRelease, key, m);
+        QCoreApplication::sendEvent(window.get(), &e);
+    }
+    // A picture of one colour.
+    static QImage filled(const QColor& c, QSize size = QSize(120, 90))
+    {
+        QImage img(size, QImage::Format_RGB32);
+        img.fill(c);
+        return img;
+    }
+};

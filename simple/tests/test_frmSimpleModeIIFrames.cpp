@@ -1,0 +1,121 @@
+#include "SimpleFixture.h"
+
+#include "canvas/FilePaths.h"
+
+namespace {
+// A click on the strip's add place.
+void clickAddPlace(widgets::FilmStrip& s)
+{
+    QTest::mouseClick(&s, Qt::LeftButton, {}, s.cellRect(s.ImageCount()).center());
+}
+} // namespace
+
+class TestFrmSimpleModeIIFrames : public QObject {
+    Q_OBJECT
+private slots:
+    // Frames are added at the add place up to the limit; the new frame is blank and selected, the frame left
+    // keeps its drawing, and the add place's picture says when the strip is full.
+    void addingUpToTheLimit()
+    {
+        SimpleFixture fx;
+        movalo::Options.SimpleMaxFrames = 6;
+        fx.open();
+        fx.stroke({40, 40}, {80, 40});
+        widgets::FilmStrip& s = fx.strip();
+        s.resize(2000, s.height()); // every cell in view
+        clickAddPlace(s);
+        QCOMPARE(s.ImageCount(), 5);
+        QCOMPARE(s.SelectedImage(), 4);
+        QCOMPARE(fx.canvas().image().pixelColor(60, 40), QColor(Qt::white));
+        QCOMPARE(s.picture(4).pixelColor(60, 40), QColor(Qt::white));
+        QCOMPARE(s.picture(0).pixelColor(60, 40), QColor(255, 0, 0));
+        QVERIFY(s.adding());
+        clickAddPlace(s);
+        QCOMPARE(s.ImageCount(), 6);
+        QVERIFY(!s.adding());
+        clickAddPlace(s);
+        QCOMPARE(s.ImageCount(), 6);
+        // A limit lowered below the count leaves adding on: the rule is an inequality.
+        movalo::Options.SimpleMaxFrames = 5;
+        fx.window->ApplyAddingRule();
+        QVERIFY(s.adding());
+        movalo::Options.SimpleMaxFrames = 6;
+        fx.window->ApplyOptions();
+        QVERIFY(!s.adding());
+    }
+
+    // Choosing a frame shows it stretched over the canvas; a stroke changes only that frame.
+    void selectionShowsTheFrame()
+    {
+        SimpleFixture fx;
+        fx.open();
+        widgets::FilmStrip& s = fx.strip();
+        s.setPicture(1, SimpleFixture::filled(Qt::green, QSize(12, 9)));
+        fx.child<QToolButton>("cmdNextFrame")->click();
+        QCOMPARE(s.SelectedImage(), 1);
+        const QImage& shown = fx.canvas().image();
+        QCOMPARE(shown.pixelColor(shown.width() - 1, shown.height() - 1), QColor(Qt::green));
+        fx.stroke({10, 10}, {10, 10});
+        QCOMPARE(s.picture(1).size(), shown.size());
+        fx.child<QToolButton>("cmdPreviousFrame")->click();
+        QCOMPARE(s.SelectedImage(), 0);
+        QCOMPARE(fx.canvas().image().pixelColor(shown.width() - 1, shown.height() - 1), QColor(Qt::white));
+    }
+
+    // First and Last; Last with two frames asks for a negative first image, which is refused, and still
+    // selects the last frame.
+    void firstAndLast()
+    {
+        SimpleFixture fx;
+        fx.open();
+        widgets::FilmStrip& s = fx.strip();
+        fx.child<QToolButton>("cmdLastFrame")->click();
+        QCOMPARE(s.SelectedImage(), 3);
+        QCOMPARE(s.FirstImageShown(), 1);
+        fx.child<QToolButton>("cmdfirstFrame")->click();
+        QCOMPARE(s.SelectedImage(), 0);
+        QCOMPARE(s.FirstImageShown(), 0);
+        s.setImageCount(2);
+        fx.child<QToolButton>("cmdLastFrame")->click();
+        QCOMPARE(s.SelectedImage(), 1);
+        QCOMPARE(s.FirstImageShown(), 0);
+    }
+
+    // A copy onto the selected frame shows on the canvas, so the next stroke keeps it.
+    void copyOntoTheSelectedFrame()
+    {
+        SimpleFixture fx;
+        fx.open();
+        widgets::FilmStrip& s = fx.strip();
+        s.setPicture(2, SimpleFixture::filled(Qt::blue));
+        emit s.FrameCopy(2, 0);
+        QCOMPARE(fx.canvas().image().pixelColor(300, 200), QColor(Qt::blue));
+        fx.stroke({10, 10}, {10, 10});
+        QCOMPARE(s.picture(0).pixelColor(300, 200), QColor(Qt::blue));
+        QCOMPARE(s.picture(0).pixelColor(10, 10), QColor(255, 0, 0));
+    }
+
+    // Frame files fill the strip; a missing file keeps that frame as it was.
+    void loadFrameFilesSkipsMissingFiles()
+    {
+        SimpleFixture fx;
+        fx.open();
+        widgets::FilmStrip& s = fx.strip();
+        s.setImageCount(3);
+        s.setPicture(1, SimpleFixture::filled(Qt::yellow));
+        const QString folder = movalo::simple::WorkingFolder();
+        QVERIFY(SimpleFixture::filled(Qt::red, {64, 48}).save(folder + tavx::frameForegroundName(0), "BMP"));
+        QVERIFY(SimpleFixture::filled(Qt::blue, {64, 48}).save(folder + tavx::frameForegroundName(2), "BMP"));
+        // The main editor's files are not the simple editor's.
+        QVERIFY(SimpleFixture::filled(Qt::green).save(movalo::GetTempFolder() + tavx::frameForegroundName(1), "BMP"));
+        fx.window->LoadFrameFiles();
+        QCOMPARE(s.picture(0).pixelColor(1, 1), QColor(Qt::red));
+        QCOMPARE(s.picture(0).size(), QSize(64, 48));
+        QCOMPARE(s.picture(1).pixelColor(1, 1), QColor(Qt::yellow));
+        QCOMPARE(s.picture(2).pixelColor(1, 1), QColor(Qt::blue));
+        QCOMPARE(fx.canvas().image().pixelColor(200, 200), QColor(Qt::red));
+    }
+};
+
+QTEST_MAIN(TestFrmSimpleModeIIFrames)
+#include "test_frmSimpleModeIIFrames.moc"
