@@ -14,6 +14,7 @@ OptionsDevices systemDevices()
 {
     OptionsDevices d;
     d.printers = []() -> std::optional<QStringList> { return QPrinterInfo::availablePrinterNames(); };
+    d.defaultPrinter = [] { return QPrinterInfo::defaultPrinterName(); };
     d.captureDevices = [] { return capture::deviceNames(); };
     d.pickFolder = [](QWidget* owner, const QString& title) -> std::optional<QString> {
         // The browser starts at the desktop, as the top of the user's folders.

@@ -13,6 +13,8 @@ namespace movalo {
 struct OptionsDevices {
     // The printers' device names in the system's order; nothing when the system cannot tell.
     std::function<std::optional<QStringList>()> printers;
+    // The system's default printer; "" when there is none.
+    std::function<QString()> defaultPrinter;
     // The capture devices' names, by index.
     std::function<QStringList()> captureDevices;
     // A folder the user chose: "" when cancelled, nothing when browsing failed.

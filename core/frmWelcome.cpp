@@ -9,7 +9,7 @@
 #include "platform/raster/OleColour.h"
 #include "platform/widgets/CaptionDrag.h"
 #include "platform/widgets/ScreenPlacement.h"
-#include "platform/widgets/FramePlayer.h"
+#include "platform/widgets/AniGifView.h"
 #include "platform/widgets/ModalShow.h"
 #include "platform/widgets/PictureButton.h"
 #include "platform/win/Folders.h"
@@ -30,8 +30,6 @@ const QString kSection = QStringLiteral("WelcomeDlg");
 const QString kInstallPathValue = QStringLiteral("GlobalInstallPath");
 const QString kVersionValue = QStringLiteral("Version");
 
-constexpr int kLogoFrames = 12;
-constexpr int kLogoDelayMs = 90;
 constexpr int kTopBarHeight = 34;
 constexpr QRect kLogoRect{14, 46, 96, 96};
 constexpr QRect kPanelRect{12, 146, 100, 84};
@@ -162,10 +160,10 @@ void frmWelcome::buildLayout()
                                         "stop:0.2 #ffb400, stop:0.4 #3cc45a, stop:0.6 #1e9bf0, stop:0.8 #9b5de5, "
                                         "stop:1 #ff7ec8);"));
 
-    picLogo_ = new widgets::FramePlayer(this);
+    picLogo_ = new widgets::AniGifView(this);
     picLogo_->setObjectName(QStringLiteral("picLogo"));
     picLogo_->setGeometry(kLogoRect);
-    picLogo_->loadStrip(movalo::ArtworkPath(QStringLiteral("Logo/logo-strip.png")), kLogoFrames, kLogoDelayMs);
+    picLogo_->load(movalo::ArtworkPath(QStringLiteral("Logo/logo.gif")));
     picLogo_->play();
 
     auto* picBox = label(this, "picBox");

@@ -15,7 +15,7 @@ class QAction;
 class frmVideos;
 namespace widgets {
 class PictureButton;
-class FramePlayer;
+class AniGifView;
 }
 
 class frmWelcome : public QWidget {
@@ -90,7 +90,7 @@ private:
     QLabel* lblTitle_ = nullptr;
     QLabel* lblVersion_ = nullptr;
     QLabel* lblWWW_ = nullptr;
-    widgets::FramePlayer* picLogo_ = nullptr;
+    widgets::AniGifView* picLogo_ = nullptr;
     widgets::PictureButton* cmdSimple_ = nullptr;
     widgets::PictureButton* cmdAdvanced_ = nullptr;
     widgets::PictureButton* cmdFextract_ = nullptr;

@@ -12,7 +12,7 @@
 #include "help/frmVideos.h"
 #include "help/frmWWW.h"
 #include "platform/raster/OleColour.h"
-#include "platform/widgets/FramePlayer.h"
+#include "platform/widgets/AniGifView.h"
 #include "platform/widgets/ModalShow.h"
 #include "platform/widgets/PictureButton.h"
 #include "platform/win/Folders.h"
@@ -100,7 +100,7 @@ void frmWelcome::cmdAdvanced_Click()
 
 void frmWelcome::cmdFextract_Click()
 {
-    picLogo_->setPlaying(false);
+    picLogo_->pause();
     mnuFFex_->popup(mapToGlobal(cmdFextract_->mapTo(this, QPoint(0, cmdFextract_->height()))));
     cmdFextract_->setBackColour(kRestColour);
 }
@@ -114,7 +114,6 @@ void frmWelcome::cmdHelp_Click()
 
 void frmWelcome::cmdMin_Click()
 {
-    picLogo_->setPlaying(false);
     picLogo_->pause();
     minimise();
 }

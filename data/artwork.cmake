@@ -1,7 +1,8 @@
 # The program's artwork is drawn by our own generator into the program folder at build time.
 add_executable(movalo_artwork generators/artwork/main.cpp generators/artwork/SimpleArtwork.cpp)
 movalo_target(movalo_artwork)
-target_link_libraries(movalo_artwork PRIVATE Qt6::Gui)
+target_link_libraries(movalo_artwork PRIVATE Qt6::Gui movalo_gif movalo_raster)
+target_include_directories(movalo_artwork PRIVATE "${CMAKE_SOURCE_DIR}")
 set_target_properties(movalo_artwork PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/generators")
 
 set(_movalo_artwork_stamp "${CMAKE_BINARY_DIR}/generators/artwork.stamp")

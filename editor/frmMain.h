@@ -55,9 +55,10 @@ public:
         std::function<bool(QWidget* owner)> exitQuestion;
         std::function<bool(QWidget* owner)> saveQuestion;
         std::function<bool(QWidget* owner, const QImage& frame)> removeFrameQuestion;
-        // The document's file dialogs and the size of a new animation; a missing one counts as cancelled.
-        std::function<document::FileDialogResult(QWidget* owner)> openFile;
-        std::function<document::FileDialogResult(QWidget* owner)> saveFile;
+        // The document's file dialogs in the system's style or the simple one, and the size of a new animation;
+        // a missing one counts as cancelled.
+        std::function<document::FileDialogResult(QWidget* owner, bool systemStyle)> openFile;
+        std::function<document::FileDialogResult(QWidget* owner, bool systemStyle)> saveFile;
         std::function<std::optional<QSize>(QWidget* owner)> newSize;
         // The background maker after the size dialog: it makes the new picture and background; false when cancelled.
         std::function<bool(frmMain& editor, QSize size)> makeBackground;

@@ -15,6 +15,8 @@
 #include "document/frmNew.h"
 #include "editor/EditorContent.h"
 #include "help/ConfirmDialogs.h"
+#include "simple/frmSimpleOpen.h"
+#include "simple/frmSimpleSave.h"
 #include "platform/activex/MessageService.h"
 #include "platform/raster/BmpFile.h"
 #include "platform/raster/Picture.h"
@@ -103,11 +105,11 @@ document::FileDialogResult previewOpenDialog(QWidget* owner)
     return document::OpenPreviewDialog::Run(setup, owner);
 }
 
-document::FileDialogResult askForFile(const std::function<document::FileDialogResult(QWidget*)>& dialog,
+document::FileDialogResult askForFile(const std::function<document::FileDialogResult(QWidget*, bool)>& dialog,
                                       QWidget* owner)
 {
-    return document::chooseFileInStyle(movalo::Options.WindowsStyleDialogs, [&](bool) {
-        return dialog ? dialog(owner) : document::FileDialogResult::cancelled();
+    return document::chooseFileInStyle(movalo::Options.WindowsStyleDialogs, [&](bool systemStyle) {
+        return dialog ? dialog(owner, systemStyle) : document::FileDialogResult::cancelled();
     });
 }
 
@@ -125,8 +127,12 @@ struct SoundKept {
 
 void frmMain::addDocumentDialogs(Dialogs& d)
 {
-    d.openFile = [](QWidget* owner) { return previewOpenDialog(owner); };
-    d.saveFile = [](QWidget* owner) { return windowsStyleSaveDialog(owner); };
+    d.openFile = [](QWidget* owner, bool systemStyle) {
+        return systemStyle ? previewOpenDialog(owner) : frmSimpleOpen::Ask(owner, true);
+    };
+    d.saveFile = [](QWidget* owner, bool systemStyle) {
+        return systemStyle ? windowsStyleSaveDialog(owner) : frmSimpleSave::Ask(owner, true);
+    };
     d.newSize = [](QWidget* owner) { return frmNew::ChooseSize(owner); };
     d.makeBackground = [](frmMain& editor, QSize size) { return movalo::editor::ShowBackgroundMaker(editor, size); };
     d.savedNotice = [](QWidget* owner) {

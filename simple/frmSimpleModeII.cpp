@@ -53,14 +53,6 @@ bool askWith(QDialog& d)
 }
 } // namespace
 
-namespace movalo::simple {
-void notAvailableYet(const QString& key, const QString& english)
-{
-    activex::messageBox(movalo::Message(key, english), activex::vbOKOnly | activex::vbInformation,
-                        QStringLiteral("Movalo"));
-}
-} // namespace movalo::simple
-
 frmSimpleModeII::Dialogs frmSimpleModeII::defaultDialogs()
 {
     Dialogs d;

@@ -69,8 +69,6 @@ QRect designRect(const char* name);
 void place(QWidget* w, const char* name);
 // Sets a geometry in twips, skipping it when nothing changes.
 void setTwipsGeometry(QWidget* w, double left, double top, double width, double height);
-// Tells the user that a command's window does not exist yet.
-void notAvailableYet(const QString& key, const QString& english);
 
 // Wraps a handler so that no exception leaves it into Qt's event loop; arguments of the signal are passed on
 // when the handler takes them.

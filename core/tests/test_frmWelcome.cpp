@@ -4,7 +4,7 @@
 #include "core/LanguageTexts.h"
 #include "core/Launcher.h"
 #include "help/frmVideos.h"
-#include "platform/widgets/FramePlayer.h"
+#include "platform/widgets/AniGifView.h"
 #include "platform/widgets/PictureButton.h"
 #include "platform/activex/MessageService.h"
 #include "platform/win/Folders.h"
@@ -484,7 +484,7 @@ private slots:
     void minimiseButtonStopsTheLogo()
     {
         open();
-        auto* logo = w->findChild<widgets::FramePlayer*>("picLogo");
+        auto* logo = w->findChild<widgets::AniGifView*>("picLogo");
         QVERIFY(logo->isPlaying());
         QTest::mouseClick(button("cmdMin"), Qt::LeftButton);
         QVERIFY(!logo->isPlaying());

@@ -78,8 +78,8 @@ struct EditorFixture : ProgramFolderFixture {
             files.pop_front();
             return f;
         };
-        d.openFile = [file](QWidget*) { return file("open"); };
-        d.saveFile = [file](QWidget*) { return file("saveAs"); };
+        d.openFile = [file](QWidget*, bool) { return file("open"); };
+        d.saveFile = [file](QWidget*, bool) { return file("saveAs"); };
         d.newSize = [this](QWidget*) {
             asked << "size";
             return newSize;

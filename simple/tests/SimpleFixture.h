@@ -6,6 +6,7 @@
 #include "core/AppState.h"
 #include "core/CommonFolders.h"
 #include "platform/activex/Units.h"
+#include "simple/SimpleDocumentCommands.h"
 #include "simple/SimpleFolder.h"
 #include "simple/frmSimpleModeII.h"
 #include "platform/activex/MessageService.h"
@@ -30,12 +31,18 @@ struct SimpleFixture : ProgramFolderFixture {
     explicit SimpleFixture(QSize screen = QSize(1024, 768))
     {
         activex::setMessageService(messages);
+        // The file dialogs answer Cancel unless a test scripts them.
+        movalo::simple::SimpleDialogs& files = movalo::simple::simpleDialogs();
+        files.openFile = [](QWidget*, bool) { return document::FileDialogResult::cancelled(); };
+        files.saveFile = [](QWidget*, bool) { return document::FileDialogResult::cancelled(); };
+        files.savedNotice = [](QWidget*) {};
         movalo::Options.PerUserSettings = false;
         frmSimpleModeII::setScreenSizeForTesting(screen);
     }
     ~SimpleFixture()
     {
         window.reset();
+        movalo::simple::simpleDialogs() = movalo::simple::defaultSimpleDialogs();
         frmSimpleModeII::setScreenSizeForTesting(std::nullopt);
         activex::setMessageService(nullptr);
     }

@@ -1,6 +1,8 @@
 #include "SimpleFixture.h"
 
 #include "editor/frmMain.h"
+#include <QApplication>
+#include <QTimer>
 
 class TestFrmSimpleModeIIToolbar : public QObject {
     Q_OBJECT
@@ -90,9 +92,16 @@ private slots:
         SimpleFixture fx;
         fx.useEnglish();
         fx.open();
+        // The window's first layout passes (each applies the settings) are over before the dialog's own loop runs.
+        QVERIFY(QTest::qWaitForWindowExposed(fx.window.get()));
+        QTest::qWait(100);
         fx.window->TBarBVis("keyNew", false);
+        QTimer::singleShot(0, [] {
+            QWidget* options = QApplication::activeModalWidget();
+            QVERIFY(options && options->objectName() == QStringLiteral("frmSimpleOptions"));
+            QTest::mouseClick(options->findChild<QWidget*>("cmdNo"), Qt::LeftButton);
+        });
         fx.keyUp(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(fx.messages->messages().size(), std::size_t(1));
         QVERIFY(!fx.window->TBarBIsVisible("keyNew"));
         QVERIFY(!movalo::State.DialogCancelled);
         QCOMPARE(fx.button(0)->toolTip(), QString("Start a new animation"));

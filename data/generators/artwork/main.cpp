@@ -1,8 +1,13 @@
-// Draws the program's own artwork (splash, launcher buttons, logo, busy pointer, dialog button rings)
-// into a program folder: movalo_artwork <program folder>.
+// Draws the program's own artwork (splash, launcher buttons, logo, busy pointer, dialog button rings, the simple
+// dialogs' pictures) into a program folder: movalo_artwork <program folder>.
+#include "platform/gif/GifMaker.h"
+#include "platform/raster/BmpFile.h"
+#include "platform/raster/Surface.h"
 #include "SimpleArtwork.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -224,6 +229,124 @@ QImage logoStrip()
         p.setClipRect(box);
         bouncer(p, box.adjusted(6, 4, -6, -2), static_cast<qreal>(i) / kLogoFrames, kPalette[3]);
         p.restore();
+    }
+    return img;
+}
+
+// The launcher's logo as an animated GIF, each frame laid on the launcher's background.
+const QColor kLauncherBackground(0xf6, 0xf1, 0xff);
+constexpr int kLogoDelay = 9; // hundredths of a second
+
+bool saveLogoGif(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QImage strip = logoStrip();
+    const QString work = QFileInfo(path).absolutePath();
+    gif::GifMaker maker;
+    bool ok = maker.CreateGIF(path, 0);
+    for (int i = 0; ok && i < kLogoFrames; ++i) {
+        QImage frame(kLogoSize, kLogoSize, QImage::Format_RGB32);
+        frame.fill(kLauncherBackground);
+        QPainter p(&frame);
+        p.drawImage(0, 0, strip, i * kLogoSize, 0, kLogoSize, kLogoSize);
+        p.end();
+        const QString full = work + "/logo-frame.bmp";
+        const QString reduced = work + "/logo-frame_256.bmp";
+        ok = raster::saveBmp(raster::Surface::fromImage(frame), full) && maker.ConvertTo256(full, reduced)
+             && maker.AddBmp(reduced, kLogoDelay, -1);
+        QFile::remove(full);
+        QFile::remove(reduced);
+    }
+    ok = ok && maker.CloseGIF();
+    if (!ok)
+        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(maker.errorString()));
+    return ok;
+}
+
+// The simple dialogs' pictures: the button that asks for the Windows-style dialog, the save icon, the samples
+// box, the empty preview, and the two dialog styles of the options.
+QImage windowsDialogButton()
+{
+    QImage img = canvas(56, 44);
+    QPainter p(&img);
+    begin(p);
+    p.setPen(QPen(kInk, 2));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(3, 3, 50, 38), 4, 4);
+    p.fillRect(QRectF(4, 4, 48, 8), kPalette[3]);
+    p.setPen(QPen(QColor(150, 150, 160), 2));
+    for (int row = 0; row < 3; ++row) {
+        p.fillRect(QRectF(9, 17 + row * 7, 5, 4), kPalette[1]);
+        p.drawLine(QPointF(18, 19 + row * 7), QPointF(46, 19 + row * 7));
+    }
+    return img;
+}
+
+QImage saveIcon()
+{
+    QImage img = canvas(40, 40);
+    QPainter p(&img);
+    begin(p);
+    p.setPen(QPen(kInk, 2));
+    p.setBrush(kPalette[3]);
+    p.drawRoundedRect(QRectF(4, 4, 32, 32), 4, 4);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(10, 6, 20, 11));
+    p.setBrush(kPalette[1]);
+    p.drawRect(QRectF(11, 23, 18, 11));
+    return img;
+}
+
+QImage samplesPicture()
+{
+    QImage img = canvas(48, 48);
+    QPainter p(&img);
+    begin(p);
+    for (int i = 0; i < 3; ++i) {
+        p.setPen(QPen(kInk, 2));
+        p.setBrush(kPalette[(i * 2) % kPaletteSize]);
+        p.drawRoundedRect(QRectF(4 + i * 7, 16 - i * 6, 26, 26), 4, 4);
+    }
+    star(p, {34, 34}, 9, kPalette[1]);
+    return img;
+}
+
+QImage noPreviewPicture()
+{
+    QImage img = canvas(160, 160);
+    QPainter p(&img);
+    begin(p);
+    p.setPen(QPen(QColor(190, 184, 210), 6, Qt::DashLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(12, 12, 136, 136), 16, 16);
+    p.setFont(chunky(84));
+    p.setPen(QColor(190, 184, 210));
+    p.drawText(QRectF(0, 0, 160, 160), Qt::AlignCenter, QStringLiteral("?"));
+    return img;
+}
+
+QImage dialogStylePicture(bool windows)
+{
+    QImage img(130, 95, QImage::Format_ARGB32_Premultiplied);
+    img.fill(windows ? Qt::white : QColor(236, 233, 216));
+    QPainter p(&img);
+    begin(p);
+    p.fillRect(0, 0, 130, 14, windows ? kPalette[3] : QColor(0, 0, 128));
+    if (windows) {
+        p.setPen(QColor(160, 160, 160));
+        for (int row = 0; row < 5; ++row) {
+            p.fillRect(8, 22 + row * 13, 8, 8, kPalette[1]);
+            p.drawLine(22, 26 + row * 13, 100, 26 + row * 13);
+        }
+        p.drawRect(70, 80, 50, 10);
+    } else {
+        p.setPen(QPen(kInk, 1));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(8, 22, 50, 64));
+        for (int i = 0; i < 2; ++i) {
+            p.setBrush(kPalette[i == 0 ? 2 : 0]);
+            p.drawRoundedRect(QRectF(66, 22 + i * 34, 54, 28), 6, 6);
+        }
     }
     return img;
 }
@@ -567,6 +690,13 @@ int main(int argc, char** argv)
     ok &= save(nameArt(231, 49), root + "Splash/name.png");
     ok &= save(flashArt(), root + "Splash/flash.png");
     ok &= save(logoStrip(), root + "Logo/logo-strip.png");
+    ok &= saveLogoGif(root + "Logo/logo.gif");
+    ok &= save(windowsDialogButton(), root + "Simple/windlg.png");
+    ok &= save(saveIcon(), root + "Simple/save.png");
+    ok &= save(samplesPicture(), root + "Simple/samples.png");
+    ok &= save(noPreviewPicture(), root + "Simple/nopreview.png");
+    ok &= save(dialogStylePicture(false), root + "Simple/style-simple.png");
+    ok &= save(dialogStylePicture(true), root + "Simple/style-windows.png");
     for (int i = 1; i <= 12; ++i)
         ok &= save(busyPointer(i), root + QString("Cursor/busy%1.png").arg(i, 2, 10, QChar('0')));
     const struct { const char* name; void (*draw)(QPainter&); } buttons[] = {

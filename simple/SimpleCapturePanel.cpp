@@ -1,0 +1,161 @@
+#include "simple/SimpleCapturePanel.h"
+
+#include "core/AppState.h"
+#include "core/Artwork.h"
+#include "core/DialogChrome.h"
+#include "core/LanguageTexts.h"
+#include "core/Options.h"
+#include "platform/activex/MessageService.h"
+#include "platform/capture/LiveView.h"
+#include "platform/raster/OleColour.h"
+#include "platform/raster/Rounding.h"
+#include "platform/widgets/PictureButton.h"
+
+#include <QLabel>
+#include <QPainter>
+
+namespace movalo::simple {
+
+namespace {
+constexpr QSize kViewSize{480, 360};
+constexpr int kTitleHeight = 34;
+constexpr int kButtonsHeight = 64;
+constexpr int kMargin = 8;
+constexpr int kRingCapture = 1;
+} // namespace
+
+QRect CaptureFit(QSize frame, QSize canvas)
+{
+    if (frame.isEmpty() || canvas.isEmpty())
+        return {};
+    const double w = frame.width();
+    const double h = frame.height();
+    int cw = canvas.width();
+    int ch = raster::nearest(cw * h / w);
+    if (canvas.height() < ch) {
+        ch = canvas.height();
+        cw = raster::nearest(w * ch / h);
+    }
+    const int x = raster::nearest(canvas.width() / 2.0 - cw / 2.0);
+    const int y = raster::nearest(canvas.height() / 2.0 - ch / 2.0);
+    return {x, y, cw, ch};
+}
+
+QImage FitCapture(const QImage& camera, QSize canvas)
+{
+    const QRect place = CaptureFit(camera.size(), canvas);
+    if (place.isEmpty())
+        return {};
+    QImage picture(canvas, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    p.drawImage(place, camera);
+    return picture;
+}
+
+int NextCaptureIndex(int selected, int count)
+{
+    return selected < count - 1 ? selected + 1 : 0;
+}
+
+SimpleCapturePanel::SimpleCapturePanel(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("picCam"));
+    pnlWebCam_ = new QWidget(this);
+    pnlWebCam_->setObjectName(QStringLiteral("pnlWebCam"));
+    pnlWebCam_->setAutoFillBackground(true);
+    QPalette pal = pnlWebCam_->palette();
+    pal.setColor(QPalette::Window, movalo::kDialogBack);
+    pnlWebCam_->setPalette(pal);
+    const int width = kViewSize.width() + 2 * kMargin;
+    pnlWebCam_->resize(width, kTitleHeight + kViewSize.height() + kButtonsHeight + 2 * kMargin);
+
+    pnlTitle_ = new QLabel(pnlWebCam_);
+    pnlTitle_->setObjectName(QStringLiteral("pnlTitle"));
+    pnlTitle_->setGeometry(0, 0, width, kTitleHeight);
+    pnlTitle_->setStyleSheet(QStringLiteral("background: #000080;"));
+    cmdExitCapMode_ = new widgets::PictureButton(pnlTitle_);
+    cmdExitCapMode_->setObjectName(QStringLiteral("cmdExitCapMode"));
+    cmdExitCapMode_->setPicture(movalo::ArtworkPicture(QStringLiteral("Launcher/close.png")));
+    cmdExitCapMode_->setBackColour(raster::rgb(0, 0, 128));
+    cmdExitCapMode_->setGeometry(width - 30, 4, 26, 26);
+
+    VideoCam_ = new movalo::capture::LiveView(pnlWebCam_);
+    VideoCam_->setObjectName(QStringLiteral("VideoCam"));
+    VideoCam_->setGeometry(kMargin, kTitleHeight + kMargin, kViewSize.width(), kViewSize.height());
+    device_.setVideoSink(VideoCam_->videoSink());
+
+    cmdYes_ = movalo::DialogRingButton(pnlWebCam_, "cmdYes",
+                                       QRect((width - 200) / 2, kTitleHeight + kViewSize.height() + kMargin + 8, 200, 52),
+                                       kRingCapture);
+
+    tmrCaptureNow_.setObjectName(QStringLiteral("tmrCaptureNow"));
+    tmrCaptureNow_.setInterval(kCaptureDelayMs);
+    connect(&tmrCaptureNow_, &QTimer::timeout, this, &SimpleCapturePanel::captureStep);
+    connect(VideoCam_, &movalo::capture::LiveView::clicked, this, &SimpleCapturePanel::StartCapture);
+    connect(cmdYes_, &QAbstractButton::clicked, this, &SimpleCapturePanel::StartCapture);
+    connect(cmdExitCapMode_, &QAbstractButton::clicked, this, &SimpleCapturePanel::leaveRequested);
+}
+
+SimpleCapturePanel::~SimpleCapturePanel()
+{
+    tmrCaptureNow_.stop();
+    device_.disconnectDevice();
+}
+
+void SimpleCapturePanel::setCaptureCaption(const QString& text)
+{
+    cmdYes_->setText(text);
+}
+
+bool SimpleCapturePanel::ConnectCamera()
+{
+    movalo::State.NoCamera = false;
+    device_.disconnectDevice();
+    const int found = movalo::capture::FindCameraDriver(movalo::capture::deviceNames(), movalo::Options.WebcamDriver);
+    if (device_.connectDevice(found < 0 ? 0 : found) == movalo::capture::kNoUsableDevice) {
+        movalo::State.NoCamera = true;
+        return false;
+    }
+    return true;
+}
+
+void SimpleCapturePanel::Disconnect()
+{
+    tmrCaptureNow_.stop();
+    device_.disconnectDevice();
+    VideoCam_->clear();
+}
+
+void SimpleCapturePanel::StartCapture()
+{
+    emit clickSound();
+    if (!tmrCaptureNow_.isActive())
+        tmrCaptureNow_.start();
+}
+
+void SimpleCapturePanel::captureStep()
+{
+    if (!device_.isConnected()) {
+        tmrCaptureNow_.stop();
+        activex::messageBox(movalo::Message(QStringLiteral("CaptureError"),
+                                            QStringLiteral("Unable to capture Image. Please check your connection and "
+                                                           "make sure you are connected to a Webcam.")),
+                            activex::vbOKOnly | activex::vbCritical, QStringLiteral("Error"));
+        return;
+    }
+    // No picture yet, or one of no size: the step runs again after its delay.
+    const QImage picture = FitCapture(device_.currentFrame(), canvas_);
+    if (picture.isNull())
+        return;
+    tmrCaptureNow_.stop();
+    emit pictureCaptured(picture);
+}
+
+void SimpleCapturePanel::resizeEvent(QResizeEvent*)
+{
+    pnlWebCam_->move(raster::nearest(width() / 2.0 - pnlWebCam_->width() / 2.0),
+                     raster::nearest(height() / 2.0 - pnlWebCam_->height() / 2.0));
+}
+
+} // namespace movalo::simple

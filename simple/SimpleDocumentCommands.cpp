@@ -1,0 +1,126 @@
+#include "simple/SimpleDocumentCommands.h"
+
+#include "core/AppState.h"
+#include "core/CommonFolders.h"
+#include "core/LanguageTexts.h"
+#include "core/Options.h"
+#include "document/OpenPreviewDialog.h"
+#include "help/ConfirmDialogs.h"
+#include "platform/activex/MessageService.h"
+#include "simple/SimpleFolder.h"
+#include "simple/SimpleGifExport.h"
+#include "simple/frmSimpleOpen.h"
+#include "simple/frmSimpleSave.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace movalo::simple {
+
+namespace {
+const QString kFileDlg = QStringLiteral("FileDlg");
+
+// The system-style dialogs of simple mode: documents and GIFs to open (with their preview), GIFs to save.
+document::FileDialogResult systemSaveDialog(QWidget* owner)
+{
+    QFileDialog dialog(owner);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setDirectory(movalo::GetSaveFolder());
+    dialog.setWindowTitle(movalo::LangText(kFileDlg, QStringLiteral("SaveTitle"), QStringLiteral("Save Animation")));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({QStringLiteral("Animated Gifs (*.gif)")});
+    dialog.setDefaultSuffix(QStringLiteral("gif"));
+    dialog.selectFile(QStringLiteral("Untitled.gif"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return document::FileDialogResult::cancelled();
+    return document::FileDialogResult::confirmed(dialog.selectedFiles().constFirst());
+}
+
+document::FileDialogResult systemOpenDialog(QWidget* owner)
+{
+    document::OpenPreviewDialog::Setup setup;
+    setup.title = movalo::LangText(kFileDlg, QStringLiteral("OpenTitle"), QStringLiteral("Open Animation"));
+    setup.folder = movalo::GetSaveFolder();
+    setup.nameFilters = {
+        movalo::LangText(kFileDlg, QStringLiteral("OpenMvla"), QStringLiteral("Movalo Files")) + QStringLiteral(" (*.mvla *.MVLA)"),
+        movalo::LangText(kFileDlg, QStringLiteral("OpenGif"), QStringLiteral("Animated GIF Files"))
+            + QStringLiteral(" (*.gif *.GIF)")};
+    setup.thumbnailFolder = WorkingFolder();
+    setup.preview = document::OpenPreviewDialog::Preview::Animations;
+    return document::OpenPreviewDialog::Run(setup, owner);
+}
+
+void openFailed(const QString& path)
+{
+    activex::messageBox(movalo::Message(QStringLiteral("OpenError"), QStringLiteral("Unable to Open!")) + '\n'
+                            + QFileInfo(path).fileName(),
+                        activex::vbOKOnly | activex::vbCritical, QStringLiteral("Error"));
+}
+} // namespace
+
+SimpleDialogs defaultSimpleDialogs()
+{
+    SimpleDialogs d;
+    // The simple editor offers no switch from its own dialogs.
+    d.openFile = [](QWidget* owner, bool systemStyle) {
+        return systemStyle ? systemOpenDialog(owner) : frmSimpleOpen::Ask(owner, false);
+    };
+    d.saveFile = [](QWidget* owner, bool systemStyle) {
+        return systemStyle ? systemSaveDialog(owner) : frmSimpleSave::Ask(owner, false);
+    };
+    d.savedNotice = [](QWidget* owner) {
+        frmDone notice(owner);
+        notice.exec();
+    };
+    return d;
+}
+
+SimpleDialogs& simpleDialogs()
+{
+    static SimpleDialogs dialogs = defaultSimpleDialogs();
+    return dialogs;
+}
+
+std::optional<SimpleAnimation> OpenSimpleAnimation(QWidget* owner, const SimpleDialogs& dialogs)
+{
+    const bool systemStyle = movalo::Options.WindowsStyleDialogs;
+    const document::FileDialogResult chosen =
+        dialogs.openFile ? dialogs.openFile(owner, systemStyle) : document::FileDialogResult::cancelled();
+    if (!chosen.isConfirmed() || !QFileInfo(chosen.path).isFile())
+        return std::nullopt;
+    QApplication::processEvents();
+    const QString work = WorkingFolder();
+    SimpleOpenResult opened = OpenSimpleFile(chosen.path, work);
+    if (opened.kind == SimpleOpenResult::Kind::NotAnimation)
+        return std::nullopt;
+    if (opened.kind == SimpleOpenResult::Kind::Failed) {
+        openFailed(chosen.path);
+        return std::nullopt;
+    }
+    if (!work.isEmpty())
+        movalo::DeleteTempFiles(work);
+    return std::move(opened.animation);
+}
+
+SimpleSaveResult SaveSimpleAnimation(QWidget* owner, const SimpleDialogs& dialogs, const std::vector<QImage>& frames,
+                                     QSize canvas)
+{
+    const bool systemStyle = movalo::Options.WindowsStyleDialogs;
+    const document::FileDialogResult chosen =
+        dialogs.saveFile ? dialogs.saveFile(owner, systemStyle) : document::FileDialogResult::cancelled();
+    if (!chosen.isConfirmed())
+        return SimpleSaveResult::Cancelled;
+    QApplication::processEvents();
+    const QString target = systemStyle ? chosen.path : SimpleGifPath(chosen.path);
+    if (!ExportSimpleGif(target, frames, canvas, movalo::State.CurrentFrameSpeed, movalo::Options.LoopCount,
+                         WorkingFolder()))
+        return SimpleSaveResult::Failed;
+    if (!systemStyle && dialogs.savedNotice)
+        dialogs.savedNotice(owner);
+    return SimpleSaveResult::Saved;
+}
+
+} // namespace movalo::simple

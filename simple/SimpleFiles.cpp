@@ -1,0 +1,167 @@
+#include "simple/SimpleFiles.h"
+
+#include "canvas/FilePaths.h"
+#include "document/DocInfo.h"
+#include "document/DocumentThumbnail.h"
+#include "platform/archive/ZipArchive.h"
+#include "platform/gif/GifAnimation.h"
+#include "platform/raster/Picture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QSet>
+
+namespace movalo::simple {
+
+namespace {
+const QString kStagingFolder = QStringLiteral("opening");
+const QString kDocumentEnding = QStringLiteral("mvla");
+const QString kGifEnding = QStringLiteral(".gif");
+
+SimpleOpenResult failed(const QString& why)
+{
+    SimpleOpenResult r;
+    r.kind = SimpleOpenResult::Kind::Failed;
+    r.error = why;
+    return r;
+}
+
+// Removes the staging folder on every way out.
+struct StagingFolder {
+    QString path;
+    explicit StagingFolder(const QString& base) : path(QDir(base).filePath(kStagingFolder))
+    {
+        QDir(path).removeRecursively();
+    }
+    ~StagingFolder() { QDir(path).removeRecursively(); }
+    bool make() const { return QDir().mkpath(path); }
+};
+
+// The contiguous foreground files from 0000 among the archive's entries.
+int contiguousFrames(const archive::ZipReader& zip)
+{
+    int n = 0;
+    while (zip.contains(tavx::frameForegroundName(n)))
+        ++n;
+    return n;
+}
+
+SimpleOpenResult openDocument(const QString& path, const QString& workingFolder)
+{
+    archive::ZipReader zip;
+    QString why;
+    if (!zip.open(path, &why))
+        return failed(why);
+    const int count = contiguousFrames(zip);
+    if (count == 0)
+        return failed(QStringLiteral("The document holds no frame."));
+
+    StagingFolder staging(workingFolder);
+    if (!staging.make())
+        return failed(QStringLiteral("The working folder cannot take the document."));
+    archive::ExtractReport report;
+    if (!zip.extractAll(staging.path, &report, &why))
+        return failed(why);
+
+    // Sizes first, so an oversized document is refused before any picture is decoded.
+    const QDir folder(staging.path);
+    qint64 total = 0;
+    for (int i = 0; i < count; ++i) {
+        const QSize size = QImageReader(folder.filePath(tavx::frameForegroundName(i))).size();
+        const qint64 pixels = qint64(size.width()) * size.height();
+        if (!size.isValid() || pixels <= 0 || pixels > kMaxFramePixels)
+            return failed(QStringLiteral("Frame %1 is no usable picture.").arg(i));
+        total += pixels;
+        if (total > kMaxTotalPixels)
+            return failed(QStringLiteral("The document is too large to open."));
+    }
+    SimpleOpenResult r;
+    r.animation.frames.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const raster::Picture picture = raster::loadPicture(folder.filePath(tavx::frameForegroundName(i)), &why);
+        if (picture.isNull())
+            return failed(why);
+        r.animation.frames.push_back(picture.image());
+    }
+    document::DocInfo info;
+    if (document::ReadDocInfo(folder.filePath(document::kDocInfoName), info))
+        r.animation.frameSpeed = info.FrameSpeed;
+    r.kind = SimpleOpenResult::Kind::Opened;
+    return r;
+}
+
+SimpleOpenResult openGif(const QString& path)
+{
+    gif::GifLimits limits;
+    limits.maxFramePixels = kMaxFramePixels;
+    gif::GifAnimation animation;
+    if (!animation.load(path, limits))
+        return failed(animation.errorString());
+    const qint64 total = qint64(animation.width()) * animation.height() * animation.frameCount();
+    if (animation.frameCount() < 1 || total <= 0 || total > kMaxTotalPixels)
+        return failed(QStringLiteral("The GIF is too large to open."));
+    SimpleOpenResult r;
+    r.animation.frames.reserve(animation.frameCount());
+    for (int i = 0; i < animation.frameCount(); ++i) {
+        QImage frame = animation.framePicture(i, qRgb(255, 255, 255));
+        if (frame.isNull())
+            return failed(QStringLiteral("Not enough memory for the GIF."));
+        r.animation.frames.push_back(frame.convertToFormat(QImage::Format_RGB32));
+    }
+    r.kind = SimpleOpenResult::Kind::Opened;
+    return r;
+}
+} // namespace
+
+QStringList AnimationNames(const QString& folder)
+{
+    QStringList names;
+    if (folder.isEmpty())
+        return names;
+    QSet<QString> seen;
+    const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const QString& file : files) {
+        if (!file.endsWith(kDocumentEnding) && !file.endsWith(kGifEnding))
+            continue;
+        const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+        const QString name = dot < 0 ? QString() : file.left(dot);
+        if (seen.contains(name.toLower()))
+            continue;
+        seen.insert(name.toLower());
+        names << name;
+    }
+    return names;
+}
+
+QString ShortenedTitle(const QString& text, int limit, int head, int tail)
+{
+    if (text.size() <= limit)
+        return text;
+    return text.left(head) + QStringLiteral("...") + text.right(tail);
+}
+
+SimpleOpenResult OpenSimpleFile(const QString& path, const QString& workingFolder)
+{
+    const QString ending = path.right(4).toLower();
+    if (ending != kDocumentEnding && ending != kGifEnding)
+        return {};
+    if (!QFileInfo(path).isFile())
+        return failed(QStringLiteral("The file does not exist."));
+    if (ending == kGifEnding)
+        return openGif(path);
+    if (workingFolder.isEmpty())
+        return failed(QStringLiteral("There is no working folder."));
+    return openDocument(path, workingFolder);
+}
+
+QString ArchiveThumbnail(const QString& archivePath, const QString& folder)
+{
+    if (folder.isEmpty())
+        return {};
+    QFile::remove(QDir(folder).filePath(document::kThumbnailName));
+    return document::ExtractThumbnail(archivePath, folder);
+}
+
+} // namespace movalo::simple

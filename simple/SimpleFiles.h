@@ -1,0 +1,46 @@
+#pragma once
+// What the simple editor reads and writes on disk: the animations a folder lists, the shortened folder titles of
+// its dialogs, opening a document or an animated GIF into full-size pictures, and a document's thumbnail.
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace movalo::simple {
+
+// The names (without extension) of the documents and GIFs in folder: files ending exactly in "mvla" or ".gif",
+// each name once (letter case aside), in the order of the file names without regard to case. A missing folder lists nothing.
+QStringList AnimationNames(const QString& folder);
+// text itself, or its first head characters, "..." and its last tail characters when longer than limit.
+QString ShortenedTitle(const QString& text, int limit, int head, int tail);
+
+// What an opened file holds for the film strip.
+struct SimpleAnimation {
+    std::vector<QImage> frames;      // full-size pictures, RGB32
+    std::optional<int> frameSpeed;   // the document's record, when it has a whole one
+};
+
+struct SimpleOpenResult {
+    enum class Kind { Opened, NotAnimation, Failed };
+    Kind kind = Kind::NotAnimation;
+    SimpleAnimation animation;
+    QString error; // why it failed, for the log of the message
+};
+
+// Limits on what an opened file may hold: per frame as the imports allow, and in all.
+constexpr qint64 kMaxFramePixels = 64LL * 1024 * 1024;
+constexpr qint64 kMaxTotalPixels = 256LL * 1024 * 1024;
+
+// Opens a document (ending "mvla") or an animated GIF (".gif"), the ending compared without regard to case; any
+// other ending is NotAnimation. Everything is read and checked before the result is handed over, so a failure
+// leaves the caller's frames alone. A document is unpacked into a staging folder inside workingFolder (bare
+// names only) that is removed again; its frames are the contiguous "cFrameFore####.bmp" from 0000.
+SimpleOpenResult OpenSimpleFile(const QString& path, const QString& workingFolder);
+
+// Unpacks the thumbnail "anithm.gif" of the document at archivePath into folder, replacing an old one; its path,
+// or "" when the document has none.
+QString ArchiveThumbnail(const QString& archivePath, const QString& folder);
+
+} // namespace movalo::simple

@@ -1,0 +1,164 @@
+#include "simple/frmSimpleOpen.h"
+
+#include "core/Artwork.h"
+#include "core/CommonFolders.h"
+#include "core/LanguageTexts.h"
+#include "platform/activex/MessageService.h"
+#include "platform/activex/Units.h"
+#include "platform/widgets/AniGifView.h"
+#include "platform/widgets/PictureButton.h"
+#include "platform/win/Folders.h"
+#include "simple/SimpleFiles.h"
+#include "simple/SimpleFolder.h"
+
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QToolButton>
+
+namespace {
+using activex::twipsRect;
+
+const QString kSection = QStringLiteral("OpenSimpleDlg");
+constexpr int kTitleLimit = 50;
+constexpr int kTitleHead = 3;
+constexpr int kTitleTail = 44;
+
+QString samplesFolder()
+{
+    return win::programFolder() + QStringLiteral("/Samples/");
+}
+
+bool isFile(const QString& path)
+{
+    return QFileInfo(path).isFile();
+}
+} // namespace
+
+frmSimpleOpen::frmSimpleOpen(QWidget* parent) : SimpleFileDialog(parent, "frmSimpleOpen", 11430, 6510)
+{
+    placeButtons(5320, QPoint(10200, 600));
+    auto* lblOpen = new QLabel(this);
+    lblOpen->setObjectName(QStringLiteral("lblOpen"));
+    lblOpen->move(activex::twipsToPixels(1080), activex::twipsToPixels(800));
+    txtFileName_->setReadOnly(true);
+
+    // A graphical check box: a toggle showing its picture over its caption.
+    auto* samples = new QToolButton(this);
+    samples->setObjectName(QStringLiteral("chkSamples"));
+    samples->setCheckable(true);
+    samples->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    samples->setGeometry(twipsRect(5320, 4320, 1575, 1335));
+    samples->setIcon(movalo::ArtworkPicture(QStringLiteral("Simple/samples.png")));
+    samples->setIconSize(QSize(48, 48));
+    chkSamples_ = samples;
+
+    auto* pnlPreview = new QFrame(this);
+    pnlPreview->setObjectName(QStringLiteral("pnlPreview"));
+    pnlPreview->setFrameShape(QFrame::StyledPanel);
+    pnlPreview->setGeometry(twipsRect(7080, 1440, 4095, 4215));
+    Loopet_ = new widgets::AniGifView(pnlPreview);
+    Loopet_->setObjectName(QStringLiteral("Loopet"));
+    Loopet_->setGeometry(twipsRect(240, 240, 3615, 3735));
+    Loopet_->hide();
+    picNoPreview_ = new QLabel(pnlPreview);
+    picNoPreview_->setObjectName(QStringLiteral("picNoPreview"));
+    picNoPreview_->setGeometry(twipsRect(240, 240, 3615, 3735));
+    picNoPreview_->setAlignment(Qt::AlignCenter);
+    picNoPreview_->setPixmap(movalo::ArtworkPicture(QStringLiteral("Simple/nopreview.png")));
+    picNoPreview_->hide();
+
+    connect(lstFiles_, &QListWidget::itemSelectionChanged, this, [this] { entryChosen(); });
+    connect(lstFiles_, &QListWidget::itemDoubleClicked, this, [this] {
+        if (!AcceptChoice())
+            finish(document::FileDialogResult::cancelled());
+    });
+    connect(samples, &QAbstractButton::toggled, this, [this](bool on) { samplesToggled(on); });
+
+    LoadLanguage();
+    FillList(movalo::GetSaveFolder());
+}
+
+void frmSimpleOpen::LoadLanguage()
+{
+    setTitle(kTitleLimit, kTitleHead, kTitleTail);
+    chkSamples_->setText(movalo::Caption(kSection, QStringLiteral("Samples")));
+    auto* lblOpen = findChild<QLabel*>(QStringLiteral("lblOpen"));
+    lblOpen->setText(movalo::Caption(kSection, QStringLiteral("DlgTitle")));
+    lblOpen->adjustSize();
+    cmdOK_->setText(movalo::Caption(kSection, QStringLiteral("BtnOK")));
+    cmdCancel_->setText(movalo::Caption(kSection, QStringLiteral("BtnCancel")));
+}
+
+QString frmSimpleOpen::PreviewFile(const QString& base, const QString& workingFolder)
+{
+    const QString document = base + QStringLiteral(".mvla");
+    if (isFile(document))
+        return movalo::simple::ArchiveThumbnail(document, workingFolder);
+    const QString gif = base + QStringLiteral(".gif");
+    return isFile(gif) ? gif : QString();
+}
+
+QString frmSimpleOpen::ChosenFile(const QString& base)
+{
+    for (const QString& ending : {QStringLiteral(".mvla"), QStringLiteral(".gif")})
+        if (isFile(base + ending))
+            return base + ending;
+    return {};
+}
+
+void frmSimpleOpen::entryChosen()
+{
+    const QString base = selectedBase();
+    if (base.isEmpty())
+        return;
+    txtFileName_->setText(lstFiles_->currentItem()->text());
+    const QString preview = PreviewFile(base, movalo::simple::WorkingFolder());
+    const bool shown = !preview.isEmpty() && Loopet_->load(preview);
+    Loopet_->setVisible(shown);
+    picNoPreview_->setVisible(!shown);
+    if (shown)
+        Loopet_->play();
+}
+
+void frmSimpleOpen::samplesToggled(bool samples)
+{
+    Loopet_->pause();
+    Loopet_->hide();
+    picNoPreview_->hide();
+    txtFileName_->clear();
+    FillList(samples ? samplesFolder() : movalo::GetSaveFolder());
+}
+
+bool frmSimpleOpen::AcceptChoice()
+{
+    const QString base = selectedBase();
+    if (base.isEmpty())
+        return false;
+    const QString chosen = ChosenFile(base);
+    if (chosen.isEmpty()) {
+        activex::messageBox(QStringLiteral("File not found"), activex::vbOKOnly | activex::vbExclamation,
+                            QStringLiteral("Notice"));
+        return false;
+    }
+    finish(document::FileDialogResult::confirmed(chosen));
+    return true;
+}
+
+void frmSimpleOpen::okClicked()
+{
+    // Nothing chosen, or a name whose files are gone: the dialog closes with a cancel, never an older path.
+    if (!AcceptChoice())
+        finish(document::FileDialogResult::cancelled());
+}
+
+document::FileDialogResult frmSimpleOpen::Ask(QWidget* owner, bool offerOtherStyle)
+{
+    frmSimpleOpen dialog(owner);
+    dialog.setWinDlgVisible(offerOtherStyle);
+    dialog.exec();
+    movalo::simple::ApplyDialogResult(dialog.result());
+    return dialog.result();
+}

@@ -1,0 +1,93 @@
+#include "simple/frmSimpleSave.h"
+
+#include "core/Artwork.h"
+#include "core/CommonFolders.h"
+#include "core/LanguageTexts.h"
+#include "platform/activex/Units.h"
+#include "platform/widgets/PictureButton.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace {
+const QString kSection = QStringLiteral("SaveSimpleDlg");
+constexpr int kTitleLimit = 20;
+constexpr int kTitleHead = 3;
+constexpr int kTitleTail = 14;
+} // namespace
+
+frmSimpleSave::frmSimpleSave(QWidget* parent) : SimpleFileDialog(parent, "frmSimpleSave", 7230, 6510)
+{
+    placeButtons(5400, QPoint(6050, 600));
+    auto* lblSave = new QLabel(this);
+    lblSave->setObjectName(QStringLiteral("lblSave"));
+    lblSave->move(activex::twipsToPixels(1080), activex::twipsToPixels(795));
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("picIconSave"));
+    icon->setGeometry(activex::twipsRect(240, 720, 600, 600));
+    icon->setPixmap(movalo::ArtworkPicture(QStringLiteral("Simple/save.png")));
+    setTabOrder(lstFiles_, txtFileName_);
+    lstFiles_->setFocus();
+
+    connect(lstFiles_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { txtFileName_->setText(item->text()); });
+    connect(lstFiles_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        txtFileName_->setText(item->text());
+        if (!AcceptChoice())
+            finish(document::FileDialogResult::cancelled());
+    });
+    txtFileName_->installEventFilter(this);
+
+    LoadLanguage();
+    FillList(movalo::GetSaveFolder());
+}
+
+void frmSimpleSave::LoadLanguage()
+{
+    setTitle(kTitleLimit, kTitleHead, kTitleTail);
+    defaultName_ = movalo::Caption(kSection, QStringLiteral("Untitled"));
+    txtFileName_->setText(defaultName_);
+    auto* lblSave = findChild<QLabel*>(QStringLiteral("lblSave"));
+    lblSave->setText(movalo::Caption(kSection, QStringLiteral("DlgCaption")));
+    lblSave->adjustSize();
+    cmdOK_->setText(movalo::Caption(kSection, QStringLiteral("BtnYes")));
+    cmdCancel_->setText(movalo::Caption(kSection, QStringLiteral("BtnNo")));
+}
+
+bool frmSimpleSave::AcceptChoice()
+{
+    const QString name = txtFileName_->text();
+    if (name.isEmpty())
+        return false;
+    finish(document::FileDialogResult::confirmed(folder() + name + QStringLiteral(".mvla")));
+    return true;
+}
+
+void frmSimpleSave::okClicked()
+{
+    // An empty box (Enter while the emptied box had the focus) gets the default name back and the dialog stays.
+    if (!AcceptChoice())
+        txtFileName_->setText(defaultName_);
+}
+
+bool frmSimpleSave::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtFileName_) {
+        if (event->type() == QEvent::FocusIn && txtFileName_->text() == defaultName_)
+            txtFileName_->clear();
+        else if (event->type() == QEvent::FocusOut && txtFileName_->text().isEmpty())
+            txtFileName_->setText(defaultName_);
+    }
+    return SimpleFileDialog::eventFilter(watched, event);
+}
+
+document::FileDialogResult frmSimpleSave::Ask(QWidget* owner, bool offerOtherStyle)
+{
+    frmSimpleSave dialog(owner);
+    dialog.setWinDlgVisible(offerOtherStyle);
+    dialog.exec();
+    movalo::simple::ApplyDialogResult(dialog.result());
+    return dialog.result();
+}

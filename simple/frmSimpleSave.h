@@ -1,0 +1,26 @@
+#pragma once
+// The large-button save dialog of simple mode: the animations already in the save folder, a name box holding a
+// child-friendly default name, and the answer "save folder + name + .mvla".
+#include "simple/SimpleFileDialog.h"
+
+class frmSimpleSave : public movalo::simple::SimpleFileDialog {
+    Q_OBJECT
+public:
+    explicit frmSimpleSave(QWidget* parent = nullptr);
+    void LoadLanguage();
+    QString defaultName() const { return defaultName_; }
+
+    // Shows the dialog modally (picWinDlg only when offerOtherStyle) and hands its answer to the program-wide
+    // results as well.
+    static document::FileDialogResult Ask(QWidget* owner, bool offerOtherStyle);
+
+protected:
+    void okClicked() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The answer for the name box's text; nothing when it is empty.
+    bool AcceptChoice();
+
+    QString defaultName_;
+};

@@ -1,0 +1,113 @@
+// Open and Save of the simple editor with scripted dialogs: what is read, what is cleared and when, the GIF's
+// name in each style and the saved notice.
+#include "simple/SimpleDocumentCommands.h"
+#include "simple/SimpleFolder.h"
+
+#include "core/AppState.h"
+#include "platform/gif/GifAnimation.h"
+#include "simple/tests/SimpleDialogFixture.h"
+
+#include <QtTest>
+
+using document::FileDialogResult;
+using movalo::simple::SimpleSaveResult;
+
+class TestSimpleDocumentCommands : public QObject {
+    Q_OBJECT
+    std::unique_ptr<SimpleDialogFixture> fx_;
+    QStringList asked_;
+    FileDialogResult answer_;
+    int notices_ = 0;
+
+    movalo::simple::SimpleDialogs scripted()
+    {
+        movalo::simple::SimpleDialogs d;
+        d.openFile = [this](QWidget*, bool system) {
+            asked_ << (system ? "system open" : "simple open");
+            return answer_;
+        };
+        d.saveFile = [this](QWidget*, bool system) {
+            asked_ << (system ? "system save" : "simple save");
+            return answer_;
+        };
+        d.savedNotice = [this](QWidget*) { ++notices_; };
+        return d;
+    }
+    QString work() const { return movalo::simple::WorkingFolder(); }
+
+private slots:
+    void init()
+    {
+        fx_ = std::make_unique<SimpleDialogFixture>();
+        asked_.clear();
+        notices_ = 0;
+        SimpleDialogFixture::touch(work() + "cFrameFore0000.bmp");
+        SimpleDialogFixture::touch(work() + "keep.txt");
+    }
+    void cleanup() { fx_.reset(); }
+
+    void opensADocumentAndOnlyThenClearsThePictureFiles()
+    {
+        SimpleDialogFixture::writeDocument(fx_->saves + "/a.mvla", {0, 1, 2}, 30);
+        answer_ = FileDialogResult::confirmed(fx_->saves + "/a.mvla");
+        const auto opened = movalo::simple::OpenSimpleAnimation(nullptr, scripted());
+        QVERIFY(opened);
+        QCOMPARE(opened->frames.size(), std::size_t(3));
+        QCOMPARE(opened->frameSpeed, 30);
+        QCOMPARE(asked_, QStringList{"simple open"});
+        QVERIFY(!QFile::exists(work() + "cFrameFore0000.bmp"));
+        QVERIFY(QFile::exists(work() + "keep.txt"));
+    }
+
+    void aCancelAMissingFileOrABrokenOneChangesNothing()
+    {
+        movalo::Options.WindowsStyleDialogs = true;
+        answer_ = FileDialogResult::cancelled();
+        QVERIFY(!movalo::simple::OpenSimpleAnimation(nullptr, scripted()));
+        answer_ = FileDialogResult::confirmed(fx_->saves + "/gone.gif");
+        QVERIFY(!movalo::simple::OpenSimpleAnimation(nullptr, scripted()));
+        QVERIFY(fx_->messages->messages().empty());
+        SimpleDialogFixture::touch(fx_->saves + "/broken.GIF", "GIF89a");
+        answer_ = FileDialogResult::confirmed(fx_->saves + "/broken.GIF");
+        QVERIFY(!movalo::simple::OpenSimpleAnimation(nullptr, scripted()));
+        QCOMPARE(fx_->messages->messages().size(), std::size_t(1));
+        QVERIFY(fx_->messages->messages()[0].text.startsWith(QStringLiteral("Unable to Open!")));
+        QCOMPARE(asked_.first(), QStringLiteral("system open"));
+        QVERIFY(QFile::exists(work() + "cFrameFore0000.bmp"));
+    }
+
+    void theSimpleSaveWritesNameDotGifAndSaysSo()
+    {
+        movalo::State.CurrentFrameSpeed = 60;
+        answer_ = FileDialogResult::confirmed(fx_->saves + "/name.gif.mvla");
+        const std::vector<QImage> frames{SimpleDialogFixture::filled(20, 10, qRgb(255, 0, 0)),
+                                         SimpleDialogFixture::filled(20, 10, qRgb(0, 0, 255))};
+        QCOMPARE(movalo::simple::SaveSimpleAnimation(nullptr, scripted(), frames, {40, 20}), SimpleSaveResult::Saved);
+        gif::GifAnimation read;
+        QVERIFY(read.load(fx_->saves + "/name.gif.gif"));
+        QCOMPARE(read.frameCount(), 2);
+        QCOMPARE(read.width(), 40);
+        QCOMPARE(read.delay(0), 40);
+        QCOMPARE(notices_, 1);
+    }
+
+    void theSystemSaveUsesItsPathAndGivesNoNotice()
+    {
+        movalo::Options.WindowsStyleDialogs = true;
+        answer_ = FileDialogResult::confirmed(fx_->saves + "/plain.gif");
+        QCOMPARE(movalo::simple::SaveSimpleAnimation(nullptr, scripted(), {SimpleDialogFixture::filled(4, 4, 0xff000000)}, {4, 4}),
+                 SimpleSaveResult::Saved);
+        QVERIFY(QFile::exists(fx_->saves + "/plain.gif"));
+        QCOMPARE(notices_, 0);
+        answer_ = FileDialogResult::cancelled();
+        QCOMPARE(movalo::simple::SaveSimpleAnimation(nullptr, scripted(), {SimpleDialogFixture::filled(4, 4, 0xff000000)}, {4, 4}),
+                 SimpleSaveResult::Cancelled);
+        answer_ = FileDialogResult::confirmed(fx_->saves + "/missing/x.gif");
+        QCOMPARE(movalo::simple::SaveSimpleAnimation(nullptr, scripted(), {SimpleDialogFixture::filled(4, 4, 0xff000000)}, {4, 4}),
+                 SimpleSaveResult::Failed);
+        QCOMPARE(notices_, 0);
+    }
+};
+
+QTEST_MAIN(TestSimpleDocumentCommands)
+#include "test_SimpleDocumentCommands.moc"

@@ -1,0 +1,139 @@
+// Listing animations, shortened titles, opening documents and GIFs (checked before anything is handed over),
+// and the thumbnail of a document.
+#include "simple/SimpleFiles.h"
+
+#include "platform/gif/GifAnimation.h"
+#include "platform/testing/OutsideTool.h"
+#include "simple/tests/SimpleDialogFixture.h"
+
+#include <gtest/gtest.h>
+
+using movalo::simple::OpenSimpleFile;
+using Kind = movalo::simple::SimpleOpenResult::Kind;
+
+namespace {
+
+class SimpleFilesTest : public ::testing::Test {
+protected:
+    SimpleDialogFixture fx;
+    QString work = fx.temp + "/work";
+    void SetUp() override { QDir().mkpath(work); }
+    QString at(const QString& name) const { return fx.saves + '/' + name; }
+};
+
+TEST_F(SimpleFilesTest, ListsEachAnimationNameOnceWithExactEndings)
+{
+    for (const char* name : {"b.mvla", "b.gif", "A.gif", "Caps.GIF", "Up.MVLA", "x.png", "plainmvla", "two.dots.gif"})
+        SimpleDialogFixture::touch(at(QString::fromLatin1(name)));
+    QDir().mkpath(at("folder.gif"));
+    // In the order of the file names: "plainmvla" gives the empty name.
+    EXPECT_EQ(movalo::simple::AnimationNames(fx.saves), (QStringList{"A", "b", "", "two.dots"}));
+    EXPECT_TRUE(movalo::simple::AnimationNames(fx.saves + "/missing").isEmpty());
+}
+
+TEST_F(SimpleFilesTest, ShortensLongTitles)
+{
+    const QString fifty(50, 'a');
+    EXPECT_EQ(movalo::simple::ShortenedTitle(fifty, 50, 3, 44), fifty);
+    const QString sixty = QStringLiteral("abc") + QString(13, 'm') + QString(44, 'z');
+    EXPECT_EQ(movalo::simple::ShortenedTitle(sixty, 50, 3, 44), QStringLiteral("abc...") + QString(44, 'z'));
+    EXPECT_EQ(movalo::simple::ShortenedTitle(QString(21, 'q'), 20, 3, 14), QStringLiteral("qqq...") + QString(14, 'q'));
+    EXPECT_EQ(movalo::simple::ShortenedTitle(QString(20, 'q'), 20, 3, 14), QString(20, 'q'));
+}
+
+TEST_F(SimpleFilesTest, OpensTheContiguousFramesOfADocumentWithItsSpeed)
+{
+    SimpleDialogFixture::writeDocument(at("gap.mvla"), {0, 1, 3}, 30);
+    const auto r = OpenSimpleFile(at("gap.mvla"), work);
+    ASSERT_EQ(r.kind, Kind::Opened) << r.error.toStdString();
+    ASSERT_EQ(r.animation.frames.size(), 2u);
+    EXPECT_EQ(r.animation.frames[1].size(), QSize(40, 30));
+    EXPECT_EQ(r.animation.frames[1].pixel(5, 5), qRgb(200, 20, 0));
+    EXPECT_EQ(r.animation.frameSpeed, 30);
+    EXPECT_FALSE(QDir(work + "/opening").exists()) << "the staging folder is removed";
+}
+
+TEST_F(SimpleFilesTest, ADocumentWithoutAWholeRecordHasNoSpeed)
+{
+    SimpleDialogFixture::writeDocument(at("none.mvla"), {0}, -1);
+    std::vector<archive::ArchiveEntry> entries{
+        {"cFrameFore0000.bmp", {}, SimpleDialogFixture::bmpBytes(SimpleDialogFixture::filled(4, 4, qRgb(1, 2, 3)))},
+        {"aninfo.txt", {}, QByteArray(13, '\x01')}};
+    archive::writeArchive(at("short.MVLA"), entries);
+    for (const char* name : {"none.mvla", "short.MVLA"}) {
+        const auto r = OpenSimpleFile(at(QString::fromLatin1(name)), work);
+        ASSERT_EQ(r.kind, Kind::Opened) << name;
+        EXPECT_FALSE(r.animation.frameSpeed.has_value()) << name;
+    }
+}
+
+TEST_F(SimpleFilesTest, RefusesWhatCannotBeOpened)
+{
+    SimpleDialogFixture::touch(at("junk.mvla"), "not a zip at all");
+    archive::writeArchive(at("noframes.mvla"), {{"aninfo.txt", {}, QByteArray(14, '\0')}});
+    archive::writeArchive(at("badframe.mvla"), {{"cFrameFore0000.bmp", {}, QByteArray("BM garbage")}});
+    SimpleDialogFixture::touch(at("junk.gif"), "GIF89a cut");
+    for (const char* name : {"junk.mvla", "noframes.mvla", "badframe.mvla", "junk.gif", "missing.gif"})
+        EXPECT_EQ(OpenSimpleFile(at(QString::fromLatin1(name)), work).kind, Kind::Failed) << name;
+    SimpleDialogFixture::touch(at("picture.png"));
+    EXPECT_EQ(OpenSimpleFile(at("picture.png"), work).kind, Kind::NotAnimation);
+}
+
+TEST_F(SimpleFilesTest, RefusesAGifOverTheTotalBudget)
+{
+    // A 4096 x 4096 screen with 17 one-pixel images: each composed frame passes, all of them together do not.
+    QByteArray bytes("GIF89a");
+    bytes += QByteArray::fromHex("0010" "0010" "80" "00" "00" "000000" "ffffff");
+    for (int i = 0; i < 17; ++i)
+        bytes += QByteArray::fromHex("2c" "0000" "0000" "0100" "0100" "00" "02" "024401" "00");
+    bytes += ';';
+    SimpleDialogFixture::touch(at("big.gif"), bytes);
+    gif::GifAnimation read;
+    ASSERT_TRUE(read.load(at("big.gif")));
+    ASSERT_EQ(read.frameCount(), 17);
+    EXPECT_EQ(OpenSimpleFile(at("big.gif"), work).kind, Kind::Failed);
+}
+
+TEST_F(SimpleFilesTest, OpensEveryFrameOfAGifAtItsSizeWhateverTheEndingsCase)
+{
+    std::vector<QImage> frames;
+    for (int i = 0; i < 5; ++i)
+        frames.push_back(SimpleDialogFixture::filled(120, 90, i % 2 ? qRgb(255, 0, 0) : qRgb(0, 0, 255)));
+    ASSERT_TRUE(SimpleDialogFixture::writeGif(at("five.GIF"), frames, work));
+    const auto r = OpenSimpleFile(at("five.GIF"), work);
+    ASSERT_EQ(r.kind, Kind::Opened) << r.error.toStdString();
+    ASSERT_EQ(r.animation.frames.size(), 5u);
+    for (const QImage& f : r.animation.frames)
+        EXPECT_EQ(f.size(), QSize(120, 90));
+    EXPECT_EQ(r.animation.frames[1].pixel(60, 45), qRgb(252, 2, 4));
+    EXPECT_FALSE(r.animation.frameSpeed.has_value());
+}
+
+TEST_F(SimpleFilesTest, OpensAGifMadeByFfmpeg)
+{
+    const QString made = at("ffmpeg.gif");
+    const auto run = testing_tools::runTool(QStringLiteral("ffmpeg"),
+                                            {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=64x48:rate=5", "-frames:v",
+                                             "4", "-y", made});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const auto r = OpenSimpleFile(made, work);
+    ASSERT_EQ(r.kind, Kind::Opened) << r.error.toStdString();
+    ASSERT_EQ(r.animation.frames.size(), 4u);
+    EXPECT_EQ(r.animation.frames[3].size(), QSize(64, 48));
+}
+
+TEST_F(SimpleFilesTest, ExtractsADocumentsThumbnailReplacingAStaleOne)
+{
+    SimpleDialogFixture::writeDocument(at("with.mvla"), {0}, 50, work);
+    SimpleDialogFixture::writeDocument(at("without.mvla"), {0}, 50);
+    SimpleDialogFixture::touch(work + "/anithm.gif", "stale");
+    EXPECT_EQ(movalo::simple::ArchiveThumbnail(at("without.mvla"), work), QString());
+    EXPECT_FALSE(QFile::exists(work + "/anithm.gif"));
+    const QString thumb = movalo::simple::ArchiveThumbnail(at("with.mvla"), work);
+    EXPECT_EQ(thumb, work + "/anithm.gif");
+    gif::GifAnimation read;
+    EXPECT_TRUE(read.load(thumb));
+    EXPECT_EQ(read.frameCount(), 2);
+}
+
+} // namespace

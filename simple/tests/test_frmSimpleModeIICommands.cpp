@@ -1,0 +1,156 @@
+// The simple editor's Open, Save, Print, webcam and options commands, driven through the window with scripted
+// file dialogs, the generated camera and the PDF printer.
+#include "SimpleFixture.h"
+
+#include "platform/capture/CameraNames.h"
+#include "platform/gif/GifAnimation.h"
+#include "platform/printing/Printers.h"
+#include "simple/SimpleDocumentCommands.h"
+#include "simple/SimpleFolder.h"
+#include "controls/Slider.h"
+#include "simple/tests/SimpleDialogFixture.h"
+
+#include <QApplication>
+#include <QTimer>
+
+using document::FileDialogResult;
+
+class TestFrmSimpleModeIICommands : public QObject {
+    Q_OBJECT
+    FileDialogResult answer_;
+    int notices_ = 0;
+
+    // The file dialogs answer what the test says (after the fixture, which makes them cancel).
+    void scriptDialogs()
+    {
+        movalo::simple::SimpleDialogs& d = movalo::simple::simpleDialogs();
+        d.openFile = [this](QWidget*, bool) { return answer_; };
+        d.saveFile = [this](QWidget*, bool) { return answer_; };
+        d.savedNotice = [this](QWidget*) { ++notices_; };
+    }
+
+private slots:
+    void init() { notices_ = 0; }
+
+    void opensADocumentIntoTheStripWithItsSpeed()
+    {
+        SimpleFixture fx;
+        scriptDialogs();
+        fx.open();
+        movalo::State.CurrentFrameSpeed = 50;
+        SimpleDialogFixture::writeDocument(fx.temp + "/doc.mvla", {0, 1, 3}, 30);
+        answer_ = FileDialogResult::confirmed(fx.temp + "/doc.mvla");
+        fx.window->cmdToolButtons_Click("keyOpen");
+        QCOMPARE(fx.window->frameCount(), 2);
+        QCOMPARE(fx.window->selectedFrame(), 0);
+        QCOMPARE(movalo::State.CurrentFrameSpeed, 30);
+        QVERIFY(!fx.window->stripCovered());
+        QCOMPARE(fx.window->framePicture(1).pixel(3, 3), qRgb(200, 20, 0));
+        QVERIFY(fx.child("Toolbar1")->isEnabled());
+    }
+
+    void opensEveryFrameOfAGifWhateverTheLimitAndKeepsTheStripOnFailure()
+    {
+        SimpleFixture fx;
+        scriptDialogs();
+        movalo::Options.SimpleMaxFrames = 3;
+        fx.open();
+        std::vector<QImage> frames(5, SimpleDialogFixture::filled(120, 90, qRgb(0, 0, 255)));
+        QVERIFY(SimpleDialogFixture::writeGif(fx.temp + "/five.gif", frames, fx.temp));
+        answer_ = FileDialogResult::confirmed(fx.temp + "/five.gif");
+        fx.window->cmdToolButtons_Click("keyOpen");
+        QCOMPARE(fx.window->frameCount(), 5);
+        QCOMPARE(fx.window->framePicture(4).size(), QSize(120, 90));
+
+        SimpleDialogFixture::touch(fx.temp + "/broken.gif", "GIF89a");
+        answer_ = FileDialogResult::confirmed(fx.temp + "/broken.gif");
+        fx.window->cmdToolButtons_Click("keyOpen");
+        QCOMPARE(fx.window->frameCount(), 5);
+        QCOMPARE(fx.messages->messages().size(), std::size_t(1));
+    }
+
+    void savesTheStripAsAGifAtTheCanvasSize()
+    {
+        SimpleFixture fx;
+        scriptDialogs();
+        fx.open();
+        QVERIFY(QTest::qWaitForWindowExposed(fx.window.get()));
+        QTest::qWait(100);
+        const QSize canvas = fx.window->canvasPixelSize();
+        answer_ = FileDialogResult::confirmed(fx.temp + "/My Animation.mvla");
+        fx.window->cmdToolButtons_Click("keySave");
+        gif::GifAnimation read;
+        QVERIFY(read.load(fx.temp + "/My Animation.gif"));
+        QCOMPARE(read.frameCount(), fx.window->frameCount());
+        QCOMPARE(QSize(read.width(), read.height()), canvas);
+        QCOMPARE(notices_, 1);
+    }
+
+    void photographsIntoTheSelectedFrameAndMovesOn()
+    {
+        qputenv(movalo::capture::kGeneratedCameraVariable, "1");
+        SimpleFixture fx;
+        scriptDialogs();
+        movalo::Options.WebcamDriver = movalo::capture::generatedCameraName();
+        movalo::Options.ShowWebcam = true;
+        fx.open();
+        QVERIFY(QTest::qWaitForWindowExposed(fx.window.get()));
+        QTest::qWait(100);
+        const QSize canvas = fx.window->canvasPixelSize();
+        QVERIFY(fx.window->TBarBIsEnabled("keyCam"));
+        fx.window->cmdToolButtons_Click("keyCam");
+        QVERIFY(fx.child("picCam")->isVisible());
+        QVERIFY(!fx.window->canvas()->isVisible());
+        QVERIFY(!fx.child("Toolbar1")->isEnabled());
+        const QImage before = fx.window->framePicture(0);
+        QTest::mouseClick(fx.child("cmdYes"), Qt::LeftButton);
+        QTRY_COMPARE(fx.window->selectedFrame(), 1);
+        QVERIFY(fx.window->framePicture(0) != before);
+        QCOMPARE(fx.window->framePicture(0).size(), canvas);
+        fx.window->grab().save(qEnvironmentVariable("MOVALO_TEST_SHOTS") + "/capture.png");
+        QTest::mouseClick(fx.child("cmdExitCapMode"), Qt::LeftButton);
+        QVERIFY(!fx.child("picCam")->isVisible());
+        QVERIFY(fx.window->canvas()->isVisible());
+        QVERIFY(fx.child("Toolbar1")->isEnabled());
+        qunsetenv(movalo::capture::kGeneratedCameraVariable);
+    }
+
+    void printsIntoThePdfPrinterAndHidesTheButtonForAWhile()
+    {
+        SimpleFixture fx;
+        scriptDialogs();
+        const QString pdf = fx.temp + "/frames.pdf";
+        qputenv(movalo::printing::kPdfPrinterVariable, pdf.toLocal8Bit());
+        movalo::Options.SelectedPrinter = movalo::printing::pdfPrinterName();
+        movalo::Options.PrinterMode = 2;
+        fx.open();
+        QVERIFY(fx.window->TBarBIsVisible("keyPrint"));
+        fx.messages->queueAnswer(activex::vbNo);
+        fx.window->cmdToolButtons_Click("keyPrint");
+        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(fx.window->TBarBIsVisible("keyPrint"));
+        fx.messages->queueAnswer(activex::vbYes);
+        fx.window->cmdToolButtons_Click("keyPrint");
+        QVERIFY(QFile::exists(pdf));
+        QVERIFY(!fx.window->TBarBIsVisible("keyPrint"));
+        qunsetenv(movalo::printing::kPdfPrinterVariable);
+    }
+
+    void theOptionsChangeTheFrameLimit()
+    {
+        SimpleFixture fx;
+        scriptDialogs();
+        fx.open();
+        QTimer::singleShot(0, [] {
+            QWidget* options = QApplication::activeModalWidget();
+            QVERIFY(options);
+            options->findChild<tavpim::Slider*>("sldMaxFrames")->setValue(4);
+            QTest::mouseClick(options->findChild<QWidget*>("cmdYes"), Qt::LeftButton);
+        });
+        fx.keyUp(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(int(movalo::Options.SimpleMaxFrames), 4);
+    }
+};
+
+QTEST_MAIN(TestFrmSimpleModeIICommands)
+#include "test_frmSimpleModeIICommands.moc"

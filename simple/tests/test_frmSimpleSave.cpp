@@ -1,0 +1,174 @@
+// The simple save dialog: its texts, the default name in the box, the answers of every button and key.
+#include "simple/frmSimpleSave.h"
+
+#include "core/AppState.h"
+#include "simple/tests/DialogDriving.h"
+#include "simple/tests/SimpleDialogFixture.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
+#include <QtTest>
+
+using Kind = document::FileDialogResult::Kind;
+using movalo::State;
+
+using simpletest::find;
+using simpletest::showUp;
+
+namespace {
+void clickEntry(QListWidget* list, int row, bool twice = false)
+{
+    const QRect r = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    if (twice)
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
+}
+} // namespace
+
+class TestFrmSimpleSave : public QObject {
+    Q_OBJECT
+    std::unique_ptr<SimpleDialogFixture> fx_;
+
+private slots:
+    void init()
+    {
+        fx_ = std::make_unique<SimpleDialogFixture>();
+        SimpleDialogFixture::touch(fx_->saves + "/Rocket.mvla");
+        SimpleDialogFixture::touch(fx_->saves + "/Rocket.gif");
+        SimpleDialogFixture::touch(fx_->saves + "/Bird.gif");
+    }
+    void cleanup() { fx_.reset(); }
+
+    void showsItsTextsTheListAndTheDefaultName()
+    {
+        frmSimpleSave d;
+        QVERIFY(showUp(d));
+        QCOMPARE(find<QLineEdit>(d, "txtFileName")->text(), QStringLiteral("My Animation"));
+        QCOMPARE(find<QLabel>(d, "lblSave")->text(), QStringLiteral("Save your Animation"));
+        QCOMPARE(find<QAbstractButton>(d, "cmdOK")->text(), QStringLiteral("Save"));
+        auto* list = find<QListWidget>(d, "lstFiles");
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->item(0)->text(), QStringLiteral("Bird"));
+        QVERIFY(find<QAbstractButton>(d, "picWinDlg")->isVisible());
+        SimpleDialogFixture::saveShot(d, QStringLiteral("frmSimpleSave.png"));
+    }
+
+    void theNameBoxEmptiesOnEntryAndGetsTheDefaultBackWhenLeftEmpty()
+    {
+        frmSimpleSave d;
+        QVERIFY(showUp(d));
+        auto* box = find<QLineEdit>(d, "txtFileName");
+        auto* list = find<QListWidget>(d, "lstFiles");
+        box->setFocus();
+        QCOMPARE(box->text(), QString());
+        list->setFocus();
+        QCOMPARE(box->text(), QStringLiteral("My Animation"));
+        box->setText(QStringLiteral("my animation"));
+        box->setFocus();
+        QCOMPARE(box->text(), QStringLiteral("my animation"));
+    }
+
+    void answersTheFolderTheNameAndTheDocumentEnding()
+    {
+        {
+            frmSimpleSave d;
+            QVERIFY(showUp(d));
+            clickEntry(find<QListWidget>(d, "lstFiles"), 1);
+            QCOMPARE(find<QLineEdit>(d, "txtFileName")->text(), QStringLiteral("Rocket"));
+            QTest::mouseClick(find<QWidget>(d, "cmdOK"), Qt::LeftButton);
+            QCOMPARE(d.result().kind, Kind::Confirmed);
+            QCOMPARE(d.result().path, fx_->saves + "/Rocket.mvla");
+            QVERIFY(!d.isVisible());
+        }
+        {
+            frmSimpleSave d;
+            QVERIFY(showUp(d));
+            auto* box = find<QLineEdit>(d, "txtFileName");
+            box->setFocus();
+            QTest::keyClicks(box, QStringLiteral("x.gif"));
+            QTest::keyClick(box, Qt::Key_Return);
+            QCOMPARE(d.result().path, fx_->saves + "/x.gif.mvla");
+        }
+        {
+            frmSimpleSave d;
+            QVERIFY(showUp(d));
+            clickEntry(find<QListWidget>(d, "lstFiles"), 0, true);
+            QCOMPARE(d.result().path, fx_->saves + "/Bird.mvla");
+        }
+    }
+
+    void enterWithAnEmptyBoxPutsTheDefaultBackAndStays()
+    {
+        frmSimpleSave d;
+        QVERIFY(showUp(d));
+        auto* box = find<QLineEdit>(d, "txtFileName");
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(d.isVisible());
+        QCOMPARE(box->text(), QStringLiteral("My Animation"));
+        QCOMPARE(d.result().kind, Kind::Cancelled);
+    }
+
+    void cancelEscapeCloseAndSwitch()
+    {
+        {
+            frmSimpleSave d;
+            QVERIFY(showUp(d));
+            QTest::keyClick(&d, Qt::Key_Escape);
+            QVERIFY(d.isVisible());
+            QVERIFY(d.close());
+            QCOMPARE(d.result().kind, Kind::Cancelled);
+        }
+        {
+            frmSimpleSave d;
+            QVERIFY(showUp(d));
+            QTest::mouseClick(find<QWidget>(d, "cmdCancel"), Qt::LeftButton);
+            QCOMPARE(d.result().kind, Kind::Cancelled);
+        }
+        {
+            frmSimpleSave d;
+            QVERIFY(showUp(d));
+            QTest::mouseClick(find<QWidget>(d, "picWinDlg"), Qt::LeftButton);
+            QCOMPARE(d.result().kind, Kind::SwitchStyle);
+        }
+    }
+
+    void askHandsTheAnswerToTheProgramWideResults()
+    {
+        State.DialogFileName = QStringLiteral("/earlier.mvla");
+        State.DialogCancelled = true;
+        QTimer::singleShot(0, [] {
+            auto* d = qobject_cast<frmSimpleSave*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            QVERIFY(!find<QWidget>(*d, "picWinDlg")->isVisible());
+            QTest::mouseClick(find<QWidget>(*d, "cmdOK"), Qt::LeftButton);
+        });
+        const auto answer = frmSimpleSave::Ask(nullptr, false);
+        QCOMPARE(answer.kind, Kind::Confirmed);
+        QCOMPARE(State.DialogFileName, fx_->saves + "/My Animation.mvla");
+        QVERIFY(!State.DialogCancelled);
+        QVERIFY(!State.SwitchDialogStyle);
+
+        QTimer::singleShot(0, [] {
+            auto* d = QApplication::activeModalWidget();
+            QTest::mouseClick(find<QWidget>(*d, "picWinDlg"), Qt::LeftButton);
+        });
+        frmSimpleSave::Ask(nullptr, true);
+        QVERIFY(State.SwitchDialogStyle);
+        QCOMPARE(State.DialogFileName, fx_->saves + "/My Animation.mvla");
+        QVERIFY(!State.DialogCancelled);
+    }
+
+    void shortensALongSaveFolderSetting()
+    {
+        movalo::Options.SavePath = QStringLiteral("/abcdefghijklmnopqrstuvwxyz/");
+        frmSimpleSave d;
+        QCOMPARE(find<QLabel>(d, "lblTitle")->text(), QStringLiteral("/ab...nopqrstuvwxyz/"));
+    }
+};
+
+QTEST_MAIN(TestFrmSimpleSave)
+#include "test_frmSimpleSave.moc"
