@@ -9,6 +9,7 @@
 
 #include "document/FileDialogResult.h"
 
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <memory>
@@ -148,6 +149,9 @@ public:
     void CaptureMode();
     void ConnectCamera();
 
+    // Printing (frmMainPrint.cpp): the layout dialog, then the pages on the current printer.
+    void PrintAnimation();
+
 protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -249,6 +253,11 @@ private:
     void tmrCapturePlayer_Timer();
     void VideoCam_DeviceLost();
 
+    // Preview and printing (frmMainPrint.cpp).
+    void buildPrinting();
+    void printPages(int layout);
+    void tmrPrintEnact_Timer();
+
     // Document (frmMainDocument.cpp).
     static void addDocumentDialogs(Dialogs& d);
     void loadGIF_Transparent(const QString& path);
@@ -268,4 +277,5 @@ private:
     QSize laidOutFor_;
     int inbetweenFirstStage_ = -1; // the stage of the running in-between's first report
     int capturePreviewFrame_ = 0;  // the frame the capture preview shows next
+    std::int16_t printRestTicks_ = 0; // ticks of the Print button's rest so far
 };

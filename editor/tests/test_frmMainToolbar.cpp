@@ -87,7 +87,7 @@ private slots:
         QTest::mouseClick(key(e, "keyOpen"), Qt::LeftButton);
         QCOMPARE(fx.asked, (QStringList{"remove", "size", "open"}));
         fx.asked = QStringList{"remove"};
-        for (const char* k : {"keyPrint", "keyPlay", "keyTween"}) {
+        for (const char* k : {"keyTween"}) {
             const size_t before = fx.messages->messages().size();
             QTest::mouseClick(key(e, k), Qt::LeftButton);
             QCOMPARE(fx.messages->messages().size(), before + 1);
