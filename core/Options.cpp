@@ -6,13 +6,13 @@
 #include "core/LanguageTexts.h"
 #include "core/SystemChecks.h"
 #include "platform/activex/MessageService.h"
+#include "platform/printing/Printers.h"
 #include "platform/raster/Rounding.h"
 #include "platform/win/IniFile.h"
 #include "platform/win/UserRegistry.h"
 #include "platform/win/Folders.h"
 
 #include <QMessageBox>
-#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -223,7 +223,7 @@ QString OptionsIniPath() { return win::programFolder() + u'/' + kOptionsIniName;
 
 void SetDefaultOptions() {
     DefaultOptions = AppOptions{};
-    DefaultOptions.SelectedPrinter = QPrinterInfo::defaultPrinterName();
+    DefaultOptions.SelectedPrinter = printing::defaultPrinterName();
 }
 
 void LoadOptions() {

@@ -1,9 +1,9 @@
 #include "core/OptionsDevices.h"
 
 #include "platform/capture/CameraNames.h"
+#include "platform/printing/Printers.h"
 
 #include <QFileDialog>
-#include <QPrinterInfo>
 #include <QStandardPaths>
 
 namespace movalo {
@@ -13,8 +13,8 @@ namespace {
 OptionsDevices systemDevices()
 {
     OptionsDevices d;
-    d.printers = []() -> std::optional<QStringList> { return QPrinterInfo::availablePrinterNames(); };
-    d.defaultPrinter = [] { return QPrinterInfo::defaultPrinterName(); };
+    d.printers = []() -> std::optional<QStringList> { return printing::printerNames(); };
+    d.defaultPrinter = [] { return printing::defaultPrinterName(); };
     d.captureDevices = [] { return capture::deviceNames(); };
     d.pickFolder = [](QWidget* owner, const QString& title) -> std::optional<QString> {
         // The browser starts at the desktop, as the top of the user's folders.

@@ -3,4 +3,4 @@ target_sources(MovaloApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/OptionsDevices.cpp ${CMAKE_CURRENT_LIST_DIR}/OptionsDevices.h
   ${CMAKE_CURRENT_LIST_DIR}/frmOptions.cpp ${CMAKE_CURRENT_LIST_DIR}/frmOptions.h
   ${CMAKE_CURRENT_LIST_DIR}/frmOptionsRules.cpp)
-target_link_libraries(MovaloApp PUBLIC tavpim movalo_capture)
+target_link_libraries(MovaloApp PUBLIC tavpim movalo_capture movalo_printing)

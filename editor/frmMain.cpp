@@ -16,6 +16,7 @@
 #include "core/frmOptions.h"
 #include "help/ConfirmDialogs.h"
 #include "platform/capture/CaptureDevice.h"
+#include "platform/printing/Printers.h"
 #include "platform/widgets/ButtonRing.h"
 #include "platform/widgets/FilmStrip.h"
 #include "platform/activex/Units.h"
@@ -107,6 +108,7 @@ frmMain::frmMain(QWidget* parent, Dialogs dialogs)
     buildCanvas();
     buildCapturePanel();
     buildProgress();
+    buildPrinting();
 
     connectLayout();
     connectToolbar();
@@ -190,6 +192,7 @@ void frmMain::ApplyOptions()
     applyToolbarOptions();
     movalo::State.IWBStringOn = movalo::Options.IWBEnabled;
     movalo::ApplyIWBString(this);
+    movalo::printing::selectPrinter(movalo::Options.SelectedPrinter);
     ui_->picCanvas->setTempPath(movalo::GetTempFolder());
 }
 

@@ -9,6 +9,7 @@
 
 #include "document/FileDialogResult.h"
 
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <memory>
@@ -169,6 +170,9 @@ public:
     void ShowInbetweenWizard();
     void ShowTweenJobbie();
 
+    // Printing (frmMainPrint.cpp): the layout dialog, then the pages on the current printer.
+    void PrintAnimation();
+
 protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -278,6 +282,11 @@ private:
     // After a run that stopped part way: the progress ends, the strip and the canvas show what is on disk.
     void inbetweenStopped();
 
+    // Preview and printing (frmMainPrint.cpp).
+    void buildPrinting();
+    void printPages(int layout);
+    void tmrPrintEnact_Timer();
+
     // Document (frmMainDocument.cpp).
     static void addDocumentDialogs(Dialogs& d);
 
@@ -304,4 +313,5 @@ private:
     QSize laidOutFor_;
     int inbetweenFirstStage_ = -1; // the stage of the running in-between's first report
     int capturePreviewFrame_ = 0;  // the frame the capture preview shows next
+    std::int16_t printRestTicks_ = 0; // ticks of the Print button's rest so far
 };

@@ -305,7 +305,7 @@ void frmMain::cmdToolButtons_Click(const QString& key)
         documentCommand([this] { SaveAnimation(); });
     } else if (key == QStringLiteral("keyPrint")) {
         storeSelected();
-        notAvailableYet(QStringLiteral("PrintNotAvailable"), QStringLiteral("Printing is not available yet."));
+        PrintAnimation();
     } else if (key == QStringLiteral("keyUndo")) {
         ui_->picCanvas->UndoRevert();
     } else if (key == QStringLiteral("keyAdd")) {
@@ -326,11 +326,6 @@ void frmMain::cmdToolButtons_Click(const QString& key)
     } else if (key == QStringLiteral("keySound")) {
         AddSoundMode();
     }
-}
-
-void frmMain::PreviewAnimation()
-{
-    notAvailableYet(QStringLiteral("PlayNotAvailable"), QStringLiteral("Playing animations is not available yet."));
 }
 
 void frmMain::AddSoundMode()

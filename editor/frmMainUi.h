@@ -108,6 +108,9 @@ struct frmMainUi {
     QLabel* String = nullptr;
     QLabel* StringHandle = nullptr;
 
+    // Brings the Print button back after its rest.
+    QTimer* tmrPrintEnact = nullptr;
+
     // The background thumbnail that every frame thumbnail is drawn over.
     raster::Surface picThumb;
     // picThumb with the canvas's background drawn into one frame rectangle: the same for every frame of a

@@ -54,6 +54,16 @@ struct ProgramFolderFixture {
         f.write(bytes);
     }
 
+    // The English language source as the deciphered Language.ini, so that windows show their real texts.
+    bool useEnglishTexts() const
+    {
+        QFile english(qEnvironmentVariable("MOVALO_SOURCE_DIR") + "/data/sources/languages/English - UK.ini");
+        if (!english.open(QIODevice::ReadOnly))
+            return false;
+        write(QStringLiteral("Language.ini"), english.readAll());
+        return true;
+    }
+
     static void copyTree(const QString& from, const QString& to)
     {
         QDir().mkpath(to);

@@ -90,12 +90,6 @@ private slots:
         QTest::mouseClick(key(e, "keyOpen"), Qt::LeftButton);
         QCOMPARE(fx.asked, (QStringList{"remove", "size", "open"}));
         fx.asked = QStringList{"remove"};
-        for (const char* k : {"keyPrint", "keyPlay"}) {
-            const size_t before = fx.messages->messages().size();
-            QTest::mouseClick(key(e, k), Qt::LeftButton);
-            QCOMPARE(fx.messages->messages().size(), before + 1);
-            QVERIFY2(fx.messages->messages().back().text.contains("not available yet"), k);
-        }
         QVERIFY(key(e, "keySave")->parentWidget()->isEnabled());
 
         e.StartProgress("Busy");

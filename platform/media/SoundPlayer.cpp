@@ -1,6 +1,6 @@
 #include "platform/media/SoundPlayer.h"
 
-#include "platform/media/QtSoundPlayer.h"
+#include "platform/media/PcmSoundPlayer.h"
 
 namespace movalo::media {
 
@@ -18,7 +18,7 @@ std::unique_ptr<SoundPlayer> makeSoundPlayer()
 {
     if (const auto& factory = installedFactory())
         return factory();
-    return std::make_unique<QtSoundPlayer>();
+    return std::make_unique<PcmSoundPlayer>();
 }
 
 void setSoundPlayerFactory(SoundPlayerFactory factory)

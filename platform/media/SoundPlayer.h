@@ -26,7 +26,7 @@ public:
 
 using SoundPlayerFactory = std::function<std::unique_ptr<SoundPlayer>()>;
 
-// A new player: Qt Multimedia's, or what a test installed. Without an audio device it plays silently.
+// A new player: the system's, or what a test installed. Without an audio device it plays silently.
 std::unique_ptr<SoundPlayer> makeSoundPlayer();
 // Replaces the players that makeSoundPlayer returns; an empty factory puts the system's own back.
 void setSoundPlayerFactory(SoundPlayerFactory factory);

@@ -1,8 +1,10 @@
-// The Qt sound player on a real file (silently when there is no audio device) and the recording fake.
+// The sound player on real files (silently when there is no audio device), the decoding, and the recording fake.
 #include "platform/media/FakeSoundPlayer.h"
-#include "platform/media/QtSoundPlayer.h"
+#include "platform/media/PcmSoundPlayer.h"
+#include "platform/media/SoundDecoding.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
@@ -13,18 +15,23 @@ using namespace movalo::media;
 
 namespace {
 
-// A mono 16-bit WAV tone; the name need not end in ".wav" (the click sound's does not).
-void writeTone(const QString& path, int milliseconds)
+// A 16-bit (or 8-bit) WAV tone; the name need not end in ".wav" (the click sound's does not).
+void writeTone(const QString& path, int milliseconds, int rate = 22050, int channels = 1, int bits = 16)
 {
-    constexpr int rate = 22050;
-    const int samples = rate * milliseconds / 1000;
-    QByteArray pcm(samples * 2, '\0');
-    for (int i = 0; i < samples; ++i)
-        qToLittleEndian<qint16>(static_cast<qint16>(8000 * std::sin(i * 0.25)), pcm.data() + 2 * i);
+    const int frames = rate * milliseconds / 1000;
+    const int bytes = bits / 8;
+    QByteArray pcm(frames * channels * bytes, '\0');
+    for (int i = 0; i < frames * channels; ++i) {
+        const double v = std::sin(i / channels * 0.25);
+        if (bits == 8)
+            pcm[i] = static_cast<char>(128 + 60 * v);
+        else
+            qToLittleEndian<qint16>(static_cast<qint16>(8000 * v), pcm.data() + 2 * i);
+    }
     auto u32 = [](quint32 v) { QByteArray b(4, '\0'); qToLittleEndian(v, b.data()); return b; };
     auto u16 = [](quint16 v) { QByteArray b(2, '\0'); qToLittleEndian(v, b.data()); return b; };
-    QByteArray wav = "RIFF" + u32(36 + pcm.size()) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(rate) +
-                     u32(rate * 2) + u16(2) + u16(16) + "data" + u32(pcm.size()) + pcm;
+    QByteArray wav = "RIFF" + u32(36 + pcm.size()) + "WAVEfmt " + u32(16) + u16(1) + u16(channels) + u32(rate) +
+                     u32(rate * channels * bytes) + u16(channels * bytes) + u16(bits) + "data" + u32(pcm.size()) + pcm;
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(wav);
@@ -46,7 +53,7 @@ private slots:
 
     void playsToTheEndAndAgainFromTheStart()
     {
-        QtSoundPlayer player;
+        PcmSoundPlayer player;
         player.setFile(dir_.filePath("click.snd"));
         player.playFromStart();
         QTRY_VERIFY_WITH_TIMEOUT(player.isPlaying(), 10000);
@@ -61,7 +68,7 @@ private slots:
     void restartsWhilePlayingAndStops()
     {
         writeTone(dir_.filePath("long.wav"), 3000);
-        QtSoundPlayer player;
+        PcmSoundPlayer player;
         player.setFile(dir_.filePath("long.wav"));
         player.playFromStart();
         QTRY_VERIFY_WITH_TIMEOUT(player.isPlaying(), 10000);
@@ -84,13 +91,13 @@ private slots:
         bad.write("not a sound at all");
         bad.close();
         for (const QString& path : {QString(), dir_.filePath("missing.wav"), dir_.filePath("bad.wav")}) {
-            QtSoundPlayer player;
+            PcmSoundPlayer player;
             player.setFile(path);
             player.playFromStart();
             QTRY_VERIFY2_WITH_TIMEOUT(!player.isPlaying(), qPrintable(path), 5000);
             player.stop();
         }
-        QtSoundPlayer player;
+        PcmSoundPlayer player;
         player.playFromStart();
         QVERIFY(!player.isPlaying());
     }
@@ -99,7 +106,7 @@ private slots:
     {
         // As a document's sound file is replaced while a player holds its name.
         const QString path = dir_.filePath("currSound.noi");
-        QtSoundPlayer player;
+        PcmSoundPlayer player;
         player.setFile(path);
         player.playFromStart();
         QTest::qWait(200);
@@ -108,6 +115,58 @@ private slots:
         player.setFile(path);
         player.playFromStart();
         QTRY_VERIFY_WITH_TIMEOUT(player.isPlaying(), 5000);
+    }
+
+    void decodesToSixteenBitSamplesAtTheRateAsked_data()
+    {
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<int>("askedRate");
+        QTest::addColumn<int>("askedChannels");
+        QTest::newRow("as it is") << 22050 << 1 << 16 << 0 << 0;
+        QTest::newRow("8-bit to the output's rate") << 11025 << 1 << 8 << 48000 << 2;
+        QTest::newRow("stereo to mono") << 44100 << 2 << 16 << 44100 << 1;
+    }
+    void decodesToSixteenBitSamplesAtTheRateAsked()
+    {
+        QFETCH(int, rate);
+        QFETCH(int, channels);
+        QFETCH(int, bits);
+        QFETCH(int, askedRate);
+        QFETCH(int, askedChannels);
+        const QString path = dir_.filePath(QStringLiteral("tone%1-%2-%3.wav").arg(rate).arg(channels).arg(bits));
+        writeTone(path, 500, rate, channels, bits);
+        const DecodedSound sound = decodeSound(path, askedRate, askedChannels);
+        QVERIFY(!sound.isNull());
+        QCOMPARE(sound.format.sampleFormat(), QAudioFormat::Int16);
+        QCOMPARE(sound.format.sampleRate(), askedRate ? askedRate : rate);
+        QCOMPARE(sound.format.channelCount(), askedChannels ? askedChannels : channels);
+        QVERIFY2(std::abs(sound.durationMs() - 500) <= 5, qPrintable(QString::number(sound.durationMs())));
+    }
+
+    void decodesCompressedSoundAndRefusesWhatIsNone()
+    {
+        // Compressed sound as other programs write it.
+        const QString ogg = dir_.filePath("tone.ogg");
+        QProcess ffmpeg;
+        ffmpeg.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "sine=f=440:d=0.4:r=44100", "-c:a",
+                                "libvorbis", ogg});
+        QVERIFY(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0);
+        const DecodedSound sound = decodeSound(ogg, 0, 0);
+        QVERIFY(!sound.isNull());
+        QCOMPARE(sound.format.sampleRate(), 44100);
+        QVERIFY2(std::abs(sound.durationMs() - 400) <= 30, qPrintable(QString::number(sound.durationMs())));
+
+        QFile bad(dir_.filePath("noise.bin"));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write(QByteArray(4096, '\x5a'));
+        bad.close();
+        for (const QString& path : {dir_.filePath("noise.bin"), dir_.filePath("missing.wav"), QString()}) {
+            QString why;
+            QVERIFY(decodeSound(path, 0, 0, &why).isNull());
+            QVERIFY2(!why.isEmpty(), qPrintable(path));
+        }
     }
 
     void volumeIsClamped_data()
@@ -123,7 +182,7 @@ private slots:
     {
         QFETCH(int, given);
         QFETCH(int, kept);
-        QtSoundPlayer real;
+        PcmSoundPlayer real;
         FakeSoundPlayer fake;
         real.setVolume(given);
         fake.setVolume(given);
@@ -152,7 +211,7 @@ private slots:
             QCOMPARE(fakes.last()->file, QString("b.wav"));
         }
         // The scope is gone: players are real again.
-        QVERIFY(dynamic_cast<QtSoundPlayer*>(makeSoundPlayer().get()) != nullptr);
+        QVERIFY(dynamic_cast<PcmSoundPlayer*>(makeSoundPlayer().get()) != nullptr);
     }
 
 private:

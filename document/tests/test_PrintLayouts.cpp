@@ -1,0 +1,156 @@
+// Where frames land on pages for each layout, what reaches the page sink, and how a frame is composed for paper.
+#include "document/FrameLayers.h"
+#include "document/PrintLayouts.h"
+#include "platform/printing/RecordingPageSink.h"
+#include "platform/raster/BmpFile.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using document::placeFrames;
+using movalo::printing::RecordingPageSink;
+
+namespace {
+
+// "page:x,y wxh" for each placed frame.
+std::vector<std::string> places(int layout, QSize picture, QSizeF page, int count)
+{
+    std::vector<std::string> out;
+    for (const document::PlacedFrame& f : placeFrames(layout, picture, page, count))
+        out.push_back(QStringLiteral("%1:%2,%3 %4x%5")
+                          .arg(f.page)
+                          .arg(f.rect.x())
+                          .arg(f.rect.y())
+                          .arg(f.rect.width())
+                          .arg(f.rect.height())
+                          .toStdString());
+    return out;
+}
+
+using Places = std::vector<std::string>;
+const QSizeF kA4(11000, 15000);
+
+} // namespace
+
+TEST(PrintLayouts, OneFramePerPageFillsTheWidthElseTheHeight)
+{
+    EXPECT_EQ(places(document::kOneFramePerPage, {480, 480}, kA4, 2), (Places{"0:0,0 11000x11000", "1:0,0 11000x11000"}));
+    EXPECT_EQ(places(document::kOneFramePerPage, {480, 480}, kA4, 5).size(), 5u);
+    EXPECT_EQ(places(document::kOneFramePerPage, {480, 480}, kA4, 5).back(), "4:0,0 11000x11000");
+    // 640 x 240 on 15000 x 5000: the height 5625 does not fit, so 5000 high and 13333 wide.
+    EXPECT_EQ(places(document::kOneFramePerPage, {640, 240}, {15000, 5000}, 1), (Places{"0:0,0 13333x5000"}));
+    // A tall picture on a wide page.
+    EXPECT_EQ(places(document::kOneFramePerPage, {100, 400}, {15000, 11000}, 1), (Places{"0:0,0 2750x11000"}));
+}
+
+TEST(PrintLayouts, AllFramesShareOnePageInRows)
+{
+    EXPECT_EQ(places(document::kAllFrames, {480, 480}, kA4, 5),
+              (Places{"0:0,0 3000x3000", "0:0,3000 3000x3000", "0:0,6000 3000x3000", "0:0,9000 3000x3000",
+                      "0:0,12000 3000x3000"}));
+    // A row of 5000.5 rounds to the even 5000.
+    EXPECT_EQ(places(document::kAllFrames, {200, 100}, {11000, 10001}, 2),
+              (Places{"0:0,0 10000x5000", "0:0,5000 10000x5000"}));
+    // A wide picture: the page width limits, the frames are packed at the top at a smaller height.
+    EXPECT_EQ(places(document::kAllFrames, {1000, 100}, kA4, 3),
+              (Places{"0:0,0 11000x1100", "0:0,1100 11000x1100", "0:0,2200 11000x1100"}));
+}
+
+TEST(PrintLayouts, RealSizeStacksFramesAtFifteenTwipsAPixelOntoNewPages)
+{
+    EXPECT_EQ(places(document::kRealSize, {480, 480}, kA4, 3),
+              (Places{"0:0,0 7200x7200", "0:0,7200 7200x7200", "1:0,0 7200x7200"}));
+    // Larger than the page: each frame takes the one-per-page size, so each gets its page.
+    EXPECT_EQ(places(document::kRealSize, {1024, 768}, kA4, 2), (Places{"0:0,0 11000x8250", "1:0,0 11000x8250"}));
+    // Small frames: many on a page.
+    EXPECT_EQ(places(document::kRealSize, {100, 50}, kA4, 21).back(), "1:0,0 1500x750");
+}
+
+TEST(PrintLayouts, NothingIsPlacedForUnknownLayoutsOrEmptyInput)
+{
+    for (int layout : {-1, 3, 99})
+        EXPECT_TRUE(places(layout, {480, 480}, kA4, 3).empty()) << layout;
+    EXPECT_TRUE(places(document::kAllFrames, {480, 480}, kA4, 0).empty());
+    EXPECT_TRUE(places(document::kOneFramePerPage, {0, 480}, kA4, 2).empty());
+    EXPECT_TRUE(places(document::kOneFramePerPage, {480, 480}, {0, 0}, 2).empty());
+}
+
+TEST(PrintLayouts, EachFrameIsDrawnThenOutlinedWithPageBreaksBetweenPages)
+{
+    RecordingPageSink sink(kA4);
+    std::vector<int> asked;
+    const auto placed = placeFrames(document::kOneFramePerPage, {480, 480}, sink.pageSize(), 2);
+    ASSERT_TRUE(document::printFrames(sink, placed, [&](int i) {
+        asked.push_back(i);
+        QImage img(4, 4, QImage::Format_RGB32);
+        img.fill(i == 0 ? Qt::red : Qt::blue);
+        return img;
+    }));
+    EXPECT_EQ(asked, (std::vector<int>{0, 1}));
+    EXPECT_EQ(sink.text(), QStringList({"image 0,0 11000x11000", "rect 0,0 11000x11000", "page",
+                                        "image 0,0 11000x11000", "rect 0,0 11000x11000", "end"}));
+    EXPECT_EQ(sink.calls()[3].picture.pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_EQ(sink.pages(), 2);
+
+    // All frames: no page break.
+    RecordingPageSink one(kA4);
+    ASSERT_TRUE(document::printFrames(one, placeFrames(document::kAllFrames, {480, 480}, kA4, 5),
+                                      [](int) { return QImage(); }));
+    EXPECT_EQ(one.pages(), 1);
+    EXPECT_EQ(one.text().count("end"), 1);
+    // A frame without a picture still gets its outline.
+    EXPECT_EQ(one.text().count("rect 0,12000 3000x3000"), 1);
+    EXPECT_EQ(one.text().filter("image").size(), 0);
+}
+
+TEST(PrintLayouts, AFailingDeviceAbortsTheJob)
+{
+    RecordingPageSink sink(kA4);
+    sink.failFromPage(2);
+    const auto placed = placeFrames(document::kOneFramePerPage, {480, 480}, kA4, 4);
+    EXPECT_FALSE(document::printFrames(sink, placed, [](int) { return QImage(); }));
+    EXPECT_TRUE(sink.aborted());
+    EXPECT_FALSE(sink.ended());
+    EXPECT_EQ(sink.text().last(), "abort");
+    EXPECT_EQ(sink.text().count("rect 0,0 11000x11000"), 2);
+
+    RecordingPageSink atEnd(kA4);
+    atEnd.failFromPage(0);
+    EXPECT_FALSE(document::printFrames(atEnd, placeFrames(document::kAllFrames, {480, 480}, kA4, 2),
+                                       [](int) { return QImage(); }));
+    EXPECT_TRUE(atEnd.aborted());
+}
+
+TEST(FrameLayers, AFrameIsComposedOverItsBackgroundOrWhite)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    // Frame 0: red in the left half, the mask painted there. Frame 1: foreground only. Frame 2: nothing.
+    raster::Surface fore(8, 4, raster::kWhite);
+    raster::Surface mask(8, 4, raster::kWhite);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            fore.setPixel(x, y, 0x0000FF);
+            mask.setPixel(x, y, raster::kBlack);
+        }
+    ASSERT_TRUE(raster::saveBmp(fore, folder + "cFrameFore0000.bmp"));
+    ASSERT_TRUE(raster::saveBmp(mask, folder + "cFrameMask0000.bmp"));
+    ASSERT_TRUE(raster::saveBmp(fore, folder + "cFrameFore0001.bmp"));
+    const raster::Surface blue(2, 2, 0xFF0000);
+
+    const QImage first = document::composeFramePicture(folder, 0, {16, 8}, blue);
+    ASSERT_EQ(first.size(), QSize(16, 8));
+    EXPECT_EQ(first.pixelColor(2, 2), QColor(Qt::red));
+    EXPECT_EQ(first.pixelColor(12, 6), QColor(Qt::blue));
+    // A foreground without its mask, or no files at all: the background alone.
+    for (int frame : {1, 2}) {
+        const QImage alone = document::composeFramePicture(folder, frame, {16, 8}, blue);
+        EXPECT_EQ(alone.pixelColor(2, 2), QColor(Qt::blue)) << frame;
+        EXPECT_TRUE(document::readFrameLayers(folder, frame).isNull()) << frame;
+    }
+    // No background: white under the frame.
+    const QImage white = document::composeFramePicture(folder, 0, {16, 8}, raster::Surface());
+    EXPECT_EQ(white.pixelColor(2, 2), QColor(Qt::red));
+    EXPECT_EQ(white.pixelColor(12, 6), QColor(Qt::white));
+}
