@@ -28,16 +28,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-namespace movalo::editor {
-void notAvailableYet(const QString& key, const QString& english, const QString& path)
-{
-    QString text = movalo::Message(key, english);
-    if (!path.isEmpty())
-        text = text + QStringLiteral("\n") + QFileInfo(path).fileName();
-    activex::messageBox(text, activex::vbOKOnly | activex::vbInformation, QStringLiteral("Movalo"));
-}
-} // namespace movalo::editor
-
 namespace {
 const QString kFileDlg = QStringLiteral("FileDlg");
 constexpr int kNewDocumentFrames = 4;

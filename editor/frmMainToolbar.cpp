@@ -31,7 +31,6 @@
 #include <QPushButton>
 #include <QToolButton>
 
-using movalo::editor::notAvailableYet;
 using movalo::editor::place;
 
 namespace {

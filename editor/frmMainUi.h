@@ -134,8 +134,6 @@ void setTwipsGeometry(QWidget* w, double left, double top, double width, double 
 
 // Tells the user that a command failed for a reason no handler foresaw (out of memory and the like).
 void reportUnexpected(const char* what);
-// Tells the user that a command's window does not exist yet; the file's name follows when given.
-void notAvailableYet(const QString& key, const QString& english, const QString& path = QString());
 
 // Wraps a handler so that no exception leaves it into Qt's event loop. A handler that takes no arguments ignores
 // the signal's (a button's checked state).

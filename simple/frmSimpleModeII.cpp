@@ -11,6 +11,7 @@
 #include "core/Launcher.h"
 #include "core/Options.h"
 #include "editor/EditorGeometry.h"
+#include "document/frmPrintConfirm.h"
 #include "help/ConfirmDialogs.h"
 #include "platform/activex/MessageService.h"
 #include "platform/activex/Units.h"
@@ -62,6 +63,10 @@ frmSimpleModeII::Dialogs frmSimpleModeII::defaultDialogs()
     };
     d.saveQuestion = [](QWidget* owner) {
         frmSaveConfirm dialog(owner);
+        return askWith(dialog);
+    };
+    d.printQuestion = [](QWidget* owner) {
+        frmPrintConfirm dialog(owner);
         return askWith(dialog);
     };
     return d;

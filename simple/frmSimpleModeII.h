@@ -27,6 +27,7 @@ public:
     struct Dialogs {
         std::function<bool(QWidget* owner)> exitQuestion;
         std::function<bool(QWidget* owner)> saveQuestion;
+        std::function<bool(QWidget* owner)> printQuestion;
     };
     static Dialogs defaultDialogs();
 

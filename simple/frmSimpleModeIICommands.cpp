@@ -22,7 +22,6 @@
 
 namespace {
 constexpr int kCamRightGapTwips = 20;
-const QString kPrintSection = QStringLiteral("PrintConfDlg");
 
 std::vector<QImage> stripPictures(const frmSimpleModeII& w)
 {
@@ -77,15 +76,10 @@ void frmSimpleModeII::PrintFrames()
         wait = new movalo::simple::PrintButtonWait([this](bool v) { TBarBVis(QStringLiteral("keyPrint"), v); },
                                                    [this] { return !ui_->cmdPlay->isHidden(); }, this);
     const auto confirm = [this, wait] {
-        const int answer = activex::messageBox(
-            movalo::LangText(kPrintSection, QStringLiteral("DlgCaption"),
-                             QStringLiteral("Print your animation, one picture on each page?")),
-            activex::vbYesNo | activex::vbQuestion, movalo::LangText(kPrintSection, QStringLiteral("DlgTitle"),
-                                                                     QStringLiteral("Print")));
-        movalo::State.DialogCancelled = answer != activex::vbYes;
-        if (answer == activex::vbYes && movalo::Options.PrinterMode == 2)
+        const bool yes = dialogs_.printQuestion && dialogs_.printQuestion(this);
+        if (yes && movalo::Options.PrinterMode == 2)
             wait->start();
-        return answer == activex::vbYes;
+        return yes;
     };
     movalo::simple::PrintSimpleAnimation(stripPictures(*this), canvasPixelSize(), confirm);
 }

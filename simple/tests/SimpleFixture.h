@@ -60,6 +60,7 @@ struct SimpleFixture : ProgramFolderFixture {
         frmSimpleModeII::Dialogs d;
         d.exitQuestion = [next](QWidget*) { return next("exit"); };
         d.saveQuestion = [next](QWidget*) { return next("save"); };
+        d.printQuestion = [next](QWidget*) { return next("print"); };
         return d;
     }
 

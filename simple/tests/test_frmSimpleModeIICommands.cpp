@@ -125,11 +125,11 @@ private slots:
         movalo::Options.PrinterMode = 2;
         fx.open();
         QVERIFY(fx.window->TBarBIsVisible("keyPrint"));
-        fx.messages->queueAnswer(activex::vbNo);
+        fx.answers = {false};
         fx.window->cmdToolButtons_Click("keyPrint");
         QVERIFY(!QFile::exists(pdf));
         QVERIFY(fx.window->TBarBIsVisible("keyPrint"));
-        fx.messages->queueAnswer(activex::vbYes);
+        fx.answers = {true};
         fx.window->cmdToolButtons_Click("keyPrint");
         QVERIFY(QFile::exists(pdf));
         QVERIFY(!fx.window->TBarBIsVisible("keyPrint"));
