@@ -10,6 +10,21 @@
 #include <QToolButton>
 
 namespace {
+// A short, valid mono PCM WAV whose samples all hold the clip's number, so each clip has its own bytes.
+QByteArray clipWav(int number)
+{
+    const QByteArray samples(1600, char(number));
+    auto le32 = [](quint32 v) {
+        const char b[] = {char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+        return QByteArray(b, 4);
+    };
+    auto le16 = [](quint16 v) {
+        const char b[] = {char(v), char(v >> 8)};
+        return QByteArray(b, 2);
+    };
+    return "RIFF" + le32(36 + samples.size()) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(8000) + le32(16000)
+           + le16(2) + le16(16) + "data" + le32(samples.size()) + samples;
+}
 QByteArray bytesOf(const QString& path)
 {
     QFile f(path);
@@ -265,7 +280,7 @@ private slots:
     {
         EditorFixture fx;
         for (int i = 1; i <= 9; ++i)
-            fx.write(QStringLiteral("Clipsound/%1.wav").arg(i, 2, 10, QChar('0')), "RIFF clip " + QByteArray::number(i));
+            fx.write(QStringLiteral("Clipsound/%1.wav").arg(i, 2, 10, QChar('0')), clipWav(i));
         frmMain& e = fx.open();
         fx.draw(0x0000FF);
         e.setDirtyDoc(true);
@@ -281,7 +296,7 @@ private slots:
         };
         chooseAndOk("cmdSound3");
         const QString sound = fx.tempFile("currSound.noi");
-        QCOMPARE(bytesOf(sound), QByteArray("RIFF clip 3"));
+        QCOMPARE(bytesOf(sound), clipWav(3));
         QCOMPARE(movalo::State.SoundPath, sound);
         QVERIFY(movalo::State.HasSound);
         QVERIFY(e.findChild<QWidget*>("pnlCover")->isHidden());
@@ -300,7 +315,7 @@ private slots:
         QVERIFY(e.OpenAnimation());
         QCOMPARE(movalo::State.SoundPath, sound);
         QVERIFY(movalo::State.HasSound);
-        QCOMPARE(bytesOf(sound), QByteArray("RIFF clip 3"));
+        QCOMPARE(bytesOf(sound), clipWav(3));
         fx.files.push_back(document::FileDialogResult::confirmed(without));
         QVERIFY(e.OpenAnimation());
         QVERIFY(movalo::State.SoundPath.isEmpty());

@@ -130,6 +130,7 @@ private slots:
         EditorFixture fx;
         movalo::Options.PrinterMode = 2;
         frmMain& e = fx.open();
+        fx.draw(testcolours::kRed); // Print works on a changed document
         answerPrintDialog(e, 3, "cmdNo");
         QTest::mouseClick(key(e, "keyPrint"), Qt::LeftButton);
         QVERIFY(movalo::State.DialogCancelled);
@@ -145,6 +146,7 @@ private slots:
         movalo::Options.PrinterMode = 2;
         movalo::Options.PrinterTimeOut = 3;
         frmMain& e = fx.open();
+        fx.draw(testcolours::kRed); // Print works on a changed document
         answerPrintDialog(e, -1, "cmdYes");
         QTest::mouseClick(key(e, "keyPrint"), Qt::LeftButton);
         QCOMPARE(pdfPages(pdf()), 1);
@@ -181,6 +183,7 @@ private slots:
     {
         EditorFixture fx;
         frmMain& e = fx.open();
+        fx.draw(testcolours::kRed); // Print works on a changed document
         qputenv(movalo::printing::kPdfPrinterVariable, QFile::encodeName(pdfs_.filePath("gone/printed.pdf")));
         answerPrintDialog(e, 3, "cmdYes");
         QTest::mouseClick(key(e, "keyPrint"), Qt::LeftButton);
