@@ -67,14 +67,8 @@ bool askWith(QDialog& d)
 frmMain::Dialogs frmMain::defaultDialogs()
 {
     Dialogs d;
-    d.exitQuestion = [](QWidget* owner) {
-        frmExit dialog(owner);
-        return askWith(dialog);
-    };
-    d.saveQuestion = [](QWidget* owner) {
-        frmSaveConfirm dialog(owner);
-        return askWith(dialog);
-    };
+    d.exitQuestion = &askQuestion<frmExit>;
+    d.saveQuestion = &askQuestion<frmSaveConfirm>;
     d.removeFrameQuestion = [](QWidget* owner, const QImage& frame) {
         frmRemoveFrame dialog(owner);
         dialog.setFramePicture(frame);

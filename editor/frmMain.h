@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <stdexcept>
 #include <memory>
 #include <optional>
@@ -46,6 +47,10 @@ struct ToolbarKeyNotFound : std::runtime_error {
     QString description;
     QString source;
 };
+
+// The button whose keyProperty holds key; member names the caller in the ToolbarKeyNotFound it throws otherwise.
+QToolButton* findToolbarButton(std::span<QToolButton* const> buttons, const char* keyProperty, const QString& key,
+                               const char* member);
 
 class frmMain : public QWidget {
     Q_OBJECT

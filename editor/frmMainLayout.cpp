@@ -23,15 +23,12 @@
 #include <QScreen>
 #include <QToolButton>
 
-#include <cstring>
+#include "platform/activex/DesignTable.h"
 
 namespace movalo::editor {
 
 namespace {
-struct DesignRect {
-    const char* name;
-    int left, top, width, height;
-};
+using activex::DesignRect;
 
 // The controls' design places in twips, relative to their containers.
 constexpr DesignRect kDesign[] = {
@@ -72,21 +69,7 @@ constexpr DesignRect kDesign[] = {
 };
 } // namespace
 
-QRect designRect(const char* name)
-{
-    for (const DesignRect& d : kDesign)
-        if (std::strcmp(d.name, name) == 0)
-            return {d.left, d.top, d.width, d.height};
-    return {};
-}
-
-void setTwipsGeometry(QWidget* w, double left, double top, double width, double height)
-{
-    const QRect r(activex::twipsToPixels(left), activex::twipsToPixels(top), activex::twipsToPixels(width),
-                  activex::twipsToPixels(height));
-    if (w && w->geometry() != r)
-        w->setGeometry(r);
-}
+QRect designRect(const char* name) { return activex::findDesignRect(kDesign, name); }
 
 void reportUnexpected(const char* what)
 {
@@ -98,12 +81,7 @@ void reportUnexpected(const char* what)
     }
 }
 
-void place(QWidget* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    const QRect r = designRect(name);
-    setTwipsGeometry(w, r.x(), r.y(), r.width(), r.height());
-}
+void place(QWidget* w, const char* name) { activex::placeFromTable(kDesign, w, name); }
 
 } // namespace movalo::editor
 

@@ -181,12 +181,18 @@ void frmMain::connectToolbar()
     qApp->installEventFilter(this);
 }
 
+QToolButton* findToolbarButton(std::span<QToolButton* const> buttons, const char* keyProperty, const QString& key,
+                               const char* member)
+{
+    for (QToolButton* b : buttons)
+        if (b->property(keyProperty).toString() == key)
+            return b;
+    throw ToolbarKeyNotFound(QString::fromLatin1(member) + QLatin1Char('(') + key + QLatin1Char(')'));
+}
+
 QToolButton* frmMain::toolButton(const QString& key, const char* property) const
 {
-    for (QToolButton* b : ui_->cmdToolButtons)
-        if (b->property("key").toString() == key)
-            return b;
-    throw ToolbarKeyNotFound(QString::fromLatin1(property) + QLatin1Char('(') + key + QLatin1Char(')'));
+    return findToolbarButton(ui_->cmdToolButtons, "key", key, property);
 }
 
 void frmMain::TBarBVis(const QString& key, bool visible)

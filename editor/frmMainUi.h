@@ -1,5 +1,6 @@
 #pragma once
 // The main editor's widgets under their design names; included only by the editor's own files.
+#include "platform/activex/DesignTable.h"
 #include "editor/ToolBox.h"
 #include "platform/raster/Surface.h"
 
@@ -129,8 +130,7 @@ namespace movalo::editor {
 QRect designRect(const char* name);
 // Gives a widget its object name and design rectangle.
 void place(QWidget* w, const char* name);
-// Sets a geometry in twips, skipping it when nothing changes.
-void setTwipsGeometry(QWidget* w, double left, double top, double width, double height);
+using activex::setTwipsGeometry;
 
 // Tells the user that a command failed for a reason no handler foresaw (out of memory and the like).
 void reportUnexpected(const char* what);

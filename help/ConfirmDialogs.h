@@ -71,3 +71,12 @@ public:
     explicit frmDone(QWidget* parent = nullptr);
     void LoadLanguage();
 };
+
+// Shows a question modally and answers true for its affirmative button.
+template <class Question>
+bool askQuestion(QWidget* owner)
+{
+    Question dialog(owner);
+    dialog.exec();
+    return dialog.affirmed();
+}

@@ -47,28 +47,14 @@ void isolated(Step step)
     });
 }
 
-bool askWith(QDialog& d)
-{
-    d.exec();
-    return !movalo::State.DialogCancelled;
-}
 } // namespace
 
 frmSimpleModeII::Dialogs frmSimpleModeII::defaultDialogs()
 {
     Dialogs d;
-    d.exitQuestion = [](QWidget* owner) {
-        frmExit dialog(owner);
-        return askWith(dialog);
-    };
-    d.saveQuestion = [](QWidget* owner) {
-        frmSaveConfirm dialog(owner);
-        return askWith(dialog);
-    };
-    d.printQuestion = [](QWidget* owner) {
-        frmPrintConfirm dialog(owner);
-        return askWith(dialog);
-    };
+    d.exitQuestion = &askQuestion<frmExit>;
+    d.saveQuestion = &askQuestion<frmSaveConfirm>;
+    d.printQuestion = &askQuestion<frmPrintConfirm>;
     return d;
 }
 

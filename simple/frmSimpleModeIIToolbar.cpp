@@ -82,10 +82,7 @@ void frmSimpleModeII::connectToolbar()
 
 QToolButton* frmSimpleModeII::toolButton(const QString& key, const char* property) const
 {
-    for (QToolButton* b : ui_->cmdToolButtons)
-        if (b->property("tag").toString() == key)
-            return b;
-    throw ToolbarKeyNotFound(QString::fromLatin1(property) + QLatin1Char('(') + key + QLatin1Char(')'));
+    return findToolbarButton(ui_->cmdToolButtons, "tag", key, property);
 }
 
 void frmSimpleModeII::TBarBVis(const QString& key, bool visible)

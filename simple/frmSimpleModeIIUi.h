@@ -1,5 +1,6 @@
 #pragma once
 // The simple editor's widgets under their design names; included only by the simple editor's own files.
+#include "platform/activex/DesignTable.h"
 #include "platform/activex/EventGuard.h"
 
 #include <QPixmap>
@@ -67,8 +68,7 @@ namespace movalo::simple {
 QRect designRect(const char* name);
 // Gives a widget its object name and design rectangle.
 void place(QWidget* w, const char* name);
-// Sets a geometry in twips, skipping it when nothing changes.
-void setTwipsGeometry(QWidget* w, double left, double top, double width, double height);
+using activex::setTwipsGeometry;
 
 // Wraps a handler so that no exception leaves it into Qt's event loop; arguments of the signal are passed on
 // when the handler takes them.
