@@ -6,6 +6,7 @@
 #include "platform/activex/Units.h"
 #include "platform/widgets/PictureButton.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +62,8 @@ bool frmSimpleSave::AcceptChoice()
     const QString name = txtFileName_->text();
     if (name.isEmpty())
         return false;
+    // A fresh account may have no documents folder yet: the child's file still needs a home.
+    QDir().mkpath(folder());
     finish(document::FileDialogResult::confirmed(folder() + name + QStringLiteral(".mvla")));
     return true;
 }

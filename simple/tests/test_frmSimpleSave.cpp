@@ -6,6 +6,7 @@
 #include "simple/tests/SimpleDialogFixture.h"
 
 #include <QAbstractButton>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -98,6 +99,19 @@ private slots:
             clickEntry(find<QListWidget>(d, "lstFiles"), 0, true);
             QCOMPARE(d.result().path, fx_->saves + "/Bird.mvla");
         }
+    }
+
+    // A save folder that does not exist yet (a fresh account) is made, so the save can be written.
+    void makesAMissingSaveFolder()
+    {
+        const QString fresh = fx_->saves + "/fresh/Documents/";
+        movalo::Options.SavePath = fresh;
+        frmSimpleSave d;
+        QVERIFY(showUp(d));
+        QTest::mouseClick(find<QWidget>(d, "cmdOK"), Qt::LeftButton);
+        QCOMPARE(d.result().kind, Kind::Confirmed);
+        QVERIFY(d.result().path.startsWith(fresh));
+        QVERIFY(QFileInfo(fresh).isDir());
     }
 
     void enterWithAnEmptyBoxPutsTheDefaultBackAndStays()
