@@ -28,6 +28,6 @@ install(DIRECTORY "${MOVALO_PROGRAM_DIR}/Help" "${MOVALO_PROGRAM_DIR}/Samples" D
 
 if(MOVALO_BUILD_TESTS)
   movalo_add_test(NAME test_HelpContent SOURCES tests/test_HelpContent.cpp
-                  "${PROJECT_SOURCE_DIR}/help/HelpCatalogue.cpp" LIBS movalo_movie movalo_gif Qt6::Gui)
+                  "${PROJECT_SOURCE_DIR}/help/HelpCatalogue.cpp" LIBS movalo_movie movalo_media movalo_gif Qt6::Gui)
   add_dependencies(test_HelpContent movalo_help_files)
 endif()

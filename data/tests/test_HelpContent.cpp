@@ -2,6 +2,7 @@
 // with the frames the generator wrote, the list pictures, the sample animations and the help pages.
 #include "help/HelpCatalogue.h"
 #include "platform/gif/GifAnimation.h"
+#include "platform/media/FakeSoundPlayer.h"
 #include "platform/media/VideoMovieEngine.h"
 
 #include "../generators/help/HelpMovieLayout.h"
@@ -84,6 +85,53 @@ TEST_F(HelpContent, TheEngineSeeksAndHoldsTheLastFrame)
     // A file that is no movie gives nothing to play.
     EXPECT_FALSE(engine.load(program() + "/Help/Start.html"));
     EXPECT_EQ(engine.totalFrames(), 0);
+}
+
+TEST_F(HelpContent, TheSoundPlaysWithThePicturesFromTheFrameShown)
+{
+    movalo::media::FakeSoundPlayers sounds;
+    movalo::media::VideoMovieEngine engine;
+    const QString path = help::resolveMovie(program(), help::kIntroMovie);
+    ASSERT_TRUE(engine.load(path));
+    const int total = engine.totalFrames();
+    const auto at = [&](int frame) { return qint64(std::llround(frame * 1000.0 / engine.framesPerSecond())); };
+    // Loading and seeking while stopped play nothing.
+    engine.gotoFrame(24);
+    EXPECT_EQ(sounds.last(), nullptr);
+    engine.play();
+    ASSERT_EQ(sounds.records().size(), 1u);
+    const auto& sound = *sounds.last();
+    EXPECT_EQ(sound.file, path);
+    EXPECT_TRUE(sound.playing);
+    EXPECT_EQ(sound.startMs, at(24));
+    // A seek while playing starts it again at the new place, backwards as well as forwards.
+    for (int n : {60, 12}) {
+        engine.gotoFrame(n);
+        EXPECT_TRUE(sound.playing) << n;
+        EXPECT_EQ(sound.startMs, at(n)) << n;
+    }
+    engine.stop();
+    EXPECT_FALSE(sound.playing);
+    engine.gotoFrame(30);
+    EXPECT_FALSE(sound.playing);
+    // The end of the movie ends it.
+    engine.setFrameNum(total - 3);
+    engine.play();
+    EXPECT_TRUE(sound.playing);
+    EXPECT_EQ(sound.startMs, at(total - 3));
+    QElapsedTimer t;
+    t.start();
+    while (engine.isPlaying() && t.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_FALSE(engine.isPlaying());
+    EXPECT_FALSE(sound.playing);
+    // Play from the last frame starts both again from the beginning; another file stops the sound.
+    engine.play();
+    EXPECT_EQ(sound.startMs, 0);
+    EXPECT_TRUE(sound.playing);
+    engine.load(path);
+    EXPECT_FALSE(sound.playing);
+    EXPECT_EQ(sounds.records().size(), 1u);
 }
 
 TEST_F(HelpContent, ListPicturesAre48PixelBmps)
