@@ -1,5 +1,6 @@
 // The help content the build lays into the program folder: every movie of the catalogue resolves to a WebM file
 // with the frames the generator wrote, the list pictures, the sample animations and the help pages.
+#include "document/DocumentFile.h"
 #include "help/HelpCatalogue.h"
 #include "platform/gif/GifAnimation.h"
 #include "platform/media/FakeSoundPlayer.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
@@ -168,6 +170,24 @@ TEST_F(HelpContent, SamplesAreLoopingAnimations)
         ASSERT_TRUE(a.load(g)) << a.errorString().toStdString();
         EXPECT_GE(a.frameCount(), 2);
         EXPECT_EQ(a.loopCount(), 0);
+    }
+}
+
+TEST_F(HelpContent, SampleDocumentsOpenAsAnimations)
+{
+    const QStringList documents = QDir(program() + "/Samples").entryList({"*.mvla"});
+    EXPECT_GE(documents.size(), 2);
+    for (const QString& name : documents) {
+        SCOPED_TRACE(name.toStdString());
+        QTemporaryDir work;
+        ASSERT_TRUE(work.isValid());
+        const auto opened = document::OpenDocumentZip(program() + "/Samples/" + name, work.path(), {});
+        ASSERT_TRUE(opened.opened) << opened.detail.toStdString();
+        EXPECT_GE(opened.frameCount, 2);
+        EXPECT_EQ(opened.record.FrameCount, opened.frameCount);
+        EXPECT_EQ(opened.pictureSize, QSize(320, 240));
+        EXPECT_EQ(opened.background.size(), QSize(320, 240));
+        EXPECT_EQ(opened.record.LoopCount, 0);
     }
 }
 
