@@ -14,20 +14,32 @@ target_link_libraries(movalo_help PRIVATE movalo_video movalo_gif movalo_raster 
 set_target_properties(movalo_help PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/generators")
 
 set(_movalo_help_home "${CMAKE_BINARY_DIR}/generators/help-home")
-set(_movalo_help_stamp "${CMAKE_BINARY_DIR}/generators/help.stamp")
-add_custom_command(OUTPUT "${_movalo_help_stamp}"
-  COMMAND ${CMAKE_COMMAND} -E make_directory "${_movalo_help_home}/config" "${_movalo_help_home}/tmp"
-  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen "HOME=${_movalo_help_home}"
-          "XDG_CONFIG_HOME=${_movalo_help_home}/config" "TMPDIR=${_movalo_help_home}/tmp"
-          $<TARGET_FILE:movalo_help> "${MOVALO_PROGRAM_DIR}"
-  COMMAND ${CMAKE_COMMAND} -E touch "${_movalo_help_stamp}"
-  DEPENDS movalo_help
-  COMMENT "Making the help movies, samples and pages" VERBATIM)
-add_custom_target(movalo_help_files ALL DEPENDS "${_movalo_help_stamp}")
+# Runs generator into the program folder once it is built, with its home inside the build tree; target names the step.
+function(movalo_run_help_generator generator target comment)
+  set(stamp "${CMAKE_BINARY_DIR}/generators/${generator}.stamp")
+  add_custom_command(OUTPUT "${stamp}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${_movalo_help_home}/config" "${_movalo_help_home}/tmp"
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen "HOME=${_movalo_help_home}"
+            "XDG_CONFIG_HOME=${_movalo_help_home}/config" "TMPDIR=${_movalo_help_home}/tmp"
+            $<TARGET_FILE:${generator}> "${MOVALO_PROGRAM_DIR}"
+    COMMAND ${CMAKE_COMMAND} -E touch "${stamp}"
+    DEPENDS ${generator}
+    COMMENT "${comment}" VERBATIM)
+  add_custom_target(${target} ALL DEPENDS "${stamp}")
+endfunction()
+movalo_run_help_generator(movalo_help movalo_help_files "Making the help movies, samples and pages")
+
+# The sample documents, written through the program's own document writer.
+add_executable(movalo_samples generators/samples/main.cpp generators/help/Scenes.cpp generators/help/Scenes.h)
+movalo_target(movalo_samples)
+target_include_directories(movalo_samples PRIVATE "${PROJECT_SOURCE_DIR}")
+target_link_libraries(movalo_samples PRIVATE MovaloApp)
+set_target_properties(movalo_samples PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/generators")
+movalo_run_help_generator(movalo_samples movalo_sample_documents "Making the sample documents")
 install(DIRECTORY "${MOVALO_PROGRAM_DIR}/Help" "${MOVALO_PROGRAM_DIR}/Samples" DESTINATION ".")
 
 if(MOVALO_BUILD_TESTS)
   movalo_add_test(NAME test_HelpContent SOURCES tests/test_HelpContent.cpp
-                  "${PROJECT_SOURCE_DIR}/help/HelpCatalogue.cpp" LIBS movalo_movie movalo_gif Qt6::Gui)
-  add_dependencies(test_HelpContent movalo_help_files)
+                  "${PROJECT_SOURCE_DIR}/help/HelpCatalogue.cpp" LIBS MovaloApp movalo_movie movalo_media movalo_gif Qt6::Gui)
+  add_dependencies(test_HelpContent movalo_help_files movalo_sample_documents)
 endif()

@@ -1,7 +1,9 @@
 // The help content the build lays into the program folder: every movie of the catalogue resolves to a WebM file
 // with the frames the generator wrote, the list pictures, the sample animations and the help pages.
+#include "document/DocumentFile.h"
 #include "help/HelpCatalogue.h"
 #include "platform/gif/GifAnimation.h"
+#include "platform/media/FakeSoundPlayer.h"
 #include "platform/media/VideoMovieEngine.h"
 
 #include "../generators/help/HelpMovieLayout.h"
@@ -12,6 +14,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
@@ -86,6 +89,53 @@ TEST_F(HelpContent, TheEngineSeeksAndHoldsTheLastFrame)
     EXPECT_EQ(engine.totalFrames(), 0);
 }
 
+TEST_F(HelpContent, TheSoundPlaysWithThePicturesFromTheFrameShown)
+{
+    movalo::media::FakeSoundPlayers sounds;
+    movalo::media::VideoMovieEngine engine;
+    const QString path = help::resolveMovie(program(), help::kIntroMovie);
+    ASSERT_TRUE(engine.load(path));
+    const int total = engine.totalFrames();
+    const auto at = [&](int frame) { return qint64(std::llround(frame * 1000.0 / engine.framesPerSecond())); };
+    // Loading and seeking while stopped play nothing.
+    engine.gotoFrame(24);
+    EXPECT_EQ(sounds.last(), nullptr);
+    engine.play();
+    ASSERT_EQ(sounds.records().size(), 1u);
+    const auto& sound = *sounds.last();
+    EXPECT_EQ(sound.file, path);
+    EXPECT_TRUE(sound.playing);
+    EXPECT_EQ(sound.startMs, at(24));
+    // A seek while playing starts it again at the new place, backwards as well as forwards.
+    for (int n : {60, 12}) {
+        engine.gotoFrame(n);
+        EXPECT_TRUE(sound.playing) << n;
+        EXPECT_EQ(sound.startMs, at(n)) << n;
+    }
+    engine.stop();
+    EXPECT_FALSE(sound.playing);
+    engine.gotoFrame(30);
+    EXPECT_FALSE(sound.playing);
+    // The end of the movie ends it.
+    engine.setFrameNum(total - 3);
+    engine.play();
+    EXPECT_TRUE(sound.playing);
+    EXPECT_EQ(sound.startMs, at(total - 3));
+    QElapsedTimer t;
+    t.start();
+    while (engine.isPlaying() && t.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_FALSE(engine.isPlaying());
+    EXPECT_FALSE(sound.playing);
+    // Play from the last frame starts both again from the beginning; another file stops the sound.
+    engine.play();
+    EXPECT_EQ(sound.startMs, 0);
+    EXPECT_TRUE(sound.playing);
+    engine.load(path);
+    EXPECT_FALSE(sound.playing);
+    EXPECT_EQ(sounds.records().size(), 1u);
+}
+
 TEST_F(HelpContent, ListPicturesAre48PixelBmps)
 {
     QStringList pictures{help::kSamplePicture};
@@ -120,6 +170,24 @@ TEST_F(HelpContent, SamplesAreLoopingAnimations)
         ASSERT_TRUE(a.load(g)) << a.errorString().toStdString();
         EXPECT_GE(a.frameCount(), 2);
         EXPECT_EQ(a.loopCount(), 0);
+    }
+}
+
+TEST_F(HelpContent, SampleDocumentsOpenAsAnimations)
+{
+    const QStringList documents = QDir(program() + "/Samples").entryList({"*.mvla"});
+    EXPECT_GE(documents.size(), 2);
+    for (const QString& name : documents) {
+        SCOPED_TRACE(name.toStdString());
+        QTemporaryDir work;
+        ASSERT_TRUE(work.isValid());
+        const auto opened = document::OpenDocumentZip(program() + "/Samples/" + name, work.path(), {});
+        ASSERT_TRUE(opened.opened) << opened.detail.toStdString();
+        EXPECT_GE(opened.frameCount, 2);
+        EXPECT_EQ(opened.record.FrameCount, opened.frameCount);
+        EXPECT_EQ(opened.pictureSize, QSize(320, 240));
+        EXPECT_EQ(opened.background.size(), QSize(320, 240));
+        EXPECT_EQ(opened.record.LoopCount, 0);
     }
 }
 

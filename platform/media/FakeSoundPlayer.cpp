@@ -24,6 +24,17 @@ void FakeSoundPlayer::playFromStart()
     if (record_->file.isEmpty())
         return;
     record_->playing = true;
+    record_->startMs = 0;
+    ++record_->starts;
+}
+
+void FakeSoundPlayer::playFrom(qint64 milliseconds)
+{
+    record_->calls << QStringLiteral("play from %1").arg(milliseconds);
+    if (record_->file.isEmpty())
+        return;
+    record_->playing = true;
+    record_->startMs = milliseconds;
     ++record_->starts;
 }
 

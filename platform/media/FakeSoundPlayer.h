@@ -14,8 +14,9 @@ struct SoundPlayerRecord {
     QString file;
     bool playing = false;
     int volume = SoundPlayer::kFullVolume;
-    int starts = 0;   // playFromStart calls that started a file
-    // Every call in order: "file <path>", "play", "stop", "volume <n>".
+    int starts = 0;   // playFromStart and playFrom calls that started a file
+    qint64 startMs = 0; // where the last start began
+    // Every call in order: "file <path>", "play", "play from <ms>", "stop", "volume <n>".
     QStringList calls;
 };
 
@@ -26,6 +27,7 @@ public:
     void setFile(const QString& path) override;
     QString file() const override { return record_->file; }
     void playFromStart() override;
+    void playFrom(qint64 milliseconds) override;
     void stop() override;
     bool isPlaying() const override { return record_->playing; }
     void setVolume(int percent) override;

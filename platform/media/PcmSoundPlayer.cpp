@@ -53,24 +53,31 @@ void PcmSoundPlayer::setFile(const QString& path)
     sound_ = decodeSound(path, preferred.sampleRate(), preferred.channelCount());
 }
 
-void PcmSoundPlayer::playFromStart()
+void PcmSoundPlayer::playFrom(qint64 milliseconds)
 {
-    if (sound_.isNull())
-        return;
     dropOutput();
     silentEnd_.stop();
+    playing_ = false;
+    const qint64 duration = sound_.durationMs();
+    if (sound_.isNull() || (milliseconds > 0 && milliseconds >= duration))
+        return;
+    const qint64 start = std::max<qint64>(0, milliseconds);
+    const qint64 frameBytes = qint64(sound_.format.bytesPerFrame());
+    const qint64 offset = start * sound_.format.sampleRate() / 1000 * frameBytes;
+    const qint64 remaining = std::max<qint64>(0, duration - start);
     playing_ = true;
     const QAudioDevice device = outputDevice();
     if (device.isNull()) {
-        runSilently(sound_.durationMs());
+        runSilently(remaining);
         return;
     }
     auto* output = new QAudioSink(device, sound_.format);
     auto* samples = new QBuffer(output);
     samples->setData(sound_.samples);
     samples->open(QIODevice::ReadOnly);
+    samples->seek(offset);
     output->setVolume(static_cast<qreal>(volume_) / kFullVolume);
-    QObject::connect(output, &QAudioSink::stateChanged, output, [this, output](QAudio::State state) {
+    QObject::connect(output, &QAudioSink::stateChanged, output, [this, output, remaining](QAudio::State state) {
         if (output != output_)
             return;
         if (state == QAudio::IdleState) {
@@ -80,14 +87,14 @@ void PcmSoundPlayer::playFromStart()
             const qint64 heard = output->processedUSecs() / 1000;
             finished();
             playing_ = true;
-            runSilently(std::max<qint64>(0, sound_.durationMs() - heard));
+            runSilently(std::max<qint64>(0, remaining - heard));
         }
     });
     output_ = output;
     output->start(samples);
     if (output->error() != QAudio::NoError) {
         dropOutput();
-        runSilently(sound_.durationMs());
+        runSilently(remaining);
     }
 }
 

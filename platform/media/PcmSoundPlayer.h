@@ -19,7 +19,8 @@ public:
 
     void setFile(const QString& path) override;
     QString file() const override { return file_; }
-    void playFromStart() override;
+    void playFromStart() override { playFrom(0); }
+    void playFrom(qint64 milliseconds) override;
     void stop() override;
     bool isPlaying() const override { return playing_; }
     void setVolume(int percent) override;

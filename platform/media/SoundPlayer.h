@@ -17,6 +17,9 @@ public:
     virtual QString file() const = 0;
     // Starts the file from its beginning, also when it is playing already; without a file, nothing plays.
     virtual void playFromStart() = 0;
+    // Starts the file milliseconds after its beginning (a movie's sound joining its pictures); past its end, nothing
+    // plays.
+    virtual void playFrom(qint64 milliseconds) = 0;
     virtual void stop() = 0;
     virtual bool isPlaying() const = 0;
     // 0 (silent) to kFullVolume; values outside are clamped.

@@ -1,5 +1,6 @@
 #include "platform/media/VideoMovieEngine.h"
 
+#include "platform/media/SoundPlayer.h"
 #include "platform/video/Ffmpeg.h"
 
 #include <algorithm>
@@ -63,6 +64,9 @@ VideoMovieEngine::~VideoMovieEngine() = default;
 bool VideoMovieEngine::load(const QString& path)
 {
     timer_.stop();
+    stopSound();
+    path_.clear();
+    hasSound_ = false;
     d_.reset();
     picture_ = QImage();
     total_ = 0;
@@ -104,7 +108,8 @@ bool VideoMovieEngine::load(const QString& path)
         emit pictureChanged();
         return false;
     }
-    // Ignore every other stream while reading.
+    hasSound_ = av_find_best_stream(raw, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0) >= 0;
+    // Ignore every other stream while reading: the sound player reads the sound on its own.
     for (unsigned i = 0; i < raw->nb_streams; ++i)
         raw->streams[i]->discard = int(i) == d->stream ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
     d_ = std::move(d);
@@ -138,6 +143,7 @@ bool VideoMovieEngine::load(const QString& path)
         return false;
     }
     current_ = 0;
+    path_ = path;
     emit pictureChanged();
     return true;
 }
@@ -212,6 +218,8 @@ void VideoMovieEngine::seek(int n)
     while (current_ < n)
         if (!decodeNext())
             break;
+    if (isPlaying())
+        startSound();
     emit pictureChanged();
 }
 
@@ -225,21 +233,43 @@ void VideoMovieEngine::play()
             return;
         emit pictureChanged();
     }
+    startSound();
     timer_.start(std::max(1, int(std::lround(1000.0 / fps_))));
 }
 
-void VideoMovieEngine::stop() { timer_.stop(); }
+void VideoMovieEngine::stop()
+{
+    timer_.stop();
+    stopSound();
+}
+
+void VideoMovieEngine::startSound()
+{
+    if (!hasSound_)
+        return;
+    if (!sound_)
+        sound_ = makeSoundPlayer();
+    // Decoded once per file: the same unchanged file stays loaded.
+    sound_->setFile(path_);
+    sound_->playFrom(std::llround(std::max(0, current_) * 1000.0 / fps_));
+}
+
+void VideoMovieEngine::stopSound()
+{
+    if (sound_)
+        sound_->stop();
+}
 
 void VideoMovieEngine::tick()
 {
     if (!decodeNext()) {
         // The movie plays once and holds its last frame.
-        timer_.stop();
+        stop();
         current_ = std::max(0, total_ - 1);
         return;
     }
     if (current_ >= total_ - 1)
-        timer_.stop();
+        stop();
     emit pictureChanged();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/media/PcmSoundPlayer.h"
 #include "platform/media/SoundDecoding.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -81,6 +82,30 @@ private slots:
         QVERIFY(!player.isPlaying());
         player.playFromStart();
         QTRY_VERIFY_WITH_TIMEOUT(player.isPlaying(), 5000);
+        player.stop();
+    }
+
+    void playsFromAnOffsetForTheRestOfItsTime()
+    {
+        writeTone(dir_.filePath("offset.wav"), 3000);
+        PcmSoundPlayer player;
+        player.setFile(dir_.filePath("offset.wav"));
+        // Near its end only the last part is left: it runs out far sooner than the whole sound would.
+        QElapsedTimer t;
+        t.start();
+        player.playFrom(2800);
+        QVERIFY(player.isPlaying());
+        QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 5000);
+        QVERIFY2(t.elapsed() < 2500, qPrintable(QString::number(t.elapsed())));
+        // At or past its end, nothing plays, and a sound playing stops.
+        player.playFromStart();
+        QVERIFY(player.isPlaying());
+        for (qint64 ms : {3000, 9000}) {
+            player.playFrom(ms);
+            QVERIFY(!player.isPlaying());
+        }
+        player.playFrom(-50);
+        QVERIFY(player.isPlaying());
         player.stop();
     }
 
