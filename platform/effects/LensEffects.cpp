@@ -63,6 +63,17 @@ void radialRow(const RadialMap& map, int cx, int cy, int dy, int left, int right
     }
 }
 
+// Asks memory for every step-th sample of a row before the row is copied; negative indices sample nothing.
+void prefetchSamples(const QRgb* pixels, const int* at, int n, int step)
+{
+    for (int i = 0; i < n; i += step)
+        if (at[i] >= 0)
+            __builtin_prefetch(pixels + at[i]);
+}
+
+// How many rows ahead of the copying a block works out where its rows sample.
+constexpr int kRowsAhead = 2;
+
 Result applyRadial(const QImage& picture, int cx, int cy, const RadialMap& map, const std::optional<QRgb>& fill,
                    const Progress& progress)
 {
@@ -80,7 +91,7 @@ Result applyRadial(const QImage& picture, int cx, int cy, const RadialMap& map, 
     const QRgb fillColour = fill.value_or(0);
     // The samples of a row lie along a curve through the picture, one or two pixels to a cache line: where a
     // row samples is worked out a few rows ahead and asked of memory then, so the samples are near when copied.
-    constexpr int kAhead = 2;
+    constexpr int kAhead = kRowsAhead;
     struct Row {
         int left = 0;
         int right = -1;
@@ -101,9 +112,7 @@ Result applyRadial(const QImage& picture, int cx, int cy, const RadialMap& map, 
         if (r.left > r.right)
             return;
         radialRow(map, cx, cy, static_cast<int>(dy), r.left, r.right, w, h, source.stride(), r.at.data());
-        for (int i = 0; i <= r.right - r.left; ++i)
-            if (r.at[std::size_t(i)] >= 0)
-                __builtin_prefetch(source.rowAt(0) + r.at[std::size_t(i)]);
+        prefetchSamples(source.rowAt(0), r.at.data(), r.right - r.left + 1, 1);
     };
     // Each output pixel is written once: copied where the disc does not reach, sampled where it does.
     detail::forEachBand(h, detail::kBlockRows, progress, [&](int top, int bottom) {
@@ -216,6 +225,39 @@ void gatherRow(const QRgb* source, const int* at, int n, QRgb fill, QRgb* line)
     }
 }
 
+namespace {
+
+// Walks the picture in blocks like forEachBlockRow, calling plan(y, x0, x1, at) to fill in where the columns
+// [x0, x1) of row y sample a few rows before they are copied, and asking memory for those samples meanwhile.
+template <typename Plan>
+void gatherAhead(const QRgb* pixels, QImage& out, QRgb fill, const Progress& progress, Plan plan)
+{
+    const int w = out.width();
+    const int h = out.height();
+    std::array<std::vector<int>, kRowsAhead + 1> rows;
+    for (std::vector<int>& r : rows)
+        r.resize(static_cast<std::size_t>(detail::kBlockColumns));
+    const auto ahead = [&](int y, int x0, int x1) {
+        int* at = rows[std::size_t(y % (kRowsAhead + 1))].data();
+        plan(y, x0, x1, at);
+        prefetchSamples(pixels, at, x1 - x0, 8);
+    };
+    detail::forEachBand(h, detail::kBlockRows, progress, [&](int top, int bottom) {
+        for (int x0 = 0; x0 < w; x0 += detail::kBlockColumns) {
+            const int x1 = x0 + detail::kBlockColumns < w ? x0 + detail::kBlockColumns : w;
+            for (int y = top; y < bottom && y < top + kRowsAhead; ++y)
+                ahead(y, x0, x1);
+            for (int y = top; y < bottom; ++y) {
+                if (y + kRowsAhead < bottom)
+                    ahead(y + kRowsAhead, x0, x1);
+                gatherRow(pixels, rows[std::size_t(y % (kRowsAhead + 1))].data(), x1 - x0, fill, row(out, y) + x0);
+            }
+        }
+    });
+}
+
+} // namespace
+
 Result FishEye(const QImage& picture, QRgb fill, const Progress& progress)
 {
     if (picture.isNull())
@@ -236,11 +278,9 @@ Result FishEye(const QImage& picture, QRgb fill, const Progress& progress)
         const float n = (x - cx) / (w / 2.0f);
         across2[std::size_t(x)] = n * n;
     }
-    std::vector<int> at(static_cast<std::size_t>(detail::kBlockColumns));
     const auto* pixels = reinterpret_cast<const QRgb*>(in.constBits());
-    detail::forEachBlockRow(w, h, progress, [&](int y, int x0, int x1) {
-        fishEyeRow(across.data() + x0, across2.data() + x0, x1 - x0, w, h, y, source.stride(), at.data());
-        gatherRow(pixels, at.data(), x1 - x0, fill, row(out, y) + x0);
+    gatherAhead(pixels, out, fill, progress, [&](int y, int x0, int x1, int* at) {
+        fishEyeRow(across.data() + x0, across2.data() + x0, x1 - x0, w, h, y, source.stride(), at);
     });
     return out;
 }
@@ -276,11 +316,9 @@ Result SineWave(const QImage& picture, int amplitudeX, int amplitudeY, float fre
     if (out.isNull())
         return std::nullopt; // no memory for a picture that large
     const detail::Pixels source(in);
-    std::vector<int> at(static_cast<std::size_t>(detail::kBlockColumns));
     const auto* pixels = reinterpret_cast<const QRgb*>(in.constBits());
-    detail::forEachBlockRow(w, h, progress, [&](int y, int x0, int x1) {
-        waveRow(shiftDown.data(), shiftAcross[std::size_t(y)], y, x0, x1, w, h, source.stride(), at.data());
-        gatherRow(pixels, at.data(), x1 - x0, fill, row(out, y) + x0);
+    gatherAhead(pixels, out, fill, progress, [&](int y, int x0, int x1, int* at) {
+        waveRow(shiftDown.data(), shiftAcross[std::size_t(y)], y, x0, x1, w, h, source.stride(), at);
     });
     return out;
 }
