@@ -118,14 +118,7 @@ Result Melt(const QImage& picture, const Progress& progress)
     const detail::Pixels source(in);
     uchar* const outBits = out.bits();
     const qsizetype outStride = out.bytesPerLine();
-    // Neighbouring columns read different rows: the samples of a block's row two rows ahead are asked of memory
-    // while this one is copied, so they are near when their turn comes.
-    constexpr int kRowsAhead = 2;
     detail::forEachBlockRow(w, h, progress, [&](int y, int x0, int x1) {
-        const int next = y + kRowsAhead;
-        if (next < h)
-            for (int x = x0; x < x1; ++x)
-                __builtin_prefetch(source.rowAt(std::max(0, next - drop[std::size_t(x)])) + x);
         auto* line = reinterpret_cast<QRgb*>(outBits + std::ptrdiff_t(y) * outStride);
         for (int x = x0; x < x1; ++x)
             line[x] = source.at(x, std::max(0, y - drop[std::size_t(x)]));
