@@ -3,6 +3,7 @@
 #include "platform/raster/Rounding.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -62,6 +63,17 @@ void radialRow(const RadialMap& map, int cx, int cy, int dy, int left, int right
     }
 }
 
+// Asks memory for every step-th sample of a row before the row is copied; negative indices sample nothing.
+void prefetchSamples(const QRgb* pixels, const int* at, int n, int step)
+{
+    for (int i = 0; i < n; i += step)
+        if (at[i] >= 0)
+            __builtin_prefetch(pixels + at[i]);
+}
+
+// How many rows ahead of the copying a block works out where its rows sample.
+constexpr int kRowsAhead = 2;
+
 Result applyRadial(const QImage& picture, int cx, int cy, const RadialMap& map, const std::optional<QRgb>& fill,
                    const Progress& progress)
 {
@@ -75,34 +87,60 @@ Result applyRadial(const QImage& picture, int cx, int cy, const RadialMap& map, 
     uchar* const outBits = out.bits();
     const qsizetype outStride = out.bytesPerLine();
     const long long r2max = static_cast<long long>(map.radius) * map.radius;
-    std::vector<int> at(static_cast<std::size_t>(detail::kBlockColumns) + 2);
     const bool hasFill = fill.has_value();
     const QRgb fillColour = fill.value_or(0);
-    // Each output pixel is written once: copied where the disc does not reach, sampled where it does.
-    detail::forEachBlockRow(w, h, progress, [&](int y, int x0, int x1) {
-        auto* line = reinterpret_cast<QRgb*>(outBits + std::ptrdiff_t(y) * outStride);
-        const QRgb* kept = source.rowAt(y);
+    // The samples of a row lie along a curve through the picture, one or two pixels to a cache line: where a
+    // row samples is worked out a few rows ahead and asked of memory then, so the samples are near when copied.
+    constexpr int kAhead = kRowsAhead;
+    struct Row {
+        int left = 0;
+        int right = -1;
+        std::vector<int> at = std::vector<int>(static_cast<std::size_t>(detail::kBlockColumns) + 2);
+    };
+    std::array<Row, kAhead + 1> rows;
+    const auto plan = [&](Row& r, int y, int x0, int x1) {
         const long long dy = static_cast<long long>(y) - cy;
-        int left = x1;
-        int right = x1 - 1;
+        r.left = x1;
+        r.right = x1 - 1;
         if (dy * dy < r2max) {
             // The disc's span on this row, within the block.
             const int half = static_cast<int>(std::sqrt(double(r2max - dy * dy)));
-            left = static_cast<int>(std::clamp<long long>(cx - half - 1, x0, x1));
-            right = static_cast<int>(std::clamp<long long>(static_cast<long long>(cx) + half + 1, left - 1, x1 - 1));
+            r.left = static_cast<int>(std::clamp<long long>(cx - half - 1, x0, x1));
+            r.right =
+                static_cast<int>(std::clamp<long long>(static_cast<long long>(cx) + half + 1, r.left - 1, x1 - 1));
         }
-        std::memcpy(line + x0, kept + x0, std::size_t(left - x0) * sizeof(QRgb));
-        std::memcpy(line + right + 1, kept + right + 1, std::size_t(x1 - 1 - right) * sizeof(QRgb));
-        if (left > right)
+        if (r.left > r.right)
             return;
-        radialRow(map, cx, cy, static_cast<int>(dy), left, right, w, h, source.stride(), at.data());
-        // Without branches: a pixel that keeps its colour reads itself.
-        const int* where = at.data() - left;
-        const int self = y * source.stride();
-        for (int x = left; x <= right; ++x) {
-            const int index = where[x];
-            const QRgb sample = source.atIndex(index >= 0 ? index : self + x);
-            line[x] = index == -1 && hasFill ? fillColour : sample;
+        radialRow(map, cx, cy, static_cast<int>(dy), r.left, r.right, w, h, source.stride(), r.at.data());
+        prefetchSamples(source.rowAt(0), r.at.data(), r.right - r.left + 1, 1);
+    };
+    // Each output pixel is written once: copied where the disc does not reach, sampled where it does.
+    detail::forEachBand(h, detail::kBlockRows, progress, [&](int top, int bottom) {
+        for (int x0 = 0; x0 < w; x0 += detail::kBlockColumns) {
+            const int x1 = x0 + detail::kBlockColumns < w ? x0 + detail::kBlockColumns : w;
+            for (int y = top; y < bottom && y < top + kAhead; ++y)
+                plan(rows[std::size_t(y % (kAhead + 1))], y, x0, x1);
+            for (int y = top; y < bottom; ++y) {
+                if (y + kAhead < bottom)
+                    plan(rows[std::size_t((y + kAhead) % (kAhead + 1))], y + kAhead, x0, x1);
+                const Row& r = rows[std::size_t(y % (kAhead + 1))];
+                auto* line = reinterpret_cast<QRgb*>(outBits + std::ptrdiff_t(y) * outStride);
+                const QRgb* kept = source.rowAt(y);
+                const int left = r.left;
+                const int right = r.right;
+                std::memcpy(line + x0, kept + x0, std::size_t(left - x0) * sizeof(QRgb));
+                std::memcpy(line + right + 1, kept + right + 1, std::size_t(x1 - 1 - right) * sizeof(QRgb));
+                if (left > right)
+                    continue;
+                // Without branches: a pixel that keeps its colour reads itself.
+                const int* where = r.at.data() - left;
+                const int self = y * source.stride();
+                for (int x = left; x <= right; ++x) {
+                    const int index = where[x];
+                    const QRgb sample = source.atIndex(index >= 0 ? index : self + x);
+                    line[x] = index == -1 && hasFill ? fillColour : sample;
+                }
+            }
         }
     });
     return out;
@@ -187,6 +225,39 @@ void gatherRow(const QRgb* source, const int* at, int n, QRgb fill, QRgb* line)
     }
 }
 
+namespace {
+
+// Walks the picture in blocks like forEachBlockRow, calling plan(y, x0, x1, at) to fill in where the columns
+// [x0, x1) of row y sample a few rows before they are copied, and asking memory for those samples meanwhile.
+template <typename Plan>
+void gatherAhead(const QRgb* pixels, QImage& out, QRgb fill, const Progress& progress, Plan plan)
+{
+    const int w = out.width();
+    const int h = out.height();
+    std::array<std::vector<int>, kRowsAhead + 1> rows;
+    for (std::vector<int>& r : rows)
+        r.resize(static_cast<std::size_t>(detail::kBlockColumns));
+    const auto ahead = [&](int y, int x0, int x1) {
+        int* at = rows[std::size_t(y % (kRowsAhead + 1))].data();
+        plan(y, x0, x1, at);
+        prefetchSamples(pixels, at, x1 - x0, 8);
+    };
+    detail::forEachBand(h, detail::kBlockRows, progress, [&](int top, int bottom) {
+        for (int x0 = 0; x0 < w; x0 += detail::kBlockColumns) {
+            const int x1 = x0 + detail::kBlockColumns < w ? x0 + detail::kBlockColumns : w;
+            for (int y = top; y < bottom && y < top + kRowsAhead; ++y)
+                ahead(y, x0, x1);
+            for (int y = top; y < bottom; ++y) {
+                if (y + kRowsAhead < bottom)
+                    ahead(y + kRowsAhead, x0, x1);
+                gatherRow(pixels, rows[std::size_t(y % (kRowsAhead + 1))].data(), x1 - x0, fill, row(out, y) + x0);
+            }
+        }
+    });
+}
+
+} // namespace
+
 Result FishEye(const QImage& picture, QRgb fill, const Progress& progress)
 {
     if (picture.isNull())
@@ -207,11 +278,9 @@ Result FishEye(const QImage& picture, QRgb fill, const Progress& progress)
         const float n = (x - cx) / (w / 2.0f);
         across2[std::size_t(x)] = n * n;
     }
-    std::vector<int> at(static_cast<std::size_t>(detail::kBlockColumns));
     const auto* pixels = reinterpret_cast<const QRgb*>(in.constBits());
-    detail::forEachBlockRow(w, h, progress, [&](int y, int x0, int x1) {
-        fishEyeRow(across.data() + x0, across2.data() + x0, x1 - x0, w, h, y, source.stride(), at.data());
-        gatherRow(pixels, at.data(), x1 - x0, fill, row(out, y) + x0);
+    gatherAhead(pixels, out, fill, progress, [&](int y, int x0, int x1, int* at) {
+        fishEyeRow(across.data() + x0, across2.data() + x0, x1 - x0, w, h, y, source.stride(), at);
     });
     return out;
 }
@@ -247,11 +316,9 @@ Result SineWave(const QImage& picture, int amplitudeX, int amplitudeY, float fre
     if (out.isNull())
         return std::nullopt; // no memory for a picture that large
     const detail::Pixels source(in);
-    std::vector<int> at(static_cast<std::size_t>(detail::kBlockColumns));
     const auto* pixels = reinterpret_cast<const QRgb*>(in.constBits());
-    detail::forEachBlockRow(w, h, progress, [&](int y, int x0, int x1) {
-        waveRow(shiftDown.data(), shiftAcross[std::size_t(y)], y, x0, x1, w, h, source.stride(), at.data());
-        gatherRow(pixels, at.data(), x1 - x0, fill, row(out, y) + x0);
+    gatherAhead(pixels, out, fill, progress, [&](int y, int x0, int x1, int* at) {
+        waveRow(shiftDown.data(), shiftAcross[std::size_t(y)], y, x0, x1, w, h, source.stride(), at);
     });
     return out;
 }
