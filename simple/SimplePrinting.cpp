@@ -1,56 +1,30 @@
 #include "simple/SimplePrinting.h"
 
+#include "canvas/FrameComposition.h"
 #include "core/AppState.h"
 #include "core/LanguageTexts.h"
 #include "core/Options.h"
+#include "document/PrintLayouts.h"
 #include "platform/activex/MessageService.h"
 #include "platform/printing/Printers.h"
-#include "platform/raster/Rounding.h"
 
 namespace movalo::simple {
 
 QSize PrintFit(QSize canvas, QSize printable)
 {
-    if (canvas.isEmpty() || printable.isEmpty())
-        return {};
-    const double cw = canvas.width();
-    const double ch = canvas.height();
-    int pw = printable.width();
-    int ph = raster::nearest(ch * pw / cw);
-    if (printable.height() < ph) {
-        ph = printable.height();
-        pw = raster::nearest(ph * cw / ch);
-    }
-    return {pw, ph};
+    const QRect fit = tavx::thumbnailFit(canvas.width(), canvas.height(), printable.width(), printable.height());
+    return fit.isEmpty() ? QSize() : fit.size();
 }
-
-namespace {
-constexpr int kOnePerPage = 1;
-} // namespace
 
 bool PrintFrames(const std::vector<QImage>& frames, QSize canvas, movalo::printing::PageSink& sink, QString* error)
 {
-    const QSizeF page = sink.pageSize();
-    const QSize fit = PrintFit(canvas, QSize(raster::nearest(page.width()), raster::nearest(page.height())));
-    const QRect place(QPoint(0, 0), fit);
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-        if (!place.isEmpty()) {
-            sink.drawImage(place, frames[i]);
-            sink.drawRect(place);
-        }
-        if (i + 1 < frames.size() && !sink.newPage()) {
-            if (error)
-                *error = sink.errorString();
-            sink.abort();
-            return false;
-        }
-    }
-    if (!sink.end()) {
-        if (error)
-            *error = sink.errorString();
-        return false;
-    }
-    return true;
+    const auto placed =
+        document::placeFrames(document::kOneFramePerPage, canvas, sink.pageSize(), static_cast<int>(frames.size()));
+    const bool printed =
+        document::printFrames(sink, placed, [&frames](int i) { return frames[static_cast<std::size_t>(i)]; });
+    if (!printed && error)
+        *error = sink.errorString();
+    return printed;
 }
 
 SimplePrintResult PrintSimpleAnimation(const std::vector<QImage>& frames, QSize canvas,
@@ -58,7 +32,7 @@ SimplePrintResult PrintSimpleAnimation(const std::vector<QImage>& frames, QSize 
 {
     if (!confirm || !confirm())
         return SimplePrintResult::Declined;
-    movalo::State.ChosenPrintLayout = kOnePerPage;
+    movalo::State.ChosenPrintLayout = document::kOneFramePerPage;
     movalo::printing::PrintJob job = movalo::printing::openCurrentPrinter(QStringLiteral("Movalo"));
     if (job.status == movalo::printing::PrintJob::Status::NoPrinter)
         return SimplePrintResult::NoPrinter;
