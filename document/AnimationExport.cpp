@@ -26,12 +26,6 @@ constexpr int kNumberDigits = 4;
 constexpr int kPaletteEntries = 256;
 constexpr int kPastTableEnd = -1;
 
-raster::Surface readLayer(const QString& path)
-{
-    const raster::Picture p = raster::loadPicture(path);
-    return p.isNull() ? raster::Surface() : p.toSurface();
-}
-
 void saveError(const QString& why)
 {
     QString text = movalo::Message(QStringLiteral("SaveError"), QStringLiteral("Unable to Save!"));
@@ -68,8 +62,8 @@ const raster::Surface& FrameComposer::compose(int i)
     const QString maskPath = folder.filePath(tavx::frameMaskName(i));
     if (!QFileInfo::exists(forePath) || (bothLayers_ && !QFileInfo::exists(maskPath)))
         return frame_;
-    const raster::Surface fore = readLayer(forePath);
-    const raster::Surface mask = readLayer(maskPath);
+    const raster::Surface fore = raster::loadSurface(forePath);
+    const raster::Surface mask = raster::loadSurface(maskPath);
     tavx::FrameBase keep;
     keep.fill = false;
     tavx::composeFrame(frame_, QRect(0, 0, frame_.width(), frame_.height()), keep, mask, fore);

@@ -4,29 +4,16 @@
 #include "canvas/FrameComposition.h"
 #include "platform/raster/Picture.h"
 
-#include <QFileInfo>
 
 namespace document {
-
-namespace {
-
-raster::Surface readLayer(const QString& path)
-{
-    if (!QFileInfo::exists(path))
-        return {};
-    const raster::Picture p = raster::loadPicture(path);
-    return p.isNull() ? raster::Surface() : p.toSurface();
-}
-
-} // namespace
 
 FrameLayers readFrameLayers(const QString& folder, int index)
 {
     FrameLayers layers;
-    layers.foreground = readLayer(folder + tavx::frameForegroundName(index));
+    layers.foreground = raster::loadSurface(folder + tavx::frameForegroundName(index));
     if (layers.foreground.isNull())
         return layers;
-    layers.mask = readLayer(folder + tavx::frameMaskName(index));
+    layers.mask = raster::loadSurface(folder + tavx::frameMaskName(index));
     if (layers.mask.isNull())
         layers.foreground = raster::Surface();
     return layers;

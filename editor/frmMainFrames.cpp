@@ -36,12 +36,6 @@ QToolButton* navigator(QWidget* parent, const char* name, const QString& artwork
     return b;
 }
 
-// A layer read from a frame file at its own size; null when missing or unreadable.
-raster::Surface readLayer(const QString& path)
-{
-    const raster::Picture p = raster::loadPicture(path);
-    return p.isNull() ? raster::Surface() : p.toSurface();
-}
 } // namespace
 
 void frmMain::buildFilmStrip()
@@ -265,8 +259,8 @@ void frmMain::RefreshThumbnail(int index)
     raster::Surface thumb = ui_->picThumb;
     const movalo::FrameStore store = frameStore();
     if (store.hasForeground(index)) {
-        const raster::Surface fore = readLayer(store.foregroundPath(index));
-        const raster::Surface mask = fore.isNull() ? raster::Surface() : readLayer(store.maskPath(index));
+        const raster::Surface fore = raster::loadSurface(store.foregroundPath(index));
+        const raster::Surface mask = fore.isNull() ? raster::Surface() : raster::loadSurface(store.maskPath(index));
         if (!fore.isNull() && !mask.isNull()) {
             const QRect r = tavx::thumbnailFit(fore.width(), fore.height(), thumb.width(), thumb.height());
             thumb = thumbnailBase(r);

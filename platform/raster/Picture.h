@@ -38,6 +38,12 @@ private:
 // Reads any picture format Qt knows, recognised by content. On failure gives a null picture and, when asked, the
 // reason: unreadable, not a picture, truncated, or of absurd dimensions.
 Picture loadPicture(const QString& path, QString* error = nullptr);
+// A picture file as a surface at its own size; null when the file is missing or unreadable.
+inline Surface loadSurface(const QString& path)
+{
+    const Picture p = loadPicture(path);
+    return p.isNull() ? Surface() : p.toSurface();
+}
 Picture loadPictureFromData(const QByteArray& data, QString* error = nullptr);
 
 // Stretches the whole picture over dst (SRCCOPY, default stretch mode). A null picture draws nothing.
