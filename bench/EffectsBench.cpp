@@ -42,6 +42,31 @@ void run(benchmark::State& state, const effects::StripEffect* e, int w, int h)
     }
 }
 
+double secondsFor(const effects::StripEffect& e, const QImage& picture)
+{
+    const auto start = std::chrono::steady_clock::now();
+    effects::Result out = e.run(picture, {});
+    benchmark::DoNotOptimize(out);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The growth of one effect from 1024 x 768 to twice the sides. The two sizes take turns, so a change of the
+// machine's speed during the run falls on both, and each size starts from the caches the other has just used
+// rather than from its own last run (which favours the small picture, whose pixels fit in them).
+void scaling(benchmark::State& state, const effects::StripEffect* e)
+{
+    const QImage small = scene(kWidth, kHeight);
+    const QImage large = scene(2 * kWidth, 2 * kHeight);
+    double smallTime = 0;
+    double largeTime = 0;
+    for (auto _ : state) {
+        smallTime += secondsFor(*e, small);
+        largeTime += secondsFor(*e, large);
+    }
+    if (smallTime > 0)
+        state.counters["ratio"] = largeTime / smallTime;
+}
+
 // The effect that takes longest on a picture of that size, by the best of a few rounds each.
 const effects::StripEffect& slowest(int w, int h)
 {
@@ -50,12 +75,8 @@ const effects::StripEffect& slowest(int w, int h)
     double worstTime = -1;
     for (const effects::StripEffect& e : effects::stripEffects()) {
         double best = 1e30;
-        for (int i = 0; i < kTimingRounds; ++i) {
-            const auto start = std::chrono::steady_clock::now();
-            effects::Result out = e.run(picture, {});
-            benchmark::DoNotOptimize(out);
-            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        }
+        for (int i = 0; i < kTimingRounds; ++i)
+            best = std::min(best, secondsFor(e, picture));
         if (best > worstTime) {
             worstTime = best;
             worst = &e;
@@ -76,8 +97,7 @@ const bool registered = [] {
                 worstLarge.key);
     benchmark::RegisterBenchmark("BM_effect_worst_vs_flip/num", run, &worst, kWidth, kHeight);
     benchmark::RegisterBenchmark("BM_effect_worst_vs_flip/den", run, &effect("flip"), kWidth, kHeight);
-    benchmark::RegisterBenchmark("BM_effect_scaling/num", run, &worstLarge, 2 * kWidth, 2 * kHeight);
-    benchmark::RegisterBenchmark("BM_effect_scaling/den", run, &worstLarge, kWidth, kHeight);
+    benchmark::RegisterBenchmark("BM_effect_scaling", scaling, &worstLarge);
     return true;
 }();
 

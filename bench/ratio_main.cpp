@@ -1,5 +1,6 @@
-// Runs the benchmarks, then prints one line "ratio NAME VALUE" for every pair named NAME/num and NAME/den:
-// both figures come from the same run, so the ratio holds on a noisy machine.
+// Runs the benchmarks, then prints one line "ratio NAME VALUE" for every pair named NAME/num and NAME/den, and for
+// every benchmark NAME that works out its own figure as the counter "ratio": both figures come from the same run,
+// so the ratio holds on a noisy machine.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -20,11 +21,17 @@ public:
             if (run.run_type != Run::RT_Iteration || run.error_occurred)
                 continue;
             times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (const auto own = run.counters.find("ratio"); own != run.counters.end())
+                own_[run.benchmark_name()] = own->second.value;
         }
     }
 
+    static std::string shownName(const std::string& base) { return base.rfind("BM_", 0) == 0 ? base.substr(3) : base; }
+
     void printRatios() const
     {
+        for (const auto& [name, value] : own_)
+            std::printf("ratio %s %.2f\n", shownName(name).c_str(), value);
         for (const auto& [name, time] : times_) {
             const std::string suffix = "/num";
             if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
@@ -33,13 +40,13 @@ public:
             const auto den = times_.find(base + "/den");
             if (den == times_.end() || den->second <= 0)
                 continue;
-            std::string shown = base.rfind("BM_", 0) == 0 ? base.substr(3) : base;
-            std::printf("ratio %s %.2f\n", shown.c_str(), time / den->second);
+            std::printf("ratio %s %.2f\n", shownName(base).c_str(), time / den->second);
         }
     }
 
 private:
     std::map<std::string, double> times_;
+    std::map<std::string, double> own_;
 };
 
 } // namespace
