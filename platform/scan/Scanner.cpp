@@ -2,11 +2,23 @@
 
 #include "platform/scan/ScanFrames.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sane/sane.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <QByteArray>
 
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace scan {
@@ -22,6 +34,128 @@ constexpr int kReadChunk = 64 * 1024;
 constexpr long long kMostPageBytes = 1024LL * 1024 * 1024;
 
 SANE_Handle handleOf(void* h) { return static_cast<SANE_Handle>(h); }
+
+// The threads of this process by id (none where the system does not list them).
+std::set<std::string> processThreads()
+{
+    std::set<std::string> ids;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it("/proc/self/task", error), end; !error && it != end;
+         it.increment(error))
+        ids.insert(it->path().filename().string());
+    return ids;
+}
+
+// What a thread of this process is doing, read from the system: ended, running its own code, waiting for a lock,
+// or asleep in another call to the system (such as a write to a full pipe).
+struct ThreadCall {
+    enum { Ended, Running, Locking, Asleep } state = Ended;
+    long number = -1;
+    long firstArgument = -1;
+};
+
+ThreadCall threadCall(const std::string& id)
+{
+    std::ifstream file("/proc/self/task/" + id + "/syscall");
+    std::string call;
+    if (!file || !(file >> call) || call.empty())
+        return {};
+    // "running" on a processor, a negative number when stopped outside a call to the system.
+    if (call == "running" || call.front() == '-')
+        return {ThreadCall::Running};
+    ThreadCall c{ThreadCall::Asleep, std::strtol(call.c_str(), nullptr, 10)};
+    std::string argument;
+    if (file >> argument)
+        c.firstArgument = std::strtol(argument.c_str(), nullptr, 16);
+#ifdef SYS_futex
+    if (c.number == SYS_futex)
+        c.state = ThreadCall::Locking;
+#endif
+    return c;
+}
+
+// The other end of the pipe that descriptor fd writes to, open for reading in this process, or -1.
+int readEndOf(long fd)
+{
+    std::error_code error;
+    const std::filesystem::path fds("/proc/self/fd");
+    const std::filesystem::path pipe = std::filesystem::read_symlink(fds / std::to_string(fd), error);
+    if (error || !pipe.string().starts_with("pipe:"))
+        return -1;
+    for (std::filesystem::directory_iterator it(fds, error), end; !error && it != end; it.increment(error)) {
+        const int other = std::atoi(it->path().filename().c_str());
+        if (other != fd && std::filesystem::read_symlink(it->path(), error) == pipe && !error &&
+            (fcntl(other, F_GETFL) & O_ACCMODE) == O_RDONLY)
+            return other;
+    }
+    return -1;
+}
+
+// Backends that read the page in a thread of their own stop that thread at once, wherever it is, when the last
+// bytes are read, at a cancel or at the next start: stopped while it frees its buffer or formats a message, it
+// leaves a lock of the allocator or of the C library held, and the program hangs at its next use of it. So every
+// call that may stop a reader is made only while the threads the pass began have ended or sleep in the system (in
+// a write to the full pipe, say), which is where stopping them is harmless. Before a cancel the pipe a reader is
+// writing to is emptied too, so it runs to its end: a cancel closes the pipe first, which would wake the reader
+// into its error path just as it is stopped.
+class PassReaders {
+public:
+    void startedSince(const std::set<std::string>& before)
+    {
+        ids_ = processThreads();
+        std::erase_if(ids_, [&](const std::string& id) { return before.contains(id); });
+    }
+
+    // Before a read or a start: until every reader has ended or sleeps.
+    void settle() { wait(false); }
+    // Before a cancel: until every reader has ended, emptying the pipes they write to.
+    void finish() { wait(true); }
+
+private:
+    void wait(bool toTheEnd)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + kMostWait;
+        for (int round = 0;; ++round) {
+            bool quiet = true;
+            for (auto it = ids_.begin(); it != ids_.end();) {
+                const ThreadCall call = threadCall(*it);
+                if (call.state == ThreadCall::Ended) {
+                    it = ids_.erase(it);
+                    continue;
+                }
+                if (call.state != ThreadCall::Asleep)
+                    quiet = false;
+                else if (toTheEnd && call.number == SYS_write)
+                    quiet = !drain(call.firstArgument) && quiet;
+                ++it;
+            }
+            if (quiet || std::chrono::steady_clock::now() >= deadline)
+                return;
+            // A reader that has just been handed room in the pipe fills it within microseconds.
+            if (round < kYieldRounds)
+                std::this_thread::yield();
+            else
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+    }
+
+    // Reads and drops what waits in the pipe that fd writes to; false when there is no such pipe here.
+    static bool drain(long fd)
+    {
+        const int from = readEndOf(fd);
+        if (from < 0)
+            return false;
+        std::vector<char> dropped(kReadChunk);
+        pollfd ready{from, POLLIN, 0};
+        while (poll(&ready, 1, 0) > 0 && (ready.revents & POLLIN) && read(from, dropped.data(), dropped.size()) > 0)
+            ready.revents = 0;
+        return true;
+    }
+
+    static constexpr auto kMostWait = std::chrono::seconds(1);
+    static constexpr int kYieldRounds = 64;
+    std::set<std::string> ids_;
+};
 
 ScanStatus statusOf(SANE_Status s)
 {
@@ -251,13 +385,21 @@ ScanResult Device::acquire(const ReadProgress& progress)
     SANE_Handle h = handleOf(handle_);
     FrameAssembler frames;
     std::vector<SANE_Byte> chunk(kReadChunk);
+    PassReaders readers;
     // Every pass ends with a cancel, as SANE asks, whether the page arrived or not.
     struct CancelAtEnd {
         SANE_Handle h;
-        ~CancelAtEnd() { sane_cancel(h); }
-    } cancelAtEnd{h};
+        PassReaders& readers;
+        ~CancelAtEnd()
+        {
+            readers.finish();
+            sane_cancel(h);
+        }
+    } cancelAtEnd{h, readers};
     for (;;) {
+        const std::set<std::string> threadsBefore = processThreads();
         SANE_Status status = sane_start(h);
+        readers.startedSince(threadsBefore);
         if (status != SANE_STATUS_GOOD)
             return failure(status);
         SANE_Parameters p{};
@@ -267,6 +409,7 @@ ScanResult Device::acquire(const ReadProgress& progress)
         QByteArray data;
         for (;;) {
             SANE_Int got = 0;
+            readers.settle();
             status = sane_read(h, chunk.data(), kReadChunk, &got);
             if (status != SANE_STATUS_GOOD)
                 break;
