@@ -25,11 +25,23 @@ constexpr int kZoomStep = 25;
 constexpr int kFitOn = 1;
 constexpr int kFitOff = 0;
 
+// The wait pointer for as long as it lives, whatever way the work ends.
+struct WaitPointer {
+    WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitPointer() { QApplication::restoreOverrideCursor(); }
+    WaitPointer(const WaitPointer&) = delete;
+    WaitPointer& operator=(const WaitPointer&) = delete;
+};
+
 bool showGeneratedDialog(scan::Device& device, QWidget* window)
 {
-    scan::ScanOptionsDialog dialog(
-        device, movalo::LangText(QStringLiteral("ScanDlg"), QStringLiteral("SettingsTitle"), QStringLiteral("Scanner settings")),
-        window);
+    const auto text = [](const char* key, const char* english) {
+        return movalo::LangText(QStringLiteral("ScanDlg"), QString::fromLatin1(key), QString::fromLatin1(english));
+    };
+    scan::ScanOptionsDialog dialog(device,
+                                   {text("SettingsTitle", "Scanner settings"), text("SettingsMore", "More settings"),
+                                    text("SettingsOK", "OK"), text("SettingsCancel", "Cancel")},
+                                   window);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -70,12 +82,14 @@ void frmScan::LoadHelpFile() { StartDoc(raster::joinFolder(win::programFolder(),
 
 void frmScan::LoadScanners()
 {
-    // Looking for scanners may take seconds where the network is searched too.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (!session_)
-        session_ = std::make_unique<scan::Session>();
-    const std::optional<QList<scan::Source>> found = session_->sources();
-    QApplication::restoreOverrideCursor();
+    std::optional<QList<scan::Source>> found;
+    {
+        // Looking for scanners may take seconds where the network is searched too.
+        const WaitPointer wait;
+        if (!session_)
+            session_ = std::make_unique<scan::Session>();
+        found = session_->sources();
+    }
     if (!found) {
         // SANE itself failed: the one listing error the user hears about.
         if (report_)
@@ -107,11 +121,12 @@ void frmScan::ScanNow()
             if (!dialog(*device, this))
                 return;
         }
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const scan::ScanResult result = device->acquire([](long long) {
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        });
-        QApplication::restoreOverrideCursor();
+        scan::ScanResult result;
+        {
+            const WaitPointer wait;
+            result = device->acquire(
+                [](long long) { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+        }
         if (result.status == scan::ScanStatus::Done && !result.picture.isNull())
             picTwain_->setPicture(result.picture);
     } catch (const std::exception&) {

@@ -51,19 +51,19 @@ Result FadeBorder(const QImage& picture, int size, QRgb fill, const Progress& pr
         return std::nullopt; // no memory for a picture that large
     const int w = out.width();
     const int h = out.height();
-    // No pixel lies deeper than this, so a larger size fades no more of the picture.
-    const int deepest = (std::min(w, h) + 1) / 2;
-    const int s = std::min(size, deepest + 1);
+    const int s = size;
+    // No pixel lies deeper than this: the table of blends stops there however large the size.
+    const int depths = std::min(s, (std::min(w, h) + 1) / 2 + 1);
     detail::RowProgress rows(progress, h);
     if (s > 0) {
         // blend[d][c] = (c * d + fill * (s - d) + s / 2) / s for each channel value c at depth d.
-        std::vector<std::uint8_t> blend(std::size_t(s) * 256 * 3);
-        const int fills[3] = {qRed(fill), qGreen(fill), qBlue(fill)};
-        for (int d = 0; d < s; ++d)
+        std::vector<std::uint8_t> blend(std::size_t(depths) * 256 * 3);
+        const long long fills[3] = {qRed(fill), qGreen(fill), qBlue(fill)};
+        for (int d = 0; d < depths; ++d)
             for (int ch = 0; ch < 3; ++ch)
                 for (int c = 0; c < 256; ++c)
-                    blend[(std::size_t(d) * 3 + ch) * 256 + c] =
-                        static_cast<std::uint8_t>((c * d + fills[ch] * (s - d) + s / 2) / s);
+                    blend[(std::size_t(d) * 3 + ch) * 256 + c] = static_cast<std::uint8_t>(
+                        (c * static_cast<long long>(d) + fills[ch] * (s - d) + s / 2) / s);
         for (int y = 0; y < h; ++y) {
             QRgb* line = row(out, y);
             const int dy = std::min(y, h - 1 - y);

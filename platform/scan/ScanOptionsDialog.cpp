@@ -9,6 +9,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -45,11 +46,11 @@ const QStringList& ScanOptionsDialog::mainOptionNames()
     return names;
 }
 
-ScanOptionsDialog::ScanOptionsDialog(Device& device, const QString& title, QWidget* parent)
+ScanOptionsDialog::ScanOptionsDialog(Device& device, const ScanOptionsTexts& texts, QWidget* parent)
     : QDialog(parent), device_(device)
 {
     setObjectName(QStringLiteral("ScanOptionsDialog"));
-    setWindowTitle(title);
+    setWindowTitle(texts.title);
     setModal(true);
     QList<ScanOption> all = device.options();
     all.erase(std::remove_if(all.begin(), all.end(), [](const ScanOption& o) { return !editable(o); }), all.end());
@@ -61,7 +62,7 @@ ScanOptionsDialog::ScanOptionsDialog(Device& device, const QString& title, QWidg
                 main->addRow(label(o), editorFor(o));
                 shown_.append(o);
             }
-    auto* moreBox = new QGroupBox(tr("More settings"));
+    auto* moreBox = new QGroupBox(texts.moreSettings);
     auto* more = new QFormLayout(moreBox);
     for (const ScanOption& o : all)
         if (!mainOptionNames().contains(o.name)) {
@@ -82,6 +83,8 @@ ScanOptionsDialog::ScanOptionsDialog(Device& device, const QString& title, QWidg
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->setObjectName(QStringLiteral("buttons"));
+    buttons->button(QDialogButtonBox::Ok)->setText(texts.ok);
+    buttons->button(QDialogButtonBox::Cancel)->setText(texts.cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);

@@ -8,13 +8,21 @@
 
 namespace scan {
 
+// The dialog's own words, in the user's language.
+struct ScanOptionsTexts {
+    QString title;
+    QString moreSettings = QStringLiteral("More settings");
+    QString ok = QStringLiteral("OK");
+    QString cancel = QStringLiteral("Cancel");
+};
+
 class ScanOptionsDialog : public QDialog {
     Q_OBJECT
 public:
     // The names of the settings shown first, in this order.
     static const QStringList& mainOptionNames();
 
-    ScanOptionsDialog(Device& device, const QString& title, QWidget* parent = nullptr);
+    ScanOptionsDialog(Device& device, const ScanOptionsTexts& texts, QWidget* parent = nullptr);
 
     void accept() override;
 

@@ -303,7 +303,7 @@ std::optional<QList<Source>> Session::sources() const
     if (!started_)
         return std::nullopt;
     const SANE_Device** list = nullptr;
-    if (sane_get_devices(&list, SANE_TRUE) != SANE_STATUS_GOOD || !list)
+    if (sane_get_devices(&list, SANE_FALSE) != SANE_STATUS_GOOD || !list)
         return std::nullopt;
     QList<Source> found;
     for (const SANE_Device** d = list; *d; ++d)

@@ -175,7 +175,7 @@ private slots:
             window.grab().save(QDir(shots).filePath(QStringLiteral("frmScan_cropped.png")));
             scan::Session session;
             auto device = session.open(QStringLiteral("test:0"));
-            scan::ScanOptionsDialog dialog(*device, QStringLiteral("Scanner settings"), &window);
+            scan::ScanOptionsDialog dialog(*device, {QStringLiteral("Scanner settings")}, &window);
             dialog.show();
             QVERIFY(QTest::qWaitForWindowExposed(&dialog));
             dialog.grab().save(QDir(shots).filePath(QStringLiteral("ScanOptionsDialog.png")));

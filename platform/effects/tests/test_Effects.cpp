@@ -175,7 +175,10 @@ TEST(FadeBorder, OuterRingIsTheFillAndTheDepthBeyondStays)
     EXPECT_EQ(FadeBorder(uniform(20, 16, qRgb(0, 0, 0)), s, kWhite)->pixel(2, 8), qRgb(128, 128, 128));
     EXPECT_EQ(*FadeBorder(in, 0, kWhite), in);
     EXPECT_EQ(*FadeBorder(in, -5, kWhite), in);
-    EXPECT_EQ(colours(*FadeBorder(uniform(5, 3, kRed), 1000000, kWhite)).size(), 2) << "a size past the middle";
+    // A size past the middle still divides by the size: a long thin picture fades only partly at its centre line,
+    // (0 * 2 + 255 * 3 + 2) / 5, and a huge size fades everything to the fill.
+    EXPECT_EQ(FadeBorder(uniform(60, 5, qRgb(0, 0, 0)), 5, kWhite)->pixel(30, 2), qRgb(153, 153, 153));
+    EXPECT_EQ(colours(*FadeBorder(uniform(5, 3, kRed), 1000000, kWhite)), QSet<QRgb>({kWhite}));
 }
 
 TEST(RadialEffects, KeepTheCentreTheOutsideAndUniformPictures)

@@ -131,7 +131,7 @@ private slots:
         scan::Session session;
         auto device = session.open(QStringLiteral("test:0"));
         {
-            scan::ScanOptionsDialog dialog(*device, QStringLiteral("Settings"));
+            scan::ScanOptionsDialog dialog(*device, {QStringLiteral("Settings")});
             auto* mode = dialog.findChild<QComboBox*>(QStringLiteral("mode"));
             auto* right = dialog.findChild<QDoubleSpinBox*>(QStringLiteral("br-x"));
             QVERIFY(mode && right);
@@ -146,7 +146,7 @@ private slots:
         }
         QCOMPARE(device->option(QStringLiteral("mode"))->value.toString(), QStringLiteral("Gray"));
         {
-            scan::ScanOptionsDialog dialog(*device, QStringLiteral("Settings"));
+            scan::ScanOptionsDialog dialog(*device, {QStringLiteral("Settings")});
             dialog.findChild<QComboBox*>(QStringLiteral("mode"))->setCurrentText(QStringLiteral("Color"));
             dialog.findChild<QDoubleSpinBox*>(QStringLiteral("br-x"))->setValue(40.0);
             dialog.accept();
