@@ -39,10 +39,23 @@ QString noWorkingFolder()
 }
 
 // Writes pair index; false with the reason when a file cannot be written.
+// An import replaces every frame and a failure drops the frames from the one that failed on, so a frame file is
+// written in place: the old one goes first (no copy beside it, no rename), which writing a hundred frames notices.
+bool writeOne(const raster::Surface& s, const QString& path, QString* why)
+{
+    QFile::remove(path);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && raster::writeBmp(s, file))
+        return true;
+    if (why)
+        *why = file.errorString();
+    return false;
+}
+
 bool writePair(const QDir& folder, int index, const raster::Surface& fore, const raster::Surface& mask, QString* why)
 {
-    return raster::saveBmp(fore, folder.filePath(tavx::frameForegroundName(index)), why)
-           && raster::saveBmp(mask, folder.filePath(tavx::frameMaskName(index)), why);
+    return writeOne(fore, folder.filePath(tavx::frameForegroundName(index)), why)
+           && writeOne(mask, folder.filePath(tavx::frameMaskName(index)), why);
 }
 
 // After a write failed part of the way: the frames written stay, and the user is told why the rest is missing.
