@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace scan {
@@ -28,6 +29,14 @@ bool editable(const ScanOption& o)
     return o.active && o.settable && o.single && !o.name.isEmpty() &&
            (o.type == ScanOption::Bool || o.type == ScanOption::Int || o.type == ScanOption::Fixed ||
             o.type == ScanOption::String);
+}
+
+// Whether value differs from the option's own: numbers by a hair, the rest as they stand.
+bool differs(const ScanOption& o, const QVariant& value)
+{
+    if (o.type == ScanOption::Fixed || (o.type == ScanOption::Int && !o.numberChoices.isEmpty()))
+        return std::abs(value.toDouble() - o.value.toDouble()) > 1e-9;
+    return value != o.value;
 }
 
 QString label(const ScanOption& o)
@@ -47,13 +56,35 @@ const QStringList& ScanOptionsDialog::mainOptionNames()
 }
 
 ScanOptionsDialog::ScanOptionsDialog(Device& device, const ScanOptionsTexts& texts, QWidget* parent)
-    : QDialog(parent), device_(device)
+    : QDialog(parent), device_(device), texts_(texts)
 {
     setObjectName(QStringLiteral("ScanOptionsDialog"));
     setWindowTitle(texts.title);
     setModal(true);
-    QList<ScanOption> all = device.options();
+    scroll_ = new QScrollArea;
+    scroll_->setWidgetResizable(true);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->setObjectName(QStringLiteral("buttons"));
+    buttons->button(QDialogButtonBox::Ok)->setText(texts.ok);
+    buttons->button(QDialogButtonBox::Cancel)->setText(texts.cancel);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(scroll_);
+    layout->addWidget(buttons);
+    build();
+    resize(480, 520);
+}
+
+void ScanOptionsDialog::build()
+{
+    QList<ScanOption> all = device_.options();
     all.erase(std::remove_if(all.begin(), all.end(), [](const ScanOption& o) { return !editable(o); }), all.end());
+    for (const ScanOption& o : all)
+        if (std::none_of(before_.begin(), before_.end(), [&](const auto& seen) { return seen.first == o.name; }))
+            before_.append({o.name, o.value});
+    shown_.clear();
+    editors_.clear();
 
     auto* main = new QFormLayout;
     for (const QString& name : mainOptionNames())
@@ -62,7 +93,7 @@ ScanOptionsDialog::ScanOptionsDialog(Device& device, const ScanOptionsTexts& tex
                 main->addRow(label(o), editorFor(o));
                 shown_.append(o);
             }
-    auto* moreBox = new QGroupBox(texts.moreSettings);
+    auto* moreBox = new QGroupBox(texts_.moreSettings);
     auto* more = new QFormLayout(moreBox);
     for (const ScanOption& o : all)
         if (!mainOptionNames().contains(o.name)) {
@@ -77,20 +108,10 @@ ScanOptionsDialog::ScanOptionsDialog(Device& device, const ScanOptionsTexts& tex
     else
         delete moreBox;
     pageLayout->addStretch();
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(page);
-
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->setObjectName(QStringLiteral("buttons"));
-    buttons->button(QDialogButtonBox::Ok)->setText(texts.ok);
-    buttons->button(QDialogButtonBox::Cancel)->setText(texts.cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(scroll);
-    layout->addWidget(buttons);
-    resize(480, 520);
+    // The old page may hold the editor whose signal brought us here: it goes once that signal is done.
+    if (QWidget* old = scroll_->takeWidget())
+        old->deleteLater();
+    scroll_->setWidget(page);
 }
 
 QWidget* ScanOptionsDialog::editorFor(const ScanOption& o)
@@ -134,6 +155,11 @@ QWidget* ScanOptionsDialog::editorFor(const ScanOption& o)
     editor->setObjectName(o.name);
     editor->setToolTip(o.description);
     editors_.insert(o.name, editor);
+    const QString name = o.name;
+    if (auto* box = qobject_cast<QCheckBox*>(editor))
+        connect(box, &QCheckBox::toggled, this, [this, name] { edited(name); });
+    else if (auto* list = qobject_cast<QComboBox*>(editor))
+        connect(list, &QComboBox::currentIndexChanged, this, [this, name] { edited(name); });
     return editor;
 }
 
@@ -153,18 +179,57 @@ QVariant ScanOptionsDialog::valueOf(const ScanOption& o) const
     return {};
 }
 
+void ScanOptionsDialog::edited(const QString& name)
+{
+    const auto o = std::find_if(shown_.begin(), shown_.end(), [&](const ScanOption& x) { return x.name == name; });
+    if (o == shown_.end() || !differs(*o, valueOf(*o)))
+        return;
+    bool optionsChanged = false;
+    const bool taken = device_.setOption(name, valueOf(*o), &optionsChanged);
+    if (taken && !optionsChanged) {
+        o->value = valueOf(*o);
+        return;
+    }
+    // Other settings now, or a value refused: show what the device has.
+    build();
+}
+
 void ScanOptionsDialog::accept()
 {
     // Only what the user changed is set, in the order shown: the mode before the settings that depend on it.
     for (const ScanOption& o : shown_) {
         const QVariant now = valueOf(o);
-        const bool changed = o.type == ScanOption::Fixed || (o.type == ScanOption::Int && !o.numberChoices.isEmpty())
-                                 ? std::abs(now.toDouble() - o.value.toDouble()) > 1e-9
-                                 : now != o.value;
-        if (changed)
+        if (differs(o, now))
             device_.setOption(o.name, now);
     }
     QDialog::accept();
+}
+
+void ScanOptionsDialog::reject()
+{
+    restore();
+    QDialog::reject();
+}
+
+void ScanOptionsDialog::restore()
+{
+    const auto putBack = [this](const QString& name, const QVariant& first) {
+        const std::optional<ScanOption> now = device_.option(name);
+        if (now && now->active && now->settable && first.isValid() && differs(*now, first))
+            device_.setOption(name, first);
+    };
+    const auto firstValue = [this](const QString& name) {
+        for (const auto& [seen, value] : before_)
+            if (seen == name)
+                return value;
+        return QVariant();
+    };
+    // The settings below the mode first, while the mode that offers them is still set; then anything the mode's
+    // return offers again.
+    for (auto o = shown_.crbegin(); o != shown_.crend(); ++o)
+        putBack(o->name, firstValue(o->name));
+    for (const auto& [name, first] : before_)
+        putBack(name, first);
 }
 
 } // namespace scan

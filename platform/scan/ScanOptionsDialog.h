@@ -1,10 +1,15 @@
 #pragma once
 // A settings dialog built from a scanner's own option list: mode, resolution, source and scan area first, every
-// other setting the device lets us change below them. OK sets the changed values on the device.
+// other setting the device lets us change below them. A choice from a list or a tick goes to the device at once, and
+// the dialog is built again when the device then offers other settings; OK sets the rest, Cancel puts back what the
+// device had.
 #include "platform/scan/Scanner.h"
 
 #include <QDialog>
 #include <QMap>
+#include <QPair>
+
+class QScrollArea;
 
 namespace scan {
 
@@ -25,14 +30,22 @@ public:
     ScanOptionsDialog(Device& device, const ScanOptionsTexts& texts, QWidget* parent = nullptr);
 
     void accept() override;
+    void reject() override;
 
 private:
+    void build();
     QWidget* editorFor(const ScanOption& option);
     QVariant valueOf(const ScanOption& option) const;
+    void edited(const QString& name);
+    void restore();
 
     Device& device_;
+    ScanOptionsTexts texts_;
+    QScrollArea* scroll_ = nullptr;
     QList<ScanOption> shown_;
     QMap<QString, QWidget*> editors_;
+    // The first value seen of each setting, in the order first seen: what Cancel puts back.
+    QList<QPair<QString, QVariant>> before_;
 };
 
 } // namespace scan

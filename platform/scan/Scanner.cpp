@@ -342,8 +342,10 @@ std::optional<ScanOption> Device::option(const QString& name) const
     return std::nullopt;
 }
 
-bool Device::setOption(const QString& name, const QVariant& value)
+bool Device::setOption(const QString& name, const QVariant& value, bool* optionsChanged)
 {
+    if (optionsChanged)
+        *optionsChanged = false;
     SANE_Handle h = handleOf(handle_);
     const int count = optionCount(h);
     const QByteArray wanted = name.toUtf8();
@@ -375,7 +377,11 @@ bool Device::setOption(const QString& name, const QVariant& value)
                 return false;
             std::memcpy(buffer.data(), &word, sizeof word);
         }
-        return sane_control_option(h, i, SANE_ACTION_SET_VALUE, buffer.data(), nullptr) == SANE_STATUS_GOOD;
+        SANE_Int info = 0;
+        const bool set = sane_control_option(h, i, SANE_ACTION_SET_VALUE, buffer.data(), &info) == SANE_STATUS_GOOD;
+        if (set && optionsChanged)
+            *optionsChanged = (info & SANE_INFO_RELOAD_OPTIONS) != 0;
+        return set;
     }
     return false;
 }

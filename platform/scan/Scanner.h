@@ -61,7 +61,8 @@ public:
     QList<ScanOption> options() const;
     std::optional<ScanOption> option(const QString& name) const;
     // Sets an option by name (numbers for Int and Fixed, text for String); false when the device refuses.
-    bool setOption(const QString& name, const QVariant& value);
+    // optionsChanged tells whether the device changed which options it has or how they are described.
+    bool setOption(const QString& name, const QVariant& value, bool* optionsChanged = nullptr);
     // Scans one page: every pass of it, until its last frame.
     ScanResult acquire(const ReadProgress& progress = {});
 

@@ -5,6 +5,7 @@
 #include "platform/scan/Scanner.h"
 #include "platform/scan/tests/SaneTestBackend.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -153,6 +154,29 @@ private slots:
         }
         QCOMPARE(device->option(QStringLiteral("mode"))->value.toString(), QStringLiteral("Color"));
         QCOMPARE(device->acquire().picture.width(), 78); // 40 mm at 50 dpi
+    }
+
+    void settingsTheDeviceOffersLaterAppearAndCancelPutsEverythingBack()
+    {
+        scan::Session session;
+        auto device = session.open(QStringLiteral("test:0"));
+        const auto mode = [&] { return device->option(QStringLiteral("mode"))->value.toString(); };
+        const auto threePass = [&] { return device->option(QStringLiteral("three-pass"))->value.toBool(); };
+        {
+            scan::ScanOptionsDialog dialog(*device, {QStringLiteral("Settings")});
+            QVERIFY(!dialog.findChild<QCheckBox*>(QStringLiteral("three-pass"))); // a colour setting
+            dialog.findChild<QComboBox*>(QStringLiteral("mode"))->setCurrentText(QStringLiteral("Color"));
+            QCOMPARE(mode(), QStringLiteral("Color")); // a choice from a list goes at once
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("three-pass"));
+            QVERIFY(box);
+            box->setChecked(true);
+            QVERIFY(threePass());
+            dialog.reject();
+        }
+        QCOMPARE(mode(), QStringLiteral("Gray"));
+        QVERIFY(device->setOption(QStringLiteral("mode"), QStringLiteral("Color")));
+        QVERIFY(!threePass()); // put back while colour was still set
     }
 
 private:
