@@ -10,6 +10,14 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+// Our English language source as the deciphered Language.ini of a program folder, so windows show their real texts.
+inline bool installEnglishTexts(const QString& programFolder)
+{
+    const QString target = programFolder + QStringLiteral("/Language.ini");
+    QFile::remove(target);
+    return QFile::copy(qEnvironmentVariable("MOVALO_SOURCE_DIR") + "/data/sources/languages/English - UK.ini", target);
+}
+
 struct ProgramFolderFixture {
     QTemporaryDir root;
     QString program = root.path() + "/program";
@@ -54,15 +62,7 @@ struct ProgramFolderFixture {
         f.write(bytes);
     }
 
-    // The English language source as the deciphered Language.ini, so that windows show their real texts.
-    bool useEnglishTexts() const
-    {
-        QFile english(qEnvironmentVariable("MOVALO_SOURCE_DIR") + "/data/sources/languages/English - UK.ini");
-        if (!english.open(QIODevice::ReadOnly))
-            return false;
-        write(QStringLiteral("Language.ini"), english.readAll());
-        return true;
-    }
+    bool useEnglishTexts() const { return installEnglishTexts(program); }
 
     static void copyTree(const QString& from, const QString& to)
     {

@@ -26,8 +26,7 @@ struct ExtractorFixture {
 
     ExtractorFixture()
     {
-        QFile::copy(qEnvironmentVariable("MOVALO_SOURCE_DIR") + "/data/sources/languages/English - UK.ini",
-                    program.program + "/Language.ini");
+        program.useEnglishTexts();
         activex::setMessageService(messages);
         FrameExtractor::setDesktop({
             [this](QWidget*, const QString&, const QString&, const QString&) { return fileAnswer; },

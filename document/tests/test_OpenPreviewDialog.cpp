@@ -53,9 +53,7 @@ private slots:
     {
         QVERIFY(dir_.isValid());
         program_ = std::make_unique<ProgramFolderFixture>();
-        QFile english(qEnvironmentVariable("MOVALO_SOURCE_DIR") + "/data/sources/languages/English - UK.ini");
-        QVERIFY(english.open(QIODevice::ReadOnly));
-        program_->write(QStringLiteral("Language.ini"), english.readAll());
+        QVERIFY(program_->useEnglishTexts());
         thumbs_ = path(QStringLiteral("work"));
         QVERIFY(QDir().mkpath(thumbs_));
         const QList<QImage> three = {plain(40, 30, qRgb(255, 0, 0)), plain(40, 30, qRgb(0, 255, 0)),

@@ -56,9 +56,7 @@ private slots:
     void init()
     {
         fx_ = std::make_unique<ProgramFolderFixture>();
-        QFile english(qEnvironmentVariable("MOVALO_SOURCE_DIR") + "/data/sources/languages/English - UK.ini");
-        QVERIFY(english.open(QIODevice::ReadOnly));
-        fx_->write(QStringLiteral("Language.ini"), english.readAll());
+        QVERIFY(fx_->useEnglishTexts());
         State.NewDocWidth = 123;
         State.NewDocHeight = 45;
     }

@@ -81,9 +81,7 @@ private slots:
     void englishHasEveryEditorText()
     {
         EditorFixture fx;
-        QFile::remove(fx.program + "/Language.ini");
-        QVERIFY(QFile::copy(qEnvironmentVariable("MOVALO_SOURCE_DIR") + "/data/sources/languages/English - UK.ini",
-                            fx.program + "/Language.ini"));
+        QVERIFY(fx.useEnglishTexts());
         frmMain& e = fx.open();
         const QStringList texts = allTexts(e);
         QVERIFY2(!texts.join('\n').contains("xxx"), qPrintable(texts.filter("xxx").join(" / ")));

@@ -24,9 +24,7 @@ struct SimpleDialogFixture : ProgramFolderFixture {
     {
         QDir().mkpath(saves);
         movalo::Options.SavePath = saves + '/';
-        QFile english(qEnvironmentVariable("MOVALO_SOURCE_DIR") + "/data/sources/languages/English - UK.ini");
-        if (english.open(QIODevice::ReadOnly))
-            write(QStringLiteral("Language.ini"), english.readAll());
+        useEnglishTexts();
         activex::setMessageService(messages);
     }
     ~SimpleDialogFixture() { activex::setMessageService(nullptr); }

@@ -71,13 +71,6 @@ struct SimpleFixture : ProgramFolderFixture {
         return *window;
     }
 
-    // Our English language source as the program's language file.
-    void useEnglish()
-    {
-        QFile::remove(program + "/Language.ini");
-        QFile::copy(qEnvironmentVariable("MOVALO_SOURCE_DIR") + "/data/sources/languages/English - UK.ini",
-                    program + "/Language.ini");
-    }
 
     widgets::FilmStrip& strip() { return *window->filmStrip(); }
     widgets::PictureCanvas& canvas() { return *window->canvas(); }

@@ -1,6 +1,7 @@
 #pragma once
 // Gives a test the program's English texts: a private program folder holding the English language file as the
 // deciphered Language.ini.
+#include "core/tests/ProgramFolderFixture.h"
 #include "platform/win/Folders.h"
 
 #include <QDir>
@@ -11,11 +12,7 @@ namespace toolstest {
 
 inline bool useEnglishTexts(const QTemporaryDir& programFolder)
 {
-    const QString source = qEnvironmentVariable("MOVALO_SOURCE_DIR") +
-                           QStringLiteral("/data/sources/languages/English - UK.ini");
-    const QString target = QDir(programFolder.path()).filePath(QStringLiteral("Language.ini"));
-    QFile::remove(target);
-    if (!QFile::copy(source, target))
+    if (!installEnglishTexts(programFolder.path()))
         return false;
     win::setProgramFolderOverride(programFolder.path());
     return true;

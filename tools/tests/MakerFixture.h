@@ -17,8 +17,7 @@ struct MakerFixture : EditorFixture {
     MakerFixture()
     {
         copyTree(qEnvironmentVariable("MOVALO_PROGRAM_DIR") + "/Background", program + "/Background");
-        QFile::copy(qEnvironmentVariable("MOVALO_SOURCE_DIR") + "/data/sources/languages/English - UK.ini",
-                    program + "/Language.ini");
+        useEnglishTexts();
     }
 
     // The editor with a drawn frame 0, frame 1 selected, a sound and a text file in the working folder.
