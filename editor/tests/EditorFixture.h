@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTest>
+#include <QToolButton>
 
 #include <deque>
 #include <memory>
@@ -26,6 +27,15 @@ constexpr raster::OleColour kWhite = 0xFFFFFF;
 
 inline QColor qt(raster::OleColour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 } // namespace testcolours
+
+// The editor's toolbar button with that key, or null.
+inline QToolButton* toolbarKey(frmMain& e, const QString& key)
+{
+    for (QToolButton* b : e.findChildren<QToolButton*>())
+        if (b->property("key").toString() == key)
+            return b;
+    return nullptr;
+}
 
 struct EditorFixture : ProgramFolderFixture {
     // The click sound is recorded, not played: the tests need no sound pipeline.

@@ -12,10 +12,8 @@ QString tip(frmMain& e, const QString& name)
 }
 QString toolbarTip(frmMain& e, const QString& key)
 {
-    for (QToolButton* b : e.findChildren<QToolButton*>())
-        if (b->property("key").toString() == key)
-            return b->toolTip();
-    return QString();
+    const QToolButton* b = toolbarKey(e, key);
+    return b ? b->toolTip() : QString();
 }
 // Every text the editor's controls and popup entries show.
 QStringList allTexts(frmMain& e)

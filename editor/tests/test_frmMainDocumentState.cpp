@@ -10,13 +10,6 @@
 #include <QToolButton>
 
 namespace {
-QToolButton* key(frmMain& e, const QString& k)
-{
-    for (QToolButton* b : e.findChildren<QToolButton*>())
-        if (b->property("key").toString() == k)
-            return b;
-    return nullptr;
-}
 QFrame* cover(frmMain& e) { return e.findChild<QFrame*>("pnlCover"); }
 const QStringList kChangeKeys = {"keySave", "keyAdd", "keyDelete", "keyUndo", "keyPlay", "keyTween", "keySound"};
 
@@ -58,26 +51,26 @@ private slots:
         auto* sfx = e.findChild<QAction*>("mnuFSFX");
         QVERIFY(!e.DirtyDoc());
         for (const QString& k : kChangeKeys + QStringList{"keyPrint"})
-            QVERIFY2(!key(e, k)->isEnabled(), qPrintable(k));
+            QVERIFY2(!toolbarKey(e, k)->isEnabled(), qPrintable(k));
         QVERIFY(!sfx->isEnabled());
         QVERIFY(cover(e)->isVisible());
         QVERIFY(e.findChild<QLabel*>("imgGhost")->isVisible());
         verifyCoversFrameRow(e);
         // The commands that need no change stay on.
         for (const char* k : {"keyNew", "keyOpen"})
-            QVERIFY(key(e, k)->isEnabled());
+            QVERIFY(toolbarKey(e, k)->isEnabled());
 
         fx.draw(testcolours::kRed);
         QVERIFY(e.DirtyDoc());
         for (const QString& k : kChangeKeys)
-            QVERIFY2(key(e, k)->isEnabled(), qPrintable(k));
-        QCOMPARE(key(e, "keyPrint")->isEnabled(), printers > 0);
+            QVERIFY2(toolbarKey(e, k)->isEnabled(), qPrintable(k));
+        QCOMPARE(toolbarKey(e, "keyPrint")->isEnabled(), printers > 0);
         QVERIFY(sfx->isEnabled());
         QVERIFY(!cover(e)->isVisible());
 
         e.setDirtyDoc(false);
-        QVERIFY(!key(e, "keyPrint")->isEnabled());
-        QVERIFY(!key(e, "keySave")->isEnabled());
+        QVERIFY(!toolbarKey(e, "keyPrint")->isEnabled());
+        QVERIFY(!toolbarKey(e, "keySave")->isEnabled());
         QVERIFY(cover(e)->isVisible());
     }
 
@@ -108,12 +101,12 @@ private slots:
         EditorFixture fx;
         frmMain& e = fx.open();
         fx.draw(testcolours::kBlue);
-        QVERIFY(key(e, "keySave")->isEnabled());
+        QVERIFY(toolbarKey(e, "keySave")->isEnabled());
         fx.files.push_back(document::FileDialogResult::confirmed(fx.root.path() + "/a.mvla"));
-        QTest::mouseClick(key(e, "keySave"), Qt::LeftButton);
+        QTest::mouseClick(toolbarKey(e, "keySave"), Qt::LeftButton);
         QVERIFY(QFile::exists(fx.root.path() + "/a.mvla"));
         QVERIFY(!e.DirtyDoc());
-        QVERIFY(!key(e, "keySave")->isEnabled());
+        QVERIFY(!toolbarKey(e, "keySave")->isEnabled());
         QVERIFY(cover(e)->isVisible());
     }
 };

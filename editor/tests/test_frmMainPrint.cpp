@@ -17,13 +17,6 @@
 
 namespace {
 
-QToolButton* key(frmMain& e, const QString& k)
-{
-    for (QToolButton* b : e.findChildren<QToolButton*>())
-        if (b->property("key").toString() == k)
-            return b;
-    return nullptr;
-}
 
 int pdfPages(const QString& path)
 {
@@ -85,7 +78,7 @@ private slots:
                 p->reject();
             }
         });
-        QTest::mouseClick(key(e, "keyPlay"), Qt::LeftButton);
+        QTest::mouseClick(toolbarKey(e, "keyPlay"), Qt::LeftButton);
         // The canvas was stored first, so the preview showed the drawing of frame 0 and started the sound.
         QCOMPARE(frame, 0);
         QCOMPARE(shown, testcolours::qt(testcolours::kRed));
@@ -116,13 +109,13 @@ private slots:
         fx.draw(testcolours::kRed);
         bool covered = false;
         answerPrintDialog(e, pageBox, "cmdYes", &covered);
-        QTest::mouseClick(key(e, "keyPrint"), Qt::LeftButton);
+        QTest::mouseClick(toolbarKey(e, "keyPrint"), Qt::LeftButton);
         QVERIFY(covered);
         QVERIFY(!e.findChild<QFrame*>("pnlCover")->isVisible());
         QCOMPARE(pdfPages(pdf()), pages);
         QVERIFY(fx.messages->messages().empty());
         // Mode 1 keeps the button.
-        QVERIFY(key(e, "keyPrint")->isVisible());
+        QVERIFY(toolbarKey(e, "keyPrint")->isVisible());
     }
 
     void cancellingPrintsNothingAndLeavesTheButton()
@@ -132,10 +125,10 @@ private slots:
         frmMain& e = fx.open();
         fx.draw(testcolours::kRed); // Print works on a changed document
         answerPrintDialog(e, 3, "cmdNo");
-        QTest::mouseClick(key(e, "keyPrint"), Qt::LeftButton);
+        QTest::mouseClick(toolbarKey(e, "keyPrint"), Qt::LeftButton);
         QVERIFY(movalo::State.DialogCancelled);
         QVERIFY(!QFile::exists(pdf()));
-        QVERIFY(key(e, "keyPrint")->isVisible());
+        QVERIFY(toolbarKey(e, "keyPrint")->isVisible());
         QVERIFY(!e.findChild<QTimer*>("tmrPrintEnact")->isActive());
         QVERIFY(!e.findChild<QFrame*>("pnlCover")->isVisible());
     }
@@ -148,22 +141,22 @@ private slots:
         frmMain& e = fx.open();
         fx.draw(testcolours::kRed); // Print works on a changed document
         answerPrintDialog(e, -1, "cmdYes");
-        QTest::mouseClick(key(e, "keyPrint"), Qt::LeftButton);
+        QTest::mouseClick(toolbarKey(e, "keyPrint"), Qt::LeftButton);
         QCOMPARE(pdfPages(pdf()), 1);
-        QVERIFY(!key(e, "keyPrint")->isVisible());
+        QVERIFY(!toolbarKey(e, "keyPrint")->isVisible());
         auto* timer = e.findChild<QTimer*>("tmrPrintEnact");
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 61440);
         for (int tick = 1; tick <= 3; ++tick) {
             QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
-            QCOMPARE(key(e, "keyPrint")->isVisible(), tick == 3);
+            QCOMPARE(toolbarKey(e, "keyPrint")->isVisible(), tick == 3);
         }
         QVERIFY(!timer->isActive());
         // The count starts again from nothing for the next print.
         answerPrintDialog(e, -1, "cmdYes");
-        QTest::mouseClick(key(e, "keyPrint"), Qt::LeftButton);
+        QTest::mouseClick(toolbarKey(e, "keyPrint"), Qt::LeftButton);
         QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
-        QVERIFY(!key(e, "keyPrint")->isVisible());
+        QVERIFY(!toolbarKey(e, "keyPrint")->isVisible());
     }
 
     void withoutAPrinterNothingIsPrintedOrSaid()
@@ -172,7 +165,7 @@ private slots:
         frmMain& e = fx.open();
         qunsetenv(movalo::printing::kPdfPrinterVariable);
         answerPrintDialog(e, 3, "cmdYes");
-        QTest::mouseClick(key(e, "keyPrint"), Qt::LeftButton);
+        QTest::mouseClick(toolbarKey(e, "keyPrint"), Qt::LeftButton);
         qputenv(movalo::printing::kPdfPrinterVariable, QFile::encodeName(pdf()));
         QVERIFY(!movalo::State.DialogCancelled);
         QVERIFY(!QFile::exists(pdf()));
@@ -186,7 +179,7 @@ private slots:
         fx.draw(testcolours::kRed); // Print works on a changed document
         qputenv(movalo::printing::kPdfPrinterVariable, QFile::encodeName(pdfs_.filePath("gone/printed.pdf")));
         answerPrintDialog(e, 3, "cmdYes");
-        QTest::mouseClick(key(e, "keyPrint"), Qt::LeftButton);
+        QTest::mouseClick(toolbarKey(e, "keyPrint"), Qt::LeftButton);
         qputenv(movalo::printing::kPdfPrinterVariable, QFile::encodeName(pdf()));
         QCOMPARE(fx.messages->messages().size(), size_t(1));
         QVERIFY(fx.messages->messages().back().text.contains("could not be printed"));

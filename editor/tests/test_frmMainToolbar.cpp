@@ -17,13 +17,6 @@
 #include <QUrl>
 
 namespace {
-QToolButton* key(frmMain& e, const QString& k)
-{
-    for (QToolButton* b : e.findChildren<QToolButton*>())
-        if (b->property("key").toString() == k)
-            return b;
-    return nullptr;
-}
 // A key release as the window system delivers it: to the focus widget, else the window.
 void release(frmMain& e, int k, Qt::KeyboardModifiers mods, bool autoRepeat = false)
 {
@@ -44,9 +37,9 @@ private slots:
         EditorFixture fx;
         frmMain& e = fx.open();
         e.TBarBToolTip("keyUndo", "Back");
-        QCOMPARE(key(e, "keyUndo")->toolTip(), QString("Back"));
+        QCOMPARE(toolbarKey(e, "keyUndo")->toolTip(), QString("Back"));
         e.TBarBEnabled("keyPlay", false);
-        QVERIFY(!key(e, "keyPlay")->isEnabled());
+        QVERIFY(!toolbarKey(e, "keyPlay")->isEnabled());
         try {
             e.TBarBVis("keyX", true);
             QFAIL("no error");
@@ -64,11 +57,11 @@ private slots:
         movalo::Options.ShowNew = false;
         movalo::Options.ShowSounds = true;
         frmMain& e = fx.open();
-        QVERIFY(key(e, "keyNew")->isHidden());
-        QVERIFY(!key(e, "keySound")->isHidden());
-        QVERIFY(key(e, "keyCam")->isHidden());
-        QCOMPARE(key(e, "keyOpen")->x(), activex::twipsToPixels(40));
-        QCOMPARE(key(e, "keySave")->x(), activex::twipsToPixels(1600));
+        QVERIFY(toolbarKey(e, "keyNew")->isHidden());
+        QVERIFY(!toolbarKey(e, "keySound")->isHidden());
+        QVERIFY(toolbarKey(e, "keyCam")->isHidden());
+        QCOMPARE(toolbarKey(e, "keyOpen")->x(), activex::twipsToPixels(40));
+        QCOMPARE(toolbarKey(e, "keySave")->x(), activex::twipsToPixels(1600));
         movalo::Options.ShowNew = true;
         movalo::Options.ShowSounds = false;
     }
@@ -81,19 +74,19 @@ private slots:
         movalo::optionsDevices().printers = []() -> std::optional<QStringList> { return QStringList{"Office"}; };
         frmMain& e = fx.open();
         fx.draw(raster::rgb(0, 0, 255));
-        QTest::mouseClick(key(e, "keyAdd"), Qt::LeftButton);
+        QTest::mouseClick(toolbarKey(e, "keyAdd"), Qt::LeftButton);
         QCOMPARE(fx.strip().ImageCount(), 5);
         QVERIFY(QFile::exists(fx.tempFile("cFrameFore0000.bmp")));
-        QTest::mouseClick(key(e, "keyDelete"), Qt::LeftButton);
+        QTest::mouseClick(toolbarKey(e, "keyDelete"), Qt::LeftButton);
         QCOMPARE(fx.asked, QStringList{"remove"});
-        QTest::mouseClick(key(e, "keyNew"), Qt::LeftButton);
-        QTest::mouseClick(key(e, "keyOpen"), Qt::LeftButton);
+        QTest::mouseClick(toolbarKey(e, "keyNew"), Qt::LeftButton);
+        QTest::mouseClick(toolbarKey(e, "keyOpen"), Qt::LeftButton);
         QCOMPARE(fx.asked, (QStringList{"remove", "size", "open"}));
         fx.asked = QStringList{"remove"};
-        QVERIFY(key(e, "keySave")->parentWidget()->isEnabled());
+        QVERIFY(toolbarKey(e, "keySave")->parentWidget()->isEnabled());
 
         e.StartProgress("Busy");
-        QTest::mouseClick(key(e, "keyAdd"), Qt::LeftButton);
+        QTest::mouseClick(toolbarKey(e, "keyAdd"), Qt::LeftButton);
         release(e, Qt::Key_Delete, Qt::NoModifier);
         QCOMPARE(fx.strip().SelectedImage(), 0);
         QTest::mouseClick(e.findChild<QToolButton*>("cmdLastFrame"), Qt::LeftButton);
