@@ -19,7 +19,6 @@
 #include <QScrollArea>
 #include <QToolButton>
 
-
 namespace {
 
 using activex::twipsToPixels;
@@ -49,8 +48,6 @@ void messageBox(QWidget* window, const QString& text)
     box.setObjectName(QStringLiteral("msgFrameNotSaved"));
     box.exec();
 }
-
-// A file beside path under a fresh name, not yet used by anyone.
 
 } // namespace
 

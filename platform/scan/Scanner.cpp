@@ -106,9 +106,9 @@ public:
         std::erase_if(ids_, [&](const std::string& id) { return before.contains(id); });
     }
 
-    // Before a read or a start: until every reader has ended or sleeps.
+    // Before a read: until every reader has ended or sleeps.
     void settle() { wait(false); }
-    // Before a cancel: until every reader has ended, emptying the pipes they write to.
+    // Before a cancel: the same, but a reader blocked writing to a pipe is let run to its end by emptying the pipe.
     void finish() { wait(true); }
 
 private:
