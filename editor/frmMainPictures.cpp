@@ -9,6 +9,7 @@
 #include "document/OpenPreviewDialog.h"
 #include "platform/activex/MessageService.h"
 #include "platform/raster/Picture.h"
+#include "platform/widgets/FilmStrip.h"
 #include "platform/win/Folders.h"
 #include "tools/frmScan.h"
 
@@ -81,9 +82,10 @@ void frmMain::ScanBackground()
 {
     if (!dialogs_.scanPicture)
         return;
-    // The scanned page becomes the background of every frame; the frames themselves stay.
+    // The scanned page becomes the background of every frame; the frames themselves stay. The new background
+    // reloads the frame being edited from its files, so what is drawn on it is stored there first.
     dialogs_.scanPicture(this, [this](const QImage& picture) {
-        if (picture.isNull())
+        if (picture.isNull() || !storeFrame(ui_->FilmStrip1->SelectedImage()))
             return false;
         SetBackground(raster::Picture(picture), false);
         return true;

@@ -94,12 +94,14 @@ private slots:
         QCOMPARE(fx.canvasPixel(), std::int32_t(testcolours::kGreen));
     }
 
-    // The scan button's picture becomes the background; every frame file stays as it was.
+    // The scan button's picture becomes the background; every frame file stays as it was, and so does the drawing
+    // on the frame being edited.
     void scannedPageBecomesTheBackground()
     {
         EditorFixture fx;
         movalo::Options.ShowScanner = true;
         frmMain& e = fx.open();
+        fx.draw(testcolours::kRed);
         fx.writeFrame(1, testcolours::kBlue);
         fx.writeFrame(2, testcolours::kGreen);
         const QStringList frames = {"cFrameFore0001.bmp", "cFrameMask0001.bmp", "cFrameFore0002.bmp",
@@ -121,6 +123,8 @@ private slots:
         // The thumbnails show the page where a frame leaves the background free.
         QCOMPARE(fx.strip().ImageCount(), 4);
         QCOMPARE(fx.thumbCentre(3), QColor(0, 0, 0));
+        QCOMPARE(fx.strip().SelectedImage(), 0);
+        QCOMPARE(fx.canvasPixel(), std::int32_t(testcolours::kRed));
 
         // Leaving the scanning window without a picture changes nothing.
         fx.scanAccepted = false;
