@@ -27,7 +27,7 @@ bool copyReplacing(const QString& source, const QString& target, QString* error)
             *error = in.errorString();
         return false;
     }
-    return raster::replaceFile(
+    return raster::replaceUserFile(
         target,
         [&in](QIODevice& out) {
             char buffer[1 << 16];

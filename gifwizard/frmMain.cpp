@@ -582,7 +582,7 @@ void frmMain::finish()
         return;
     }
     QString reason;
-    const bool copied = raster::replaceFile(
+    const bool copied = raster::replaceUserFile(
         target,
         [&source](QIODevice& out) {
             while (!source.atEnd()) {

@@ -1,15 +1,21 @@
 #include "platform/archive/ZipArchive.h"
 
 #include "platform/raster/ReplaceFile.h"
+#include "platform/win/SideFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStorageInfo>
 
 #include <zip.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <array>
 
@@ -43,20 +49,129 @@ void reportProgress(zip_t*, double done, void* state)
 }
 
 constexpr qint64 kChunk = 256 * 1024;
+constexpr ssize_t kEmptyArchiveSize = 22;
+
+// libzip writes a new archive through this source into a side file of ours, not into a temporary of its own
+// naming: what a stopped save leaves then carries our name and goes at the next save of the same file.
+struct SideSink {
+    int fd;
+    zip_error_t error;
+};
+
+zip_int64_t sinkFailed(SideSink& sink, int zipCode)
+{
+    zip_error_set(&sink.error, zipCode, errno);
+    return -1;
+}
+
+zip_int64_t seekSink(SideSink& sink, void* data, zip_uint64_t length)
+{
+    const auto* args = ZIP_SOURCE_GET_ARGS(zip_source_args_seek_t, data, length, &sink.error);
+    if (!args)
+        return -1;
+    if (::lseek(sink.fd, static_cast<off_t>(args->offset), args->whence) < 0)
+        return sinkFailed(sink, ZIP_ER_SEEK);
+    return 0;
+}
+
+zip_int64_t writeToSide(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command)
+{
+    SideSink& sink = *static_cast<SideSink*>(state);
+    switch (command) {
+    case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(
+            ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE,
+            ZIP_SOURCE_SEEK, ZIP_SOURCE_TELL, ZIP_SOURCE_SUPPORTS, ZIP_SOURCE_BEGIN_WRITE, ZIP_SOURCE_COMMIT_WRITE,
+            ZIP_SOURCE_ROLLBACK_WRITE, ZIP_SOURCE_WRITE, ZIP_SOURCE_SEEK_WRITE, ZIP_SOURCE_TELL_WRITE,
+            ZIP_SOURCE_REMOVE, -1);
+    case ZIP_SOURCE_STAT:
+        // Nothing there yet: the archive is made new.
+        errno = ENOENT;
+        return sinkFailed(sink, ZIP_ER_READ);
+    case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(&sink.error, data, length);
+    case ZIP_SOURCE_BEGIN_WRITE:
+        if (::ftruncate(sink.fd, 0) != 0 || ::lseek(sink.fd, 0, SEEK_SET) != 0)
+            return sinkFailed(sink, ZIP_ER_WRITE);
+        return 0;
+    case ZIP_SOURCE_WRITE: {
+        const char* bytes = static_cast<const char*>(data);
+        for (zip_uint64_t done = 0; done < length;) {
+            const ssize_t n = ::write(sink.fd, bytes + done, length - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return sinkFailed(sink, ZIP_ER_WRITE);
+            done += static_cast<zip_uint64_t>(n);
+        }
+        return static_cast<zip_int64_t>(length);
+    }
+    case ZIP_SOURCE_SEEK_WRITE:
+    case ZIP_SOURCE_SEEK:
+        return seekSink(sink, data, length);
+    case ZIP_SOURCE_TELL_WRITE:
+    case ZIP_SOURCE_TELL: {
+        const off_t at = ::lseek(sink.fd, 0, SEEK_CUR);
+        return at < 0 ? sinkFailed(sink, ZIP_ER_TELL) : at;
+    }
+    case ZIP_SOURCE_READ: {
+        const ssize_t n = ::read(sink.fd, data, length);
+        return n < 0 ? sinkFailed(sink, ZIP_ER_READ) : n;
+    }
+    // The side file is put in place or removed by its owner, after libzip is done with it.
+    case ZIP_SOURCE_OPEN:
+    case ZIP_SOURCE_CLOSE:
+    case ZIP_SOURCE_COMMIT_WRITE:
+    case ZIP_SOURCE_ROLLBACK_WRITE:
+    case ZIP_SOURCE_REMOVE:
+    case ZIP_SOURCE_FREE:
+        return 0;
+    default:
+        zip_error_set(&sink.error, ZIP_ER_OPNOTSUPP, 0);
+        return -1;
+    }
+}
 
 } // namespace
 
 bool writeArchive(const QString& path, const std::vector<ArchiveEntry>& entries, QString* error,
                   const Progress& progress)
 {
-    int code = 0;
-    // libzip writes the archive beside path at zip_close and renames it over path only when all went well.
-    zip_t* za = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-    if (!za)
-        return fail(error, QStringLiteral("\"%1\" cannot be written: %2").arg(path, openErrorText(code)));
-    const auto abandon = [&](const QString& why) {
-        zip_discard(za);
+    const auto cannot = [&](const QString& why) {
         return fail(error, QStringLiteral("\"%1\" cannot be written: %2").arg(path, why));
+    };
+    // What earlier saves of path left when they were stopped goes before this one starts.
+    win::removeStaleSideFiles(path);
+    win::SideFile side(path);
+    if (!side.isOpen())
+        return cannot(side.errorString());
+    QString why;
+    if (entries.empty()) {
+        // libzip writes nothing for an archive without entries; an empty archive is still an answer.
+        static const char kEmpty[] = "PK\x05\x06\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0";
+        if (::write(side.handle(), kEmpty, kEmptyArchiveSize) != kEmptyArchiveSize || !side.commit(true, &why))
+            return cannot(why.isEmpty() ? QString::fromLocal8Bit(std::strerror(errno)) : why);
+        return true;
+    }
+
+    SideSink sink{side.handle(), {}};
+    zip_error_init(&sink.error);
+    const auto finishSink = qScopeGuard([&] { zip_error_fini(&sink.error); });
+    zip_error_t openError;
+    zip_error_init(&openError);
+    zip_source_t* target = zip_source_function_create(writeToSide, &sink, &openError);
+    zip_t* za = target ? zip_open_from_source(target, ZIP_CREATE | ZIP_TRUNCATE, &openError) : nullptr;
+    if (!za) {
+        const QString text = QString::fromUtf8(zip_error_strerror(&openError));
+        zip_error_fini(&openError);
+        if (target)
+            zip_source_free(target);
+        return cannot(text);
+    }
+    zip_error_fini(&openError);
+    const auto abandon = [&](const QString& reason) {
+        zip_discard(za);
+        return cannot(reason);
     };
     for (const ArchiveEntry& entry : entries) {
         zip_source_t* source = nullptr;
@@ -83,13 +198,9 @@ bool writeArchive(const QString& path, const std::vector<ArchiveEntry>& entries,
                                                   const_cast<Progress*>(&progress));
     if (zip_close(za) != 0)
         return abandon(QString::fromUtf8(zip_strerror(za)));
-    if (entries.empty() && !QFileInfo::exists(path)) {
-        // libzip writes no file for an archive without entries; an empty archive is still an answer.
-        static const char kEmpty[] = "PK\x05\x06\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0";
-        QString why;
-        if (!raster::replaceFile(path, [](QIODevice& f) { return f.write(kEmpty, 22) == 22; }, &why))
-            return fail(error, why);
-    }
+    // The archive replaces path only now that it is whole and on the disk.
+    if (!side.commit(true, &why))
+        return cannot(why);
     return true;
 }
 

@@ -5,11 +5,11 @@
 #include "platform/raster/BmpReader.h"
 #include "platform/raster/IndexedBmp.h"
 #include "platform/raster/ReplaceFile.h"
+#include "platform/win/SideFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <new>
@@ -60,10 +60,9 @@ bool GifMaker::CreateGIF(const QString& fileName, int loop)
     const QFileInfo info(fileName);
     if (fileName.isEmpty() || info.isDir())
         return fail(QStringLiteral("\"%1\" is not a file name.").arg(fileName));
-    QTemporaryFile probe(info.absolutePath() + QStringLiteral("/.gifXXXXXX"));
-    if (!probe.open())
+    const win::SideFile probe(info.absoluteFilePath());
+    if (!probe.isOpen())
         return fail(QStringLiteral("\"%1\" cannot be written: %2").arg(fileName, probe.errorString()));
-    probe.close();
     path_ = info.absoluteFilePath();
     loop_ = std::clamp(loop, 0, 65535);
     open_ = true;
@@ -233,7 +232,7 @@ bool GifMaker::CloseGIF()
     const QByteArray bytes = encode();
     images_.clear();
     QString why;
-    if (!raster::replaceFile(path_, [&](QIODevice& f) { return f.write(bytes) == bytes.size(); }, &why))
+    if (!raster::replaceUserFile(path_, [&](QIODevice& f) { return f.write(bytes) == bytes.size(); }, &why))
         return fail(why);
     return true;
 }

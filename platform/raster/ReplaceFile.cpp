@@ -1,18 +1,12 @@
 #include "platform/raster/ReplaceFile.h"
 
-#include <QFile>
-#include <QRandomGenerator>
+#include "platform/win/SideFile.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <system_error>
+#include <QFile>
 
 namespace raster {
 
 namespace {
-
-// Tries at new temporary names: another writer may hold one a moment.
-constexpr int kNameAttempts = 16;
 
 bool failed(QString* error, const QString& path, const QString& why)
 {
@@ -21,35 +15,37 @@ bool failed(QString* error, const QString& path, const QString& why)
     return false;
 }
 
+bool replace(const QString& path, const FileWriter& write, QString* error, bool flushToDisk)
+{
+    win::SideFile side(path);
+    if (!side.isOpen())
+        return failed(error, path, side.errorString());
+    QFile file;
+    if (!file.open(side.handle(), QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
+        return failed(error, path, file.errorString());
+    const bool written = write(file);
+    const QFileDevice::FileError fileError = file.error();
+    const QString why = file.errorString();
+    file.close();
+    if (!written || fileError != QFileDevice::NoError)
+        return failed(error, path, why);
+    QString commitWhy;
+    if (!side.commit(flushToDisk, &commitWhy))
+        return failed(error, path, commitWhy);
+    return true;
+}
+
 } // namespace
 
 bool replaceFile(const QString& path, const FileWriter& write, QString* error)
 {
-    QFile temporary;
-    for (int attempt = 0; attempt < kNameAttempts && !temporary.isOpen(); ++attempt) {
-        temporary.setFileName(path + QStringLiteral(".%1").arg(QRandomGenerator::global()->generate(), 8, 16,
-                                                                 QLatin1Char('0')));
-        // NewOnly: never reuse a name someone else holds.
-        if (!temporary.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)
-            && !temporary.exists())
-            return failed(error, path, temporary.errorString());
-    }
-    if (!temporary.isOpen())
-        return failed(error, path, temporary.errorString());
-    const bool written = write(temporary);
-    temporary.close();
-    if (!written || temporary.error() != QFileDevice::NoError) {
-        const QString why = temporary.errorString();
-        temporary.remove();
-        return failed(error, path, why);
-    }
-    // rename() replaces the old file in one step: readers see the old file or the new one, never a part.
-    if (std::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
-        const QString why = QString::fromStdString(std::generic_category().message(errno));
-        temporary.remove();
-        return failed(error, path, why);
-    }
-    return true;
+    return replace(path, write, error, false);
+}
+
+bool replaceUserFile(const QString& path, const FileWriter& write, QString* error)
+{
+    win::removeStaleSideFiles(path);
+    return replace(path, write, error, true);
 }
 
 } // namespace raster

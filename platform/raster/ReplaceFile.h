@@ -1,5 +1,5 @@
 #pragma once
-// Replacing a file of the program's own temporary folder so that a failed write leaves the old file whole.
+// Replacing a file so that a failed or interrupted write leaves the old file whole.
 #include <QIODevice>
 #include <QString>
 
@@ -10,9 +10,13 @@ namespace raster {
 // Fills the file: false when a write failed.
 using FileWriter = std::function<bool(QIODevice& file)>;
 
-// Lets write fill a file beside path under a temporary name in the same folder, then renames it over path. Without
-// a flush to disk: for frame and undo files, which need to be whole, not to outlive a power cut. False with the
-// reason on failure; the temporary file never stays behind.
+// Lets write fill a side file beside path (win::SideFile), then renames it over path. Without a flush to disk: for
+// the working folder's frame and undo files, which need to be whole, not to outlive a power cut. False with the
+// reason on failure; the side file never stays behind.
 bool replaceFile(const QString& path, const FileWriter& write, QString* error = nullptr);
+
+// The same for a file of the user's (a GIF or frame copy): what interrupted writes of path left beside it goes
+// first, and the new contents are flushed to disk before they take the old file's place.
+bool replaceUserFile(const QString& path, const FileWriter& write, QString* error = nullptr);
 
 } // namespace raster

@@ -70,3 +70,23 @@ TEST(ReplaceFile, AFailureSaysWhyAndLeavesWhatWasThere)
     EXPECT_EQ(contents(folder + QStringLiteral("/inner")), QByteArray("kept"));
     EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("cFrameFore0001.bmp")});
 }
+
+// A user's file is rewritten after earlier writes of it were stopped: what they left beside it goes, and nothing of
+// any other file.
+TEST(ReplaceFile, AUserFileTakesAwayWhatStoppedWritesOfItLeft)
+{
+    QTemporaryDir dir;
+    const QString film = dir.filePath(QStringLiteral("film.gif"));
+    QString error;
+    ASSERT_TRUE(replaceFile(film, writing("old"), &error)) << error.toStdString();
+    for (const char* left : {"film.gif.movalo-Kill01", "film.gif.movalo-Kill02", "cat.gif.movalo-Kill03"}) {
+        QFile f(dir.filePath(QString::fromLatin1(left)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("part of a copy");
+    }
+    ASSERT_TRUE(replaceFile(film, writing("working copy"), &error)) << error.toStdString();
+    EXPECT_EQ(entries(dir.path()).size(), 4) << "a file of the working folder sweeps nothing";
+    ASSERT_TRUE(replaceUserFile(film, writing("new"), &error)) << error.toStdString();
+    EXPECT_EQ(contents(film), QByteArray("new"));
+    EXPECT_EQ(entries(dir.path()), (QStringList{QStringLiteral("cat.gif.movalo-Kill03"), QStringLiteral("film.gif")}));
+}
