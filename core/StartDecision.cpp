@@ -37,7 +37,11 @@ StartDecision decideStart(const QString& commandLine, const FileProbe& fileExist
 {
     StartDecision d;
     d.path = commandLine;
-    d.path.remove(u'"');
+    // A name is taken as given. Only a whole quoted name that names nothing as given loses its two quotes: the
+    // form a desktop passes a path with blanks in.
+    const bool quoted = d.path.size() >= 2 && d.path.startsWith(u'"') && d.path.endsWith(u'"');
+    if (quoted && !fileExists(d.path))
+        d.path = d.path.mid(1, d.path.size() - 2);
     if (d.path.isEmpty() || !fileExists(d.path))
         d.action = StartAction::Splash;
     else if (KindOfStartupFile(d.path) != StartupFileKind::None)

@@ -15,7 +15,7 @@ enum class StartAction { Splash, MainEditor, Exit };
 
 struct StartDecision {
     StartAction action = StartAction::Splash;
-    QString path; // the command line without its double quotes
+    QString path; // the command line as given; without its two quotes when quoted whole and naming no file as given
 };
 
 // Tells whether a path names an existing plain file that a normal listing shows.
