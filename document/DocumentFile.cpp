@@ -3,6 +3,7 @@
 #include "canvas/FilePaths.h"
 #include "core/CommonFolders.h"
 #include "core/LanguageTexts.h"
+#include "core/StartDecision.h"
 #include "document/DocumentThumbnail.h"
 #include "platform/archive/ZipArchive.h"
 #include "platform/raster/BmpFile.h"
@@ -141,7 +142,8 @@ SaveResult WriteDocumentZip(const QString& target, const SaveRequest& request)
 
 OpenResult OpenDocumentZip(const QString& path, const QString& workingFolder, const DocInfo& current)
 {
-    if (!isDocumentPath(path))
+    // The start-up's rule: whatever it hands over as a document is opened as one.
+    if (movalo::KindOfStartupFile(path) != movalo::StartupFileKind::Document)
         return openFailed(QStringLiteral("\"%1\" is not a Movalo file.").arg(path));
     if (!QFileInfo(path).isFile())
         return openFailed(QStringLiteral("\"%1\" does not exist.").arg(path));

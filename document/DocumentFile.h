@@ -62,9 +62,10 @@ bool isDocumentEntry(const QString& name);
 // kScanMisses missing numbers; at least 1.
 int scanFrameCount(const QString& folder);
 
-// Checks the file (ending, existence, a readable zip with at least one frame file, background, sound or record),
-// unpacks it beside the working folder, and only then replaces the open document's files with it. On failure the
-// working folder is as it was. current is the record in use, kept for a document without one.
+// Checks the file (a name ending in "mvla", the start-up's rule for documents; existence; a readable zip with at
+// least one frame file, background, sound or record), unpacks it beside the working folder, and only then replaces
+// the open document's files with it. On failure the working folder is as it was. current is the record in use,
+// kept for a document without one.
 OpenResult OpenDocumentZip(const QString& path, const QString& workingFolder, const DocInfo& current);
 
 } // namespace document

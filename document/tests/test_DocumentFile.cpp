@@ -337,6 +337,21 @@ TEST_F(DocumentFolders, ThumbnailComesOutAlone)
     EXPECT_EQ(document::ExtractThumbnail(root.filePath("none.mvla"), other), QString());
 }
 
+// A name ending in "mvla" without the dot is a document to the start-up, which hands it to the editor: the reader
+// opens it as one.
+TEST_F(DocumentFolders, WhatTheStartTakesForADocumentOpensAsOne)
+{
+    writePair(0, 0x0000FFu);
+    writePair(1, 0x00FF00u);
+    for (const char* name : {"foomvla", "Bar.MVLA", "baz.mvla"}) {
+        const QString path = root.filePath(QString::fromLatin1(name));
+        ASSERT_TRUE(document::WriteDocumentZip(path, request(2)).saved) << name;
+        const auto opened = document::OpenDocumentZip(path, other, {});
+        EXPECT_TRUE(opened.opened) << name << ": " << opened.detail.toStdString();
+        EXPECT_EQ(opened.frameCount, 2) << name;
+    }
+}
+
 // Run as a child by SaveKilledAtAnyMomentLeavesAWholeDocument: saves the same document over and over until killed.
 TEST(DocumentSaveChild, KeepsSaving)
 {
