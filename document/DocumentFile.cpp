@@ -8,12 +8,12 @@
 #include "platform/archive/ZipArchive.h"
 #include "platform/raster/BmpFile.h"
 #include "platform/raster/Picture.h"
+#include "platform/win/Folders.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <vector>
@@ -161,7 +161,7 @@ OpenResult OpenDocumentZip(const QString& path, const QString& workingFolder, co
 
     // Everything is unpacked and checked beside the open document before any of its files goes.
     const QDir folder(workingFolder);
-    QTemporaryDir staging(folder.filePath(QStringLiteral(".opening-XXXXXX")));
+    const win::StagingFolder staging(workingFolder);
     if (!staging.isValid())
         return openFailed(staging.errorString());
     archive::ExtractReport report;

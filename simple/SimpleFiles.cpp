@@ -6,6 +6,7 @@
 #include "platform/archive/ZipArchive.h"
 #include "platform/gif/GifAnimation.h"
 #include "platform/raster/Picture.h"
+#include "platform/win/Folders.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,6 @@
 namespace movalo::simple {
 
 namespace {
-const QString kStagingFolder = QStringLiteral("opening");
 const QString kDocumentEnding = QStringLiteral("mvla");
 const QString kGifEnding = QStringLiteral(".gif");
 
@@ -27,17 +27,6 @@ SimpleOpenResult failed(const QString& why)
     r.error = why;
     return r;
 }
-
-// Removes the staging folder on every way out.
-struct StagingFolder {
-    QString path;
-    explicit StagingFolder(const QString& base) : path(QDir(base).filePath(kStagingFolder))
-    {
-        QDir(path).removeRecursively();
-    }
-    ~StagingFolder() { QDir(path).removeRecursively(); }
-    bool make() const { return QDir().mkpath(path); }
-};
 
 // The contiguous foreground files from 0000 among the archive's entries.
 int contiguousFrames(const archive::ZipReader& zip)
@@ -58,15 +47,15 @@ SimpleOpenResult openDocument(const QString& path, const QString& workingFolder)
     if (count == 0)
         return failed(QStringLiteral("The document holds no frame."));
 
-    StagingFolder staging(workingFolder);
-    if (!staging.make())
+    const win::StagingFolder staging(workingFolder);
+    if (!staging.isValid())
         return failed(QStringLiteral("The working folder cannot take the document."));
     archive::ExtractReport report;
-    if (!zip.extractAll(staging.path, &report, &why))
+    if (!zip.extractAll(staging.path(), &report, &why))
         return failed(why);
 
     // Sizes first, so an oversized document is refused before any picture is decoded.
-    const QDir folder(staging.path);
+    const QDir folder(staging.path());
     qint64 total = 0;
     for (int i = 0; i < count; ++i) {
         const QSize size = QImageReader(folder.filePath(tavx::frameForegroundName(i))).size();

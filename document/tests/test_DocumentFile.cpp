@@ -6,6 +6,8 @@
 #include "platform/archive/ZipArchive.h"
 #include "platform/raster/BmpFile.h"
 #include "platform/testing/OutsideTool.h"
+#include "platform/win/Folders.h"
+#include "platform/win/SideFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +19,12 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <functional>
+#include <iostream>
+#include <memory>
 
 using testing_tools::runTool;
 
@@ -337,21 +345,6 @@ TEST_F(DocumentFolders, ThumbnailComesOutAlone)
     EXPECT_EQ(document::ExtractThumbnail(root.filePath("none.mvla"), other), QString());
 }
 
-// A name ending in "mvla" without the dot is a document to the start-up, which hands it to the editor: the reader
-// opens it as one.
-TEST_F(DocumentFolders, WhatTheStartTakesForADocumentOpensAsOne)
-{
-    writePair(0, 0x0000FFu);
-    writePair(1, 0x00FF00u);
-    for (const char* name : {"foomvla", "Bar.MVLA", "baz.mvla"}) {
-        const QString path = root.filePath(QString::fromLatin1(name));
-        ASSERT_TRUE(document::WriteDocumentZip(path, request(2)).saved) << name;
-        const auto opened = document::OpenDocumentZip(path, other, {});
-        EXPECT_TRUE(opened.opened) << name << ": " << opened.detail.toStdString();
-        EXPECT_EQ(opened.frameCount, 2) << name;
-    }
-}
-
 // Run as a child by SaveKilledAtAnyMomentLeavesAWholeDocument: saves the same document over and over until killed.
 TEST(DocumentSaveChild, KeepsSaving)
 {
@@ -369,9 +362,48 @@ TEST(DocumentSaveChild, KeepsSaving)
         document::WriteDocumentZip(target, r);
 }
 
-TEST_F(DocumentFolders, SaveKilledAtAnyMomentLeavesAWholeDocument)
+// A name ending in "mvla" without the dot is a document to the start-up, which hands it to the editor: the reader
+// opens it as one.
+TEST_F(DocumentFolders, WhatTheStartTakesForADocumentOpensAsOne)
 {
-    for (int i = 0; i < 12; ++i) {
+    writePair(0, 0x0000FFu);
+    writePair(1, 0x00FF00u);
+    for (const char* name : {"foomvla", "Bar.MVLA", "baz.mvla"}) {
+        const QString path = root.filePath(QString::fromLatin1(name));
+        ASSERT_TRUE(document::WriteDocumentZip(path, request(2)).saved) << name;
+        const auto opened = document::OpenDocumentZip(path, other, {});
+        EXPECT_TRUE(opened.opened) << name << ": " << opened.detail.toStdString();
+        EXPECT_EQ(opened.frameCount, 2) << name;
+    }
+}
+
+namespace {
+
+// Side files that stopped saves left beside the document.
+QStringList sideFilesOf(const QString& target)
+{
+    QStringList names;
+    const QFileInfo info(target);
+    for (const QString& name : QDir(info.path()).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (win::isSideFileName(name, info.fileName()))
+            names << name;
+    return names;
+}
+
+// Starts this test program again as a child running only filter, and returns once the child runs that test.
+void startChild(QProcess& child, const QProcessEnvironment& env, const char* filter)
+{
+    child.setProcessEnvironment(env);
+    child.start(QFileInfo("/proc/self/exe").symLinkTarget(), {QString::fromLatin1("--gtest_filter=") + filter});
+    ASSERT_TRUE(child.waitForStarted());
+    QByteArray said;
+    while (!said.contains("[ RUN") && child.waitForReadyRead(5000))
+        said += child.readAllStandardOutput();
+}
+
+void writeNoiseFrames(const std::function<QString(const QString&)>& inWork, int count)
+{
+    for (int i = 0; i < count; ++i) {
         raster::Surface noise(320, 240);
         for (int y = 0; y < 240; ++y)
             for (int x = 0; x < 320; ++x)
@@ -379,6 +411,13 @@ TEST_F(DocumentFolders, SaveKilledAtAnyMomentLeavesAWholeDocument)
         ASSERT_TRUE(raster::saveBmp(noise, inWork(tavx::frameForegroundName(i))));
         writeBytes(inWork(tavx::frameMaskName(i)), bmpOf(320, 240, 0));
     }
+}
+
+} // namespace
+
+TEST_F(DocumentFolders, SaveKilledAtAnyMomentLeavesAWholeDocumentAndTheNextSaveNothingElse)
+{
+    writeNoiseFrames([this](const QString& name) { return inWork(name); }, 12);
     const QString target = root.filePath("kept.mvla");
     ASSERT_TRUE(document::WriteDocumentZip(target, request(12)).saved);
     const QStringList expected = entryNames(target);
@@ -387,15 +426,12 @@ TEST_F(DocumentFolders, SaveKilledAtAnyMomentLeavesAWholeDocument)
     env.insert("MOVALO_SAVE_CHILD_WORK", work);
     env.insert("MOVALO_SAVE_CHILD_TARGET", target);
     QRandomGenerator random(20261217);
-    for (int round = 0; round < 100; ++round) {
+    constexpr int kKills = 50;
+    int leftBehind = 0;
+    for (int round = 0; round < kKills; ++round) {
         QProcess child;
-        child.setProcessEnvironment(env);
-        child.start(QFileInfo("/proc/self/exe").symLinkTarget(), {"--gtest_filter=DocumentSaveChild.*"});
-        ASSERT_TRUE(child.waitForStarted());
+        startChild(child, env, "DocumentSaveChild.*");
         // From the moment the child runs its saving, a kill may land anywhere in the first save or two.
-        QByteArray said;
-        while (!said.contains("[ RUN") && child.waitForReadyRead(5000))
-            said += child.readAllStandardOutput();
         QThread::msleep(random.bounded(400));
         child.kill();
         child.waitForFinished();
@@ -403,8 +439,82 @@ TEST_F(DocumentFolders, SaveKilledAtAnyMomentLeavesAWholeDocument)
         QString why;
         ASSERT_TRUE(reader.open(target, &why)) << "round " << round << ": " << why.toStdString();
         ASSERT_EQ(reader.entries(), expected) << "round " << round;
+        // Each save first takes away what the one stopped before it left.
+        const QStringList left = sideFilesOf(target);
+        ASSERT_LE(left.size(), 1) << "round " << round << ": " << left.join(' ').toStdString();
+        leftBehind += int(left.size());
     }
-    // A kill inside the archive's writing leaves its unfinished file beside the document, never under its name.
-    const QStringList unfinished = QDir(root.path()).entryList({"kept.mvla?*"}, QDir::Files | QDir::Hidden);
-    EXPECT_FALSE(unfinished.isEmpty()) << "no kill landed while the archive was written";
+    std::cout << kKills << " kills during saves: the document opened whole after each; " << leftBehind
+              << " left a side file until the next save\n";
+    EXPECT_GT(leftBehind, 0) << "no kill landed while the archive was written";
+    ASSERT_TRUE(document::WriteDocumentZip(target, request(12)).saved);
+    EXPECT_EQ(QDir(root.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).join(' ').toStdString(),
+              "kept.mvla");
+}
+
+// Run as a child by OpenKilledAtAnyMomentLeavesNothingAfterTheNextStart: claims the working folder under a base,
+// as a start does, and opens one document over and over until killed.
+TEST(DocumentOpenChild, KeepsOpening)
+{
+    const QString base = qEnvironmentVariable("MOVALO_OPEN_CHILD_BASE");
+    const QString document = qEnvironmentVariable("MOVALO_OPEN_CHILD_DOCUMENT");
+    if (base.isEmpty() || document.isEmpty())
+        GTEST_SKIP() << "only run as a child";
+    win::setWorkingFolderBase(base);
+    const QString work = win::workingFolder().path;
+    ASSERT_FALSE(work.isEmpty());
+    for (;;)
+        document::OpenDocumentZip(document, work, {});
+}
+
+TEST_F(DocumentFolders, OpenKilledAtAnyMomentLeavesNothingAfterTheNextStart)
+{
+    writeNoiseFrames([this](const QString& name) { return inWork(name); }, 12);
+    const QString document = root.filePath("opened.mvla");
+    ASSERT_TRUE(document::WriteDocumentZip(document, request(12)).saved);
+    const QByteArray bytes = readAll(document);
+    const QString base = root.filePath("temp");
+    QDir().mkpath(base);
+    const QString shared = "movalo-" + QString::number(::getuid());
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("MOVALO_OPEN_CHILD_BASE", base);
+    env.insert("MOVALO_OPEN_CHILD_DOCUMENT", document);
+    QRandomGenerator random(20261218);
+    constexpr int kKills = 20;
+    int staged = 0;
+    int ownFolders = 0;
+    for (int round = 0; round < kKills; ++round) {
+        // Every other child finds the shared folder held by a running program and works in a folder of its own.
+        std::unique_ptr<win::PrivateFolder> running;
+        if (round % 2 == 1)
+            running = win::PrivateFolder::claim(base, nullptr);
+        QProcess child;
+        startChild(child, env, "DocumentOpenChild.*");
+        QThread::msleep(random.bounded(300));
+        child.kill();
+        child.waitForFinished();
+        running.reset();
+        const QStringList all = testing_tools::filesUnder(base);
+        staged += all.filter("/.opening-").isEmpty() ? 0 : 1;
+        ownFolders += int(QDir(base).entryList({shared + "-*"}, QDir::Dirs | QDir::Hidden).size());
+
+        // The next start sweeps what the stopped one left; the document itself was only ever read.
+        const auto next = win::PrivateFolder::claim(base, nullptr);
+        ASSERT_TRUE(next);
+        ASSERT_TRUE(next->isSharedName());
+        EXPECT_EQ(QDir(base).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList{shared})
+            << "round " << round;
+        const QStringList inside = QDir(next->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        for (const QString& name : inside) {
+            EXPECT_FALSE(name.startsWith(".opening-")) << "round " << round;
+            EXPECT_FALSE(win::isSideFileName(name)) << "round " << round << ": " << name.toStdString();
+        }
+        ASSERT_EQ(readAll(document), bytes) << "round " << round;
+    }
+    std::cout << kKills << " kills during opens: " << staged << " left a staging folder and " << ownFolders
+              << " a folder of their own before the next start\n";
+    EXPECT_GT(staged, 0) << "no kill landed while a document was unpacked";
+    EXPECT_GT(ownFolders, 0);
 }

@@ -1,10 +1,13 @@
 #include "platform/win/Folders.h"
 
+#include "platform/win/SideFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -12,8 +15,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace win {
 namespace {
@@ -21,6 +26,12 @@ namespace {
 constexpr mode_t kPrivateFolderMode = 0700;
 constexpr mode_t kLockFileMode = 0600;
 const char kLockFileName[] = ".lock";
+const QByteArray kStagingPrefix = QByteArrayLiteral(".opening-");
+constexpr int kUniqueLength = 6;  // the letters and digits mkdtemp puts for XXXXXX
+// Tries at new names for a folder of one process's own: a sweep may take a new one before its lock is held.
+constexpr int kOwnFolderAttempts = 16;
+// The working folder's own subfolders (simple mode's) stage files too.
+constexpr int kLeftoverDepth = 1;
 
 QString& programFolderOverride() {
     static QString folder;
@@ -35,6 +46,17 @@ QString withoutTrailingSeparator(QString path) {
 
 QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
+// Takes the lock of a folder opened as folder: its lock file, made when missing (never through a link); -1 when
+// another process holds it.
+int lockFolder(int folder) {
+    const int lock = ::openat(folder, kLockFileName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kLockFileMode);
+    if (lock >= 0 && ::flock(lock, LOCK_EX | LOCK_NB) != 0) {
+        ::close(lock);
+        return -1;
+    }
+    return lock;
+}
+
 // Opens the shared name when it is a real folder of the user's with mode 0700 (a folder made just now is given
 // that mode), and takes its lock; -1 when the name or its lock is held by anything else.
 int lockSharedFolder(const QByteArray& path, bool madeNow) {
@@ -45,16 +67,102 @@ int lockSharedFolder(const QByteArray& path, bool madeNow) {
     const bool usable = ::fstat(folder, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() &&
                         ((info.st_mode & 0777) == kPrivateFolderMode ||
                          (madeNow && ::fchmod(folder, kPrivateFolderMode) == 0));
-    int lock = -1;
-    if (usable) {
-        lock = ::openat(folder, kLockFileName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kLockFileMode);
-        if (lock >= 0 && ::flock(lock, LOCK_EX | LOCK_NB) != 0) {
-            ::close(lock);
-            lock = -1;
-        }
-    }
+    const int lock = usable ? lockFolder(folder) : -1;
     ::close(folder);
     return lock;
+}
+
+// Whether name is prefix followed by six letters or digits.
+bool hasUniqueEnding(const QByteArray& name, const QByteArray& prefix) {
+    if (name.size() != prefix.size() + kUniqueLength || !name.startsWith(prefix))
+        return false;
+    for (qsizetype i = prefix.size(); i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
+}
+
+// The names in folder that keep is true for.
+std::vector<QByteArray> namesIn(const QByteArray& folder, const std::function<bool(const QByteArray&)>& keep) {
+    std::vector<QByteArray> names;
+    DIR* listing = ::opendir(folder.constData());
+    if (!listing)
+        return names;
+    while (const dirent* entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (keep(name))
+            names.push_back(name);
+    }
+    ::closedir(listing);
+    return names;
+}
+
+// Whether path is a real folder (not a link) of this user.
+bool isOwnFolder(const QByteArray& path) {
+    struct stat info {};
+    return ::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid();
+}
+
+// In a private folder this process holds, and in its subfolders down to depth: the staging folders and side files
+// that a stopped process left.
+void removeLeftovers(const QByteArray& folder, int depth) {
+    for (const QByteArray& name : namesIn(folder, [](const QByteArray& n) { return n != "." && n != ".."; })) {
+        const QByteArray path = folder + '/' + name;
+        if (!isOwnFolder(path))
+            continue;
+        if (hasUniqueEnding(name, kStagingPrefix))
+            QDir(QFile::decodeName(path)).removeRecursively();  // links inside are removed, never followed
+        else if (depth > 0)
+            removeLeftovers(path, depth - 1);
+    }
+    removeStaleSideFilesIn(QFile::decodeName(folder));
+}
+
+// The folders <root>/movalo-<user id>-XXXXXX of this user, made by processes that have ended: a folder's lock
+// goes with its process.
+void removeUnheldFolders(const QByteArray& root, const QByteArray& sharedName) {
+    const QByteArray prefix = sharedName + '-';
+    for (const QByteArray& name : namesIn(root, [&](const QByteArray& n) { return hasUniqueEnding(n, prefix); })) {
+        const QByteArray path = root + '/' + name;
+        const int folder = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (folder < 0)
+            continue;
+        struct stat info {};
+        if (::fstat(folder, &info) == 0 && info.st_uid == ::getuid() && (info.st_mode & 0777) == kPrivateFolderMode) {
+            if (const int lock = lockFolder(folder); lock >= 0) {
+                QDir(QFile::decodeName(path)).removeRecursively();  // links inside are removed, never followed
+                ::close(lock);
+            }
+        }
+        ::close(folder);
+    }
+}
+
+// A new folder <shared>-XXXXXX holding its own lock, or -1 with errno set.
+int makeOwnFolder(const QByteArray& shared, QByteArray* made) {
+    for (int attempt = 0; attempt < kOwnFolderAttempts; ++attempt) {
+        QByteArray pattern = shared + "-XXXXXX";
+        if (!::mkdtemp(pattern.data()))
+            return -1;
+        const int folder = ::open(pattern.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int lock = folder >= 0 ? lockFolder(folder) : -1;
+        struct stat opened {}, named {};
+        // A sweep that found the folder before its lock was taken removes it: then another one is made.
+        const bool stillThere = folder >= 0 && ::fstat(folder, &opened) == 0 && ::lstat(pattern.constData(), &named) == 0 &&
+                                opened.st_ino == named.st_ino && opened.st_dev == named.st_dev;
+        if (folder >= 0)
+            ::close(folder);
+        if (lock >= 0 && stillThere) {
+            *made = pattern;
+            return lock;
+        }
+        if (lock >= 0)
+            ::close(lock);
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 struct ProcessFolder {
@@ -138,18 +246,37 @@ std::unique_ptr<PrivateFolder> PrivateFolder::claim(const QString& base, QString
     }
     const QString shared = (root == u"/" ? QString() : root) + QStringLiteral("/movalo-") + QString::number(::getuid());
     const QByteArray sharedPath = QFile::encodeName(shared);
+    const QByteArray rootPath = QFile::encodeName(root == u"/" ? QString() : root);
+    const QByteArray sharedName = QFile::encodeName(QStringLiteral("movalo-") + QString::number(::getuid()));
     const bool madeNow = ::mkdir(sharedPath.constData(), kPrivateFolderMode) == 0;
-    if (const int lock = lockSharedFolder(sharedPath, madeNow); lock >= 0)
+    if (const int lock = lockSharedFolder(sharedPath, madeNow); lock >= 0) {
+        removeLeftovers(sharedPath, kLeftoverDepth);
+        removeUnheldFolders(rootPath.isEmpty() ? QByteArray("/") : rootPath, sharedName);
         return std::unique_ptr<PrivateFolder>(new PrivateFolder(shared + u'/', lock, {}));
+    }
     // The name is held by someone or something else: a folder of this process's own beside it.
-    QByteArray pattern = sharedPath + "-XXXXXX";
-    if (::mkdtemp(pattern.data())) {
-        const QString own = QFile::decodeName(pattern);
-        return std::unique_ptr<PrivateFolder>(new PrivateFolder(own + u'/', -1, own));
+    QByteArray made;
+    if (const int lock = makeOwnFolder(sharedPath, &made); lock >= 0) {
+        removeUnheldFolders(rootPath.isEmpty() ? QByteArray("/") : rootPath, sharedName);
+        const QString own = QFile::decodeName(made);
+        return std::unique_ptr<PrivateFolder>(new PrivateFolder(own + u'/', lock, own));
     }
     if (problem)
         *problem = systemReason(errno);
     return nullptr;
+}
+
+StagingFolder::StagingFolder(const QString& inside) {
+    QByteArray pattern = QFile::encodeName(withoutTrailingSeparator(inside)) + '/' + kStagingPrefix + "XXXXXX";
+    if (::mkdtemp(pattern.data()))  // a new folder of mode 0700: never an existing name or a link
+        path_ = QFile::decodeName(pattern);
+    else
+        error_ = systemReason(errno);
+}
+
+StagingFolder::~StagingFolder() {
+    if (!path_.isEmpty())
+        QDir(path_).removeRecursively();  // links inside are removed, never followed
 }
 
 QString makeOwnPrivateFolder(const QString& base, const QString& prefix, QString* problem) {

@@ -32,8 +32,11 @@ QString userTempRoot();
 // One private folder under a base folder, held for the life of the object. The shared name
 // <base>/movalo-<user id> is used when it is a real folder (never a link) of the user's with mode 0700 and no
 // other holder; this object then keeps a lock on it. When the name is held by anything else, or another process
-// holds its lock, a folder <base>/movalo-<user id>-XXXXXX is made for this object alone and removed with it.
-// Only the private folder itself is ever created, never the base or its parents.
+// holds its lock, a folder <base>/movalo-<user id>-XXXXXX is made for this object alone, locked by it in the same
+// way and removed with it. Only the private folder itself is ever created, never the base or its parents.
+// What stopped processes left is swept at the claim: in the shared folder, once locked, its staging folders and
+// side files (also those of its subfolders); beside it, the folders <base>/movalo-<user id>-XXXXXX of this user
+// whose lock no process holds. Nothing else is deleted, and no link is followed.
 class PrivateFolder {
 public:
     // The folder, or nullptr with the reason in problem.
@@ -52,6 +55,26 @@ private:
     QString path_;
     int lockFd_;
     QString ownFolder_;  // removed with the object
+};
+
+// A new folder <inside>/.opening-XXXXXX, for files that must be whole before they take their place (an archive
+// unpacked before it replaces the open document); removed with the object. inside is the private folder or a
+// folder in it: the next claim of the private folder removes what a stopped process left.
+class StagingFolder {
+public:
+    explicit StagingFolder(const QString& inside);
+    ~StagingFolder();
+    StagingFolder(const StagingFolder&) = delete;
+    StagingFolder& operator=(const StagingFolder&) = delete;
+
+    bool isValid() const { return !path_.isEmpty(); }
+    // Without a trailing separator; "" when it could not be made.
+    const QString& path() const { return path_; }
+    const QString& errorString() const { return error_; }
+
+private:
+    QString path_;
+    QString error_;
 };
 
 // Makes a new folder <base>/<prefix>-<user id>-XXXXXX with mode 0700, for one caller alone, and returns its path

@@ -50,7 +50,8 @@ TEST_F(SimpleFilesTest, OpensTheContiguousFramesOfADocumentWithItsSpeed)
     EXPECT_EQ(r.animation.frames[1].size(), QSize(40, 30));
     EXPECT_EQ(r.animation.frames[1].pixel(5, 5), qRgb(200, 20, 0));
     EXPECT_EQ(r.animation.frameSpeed, 30);
-    EXPECT_FALSE(QDir(work + "/opening").exists()) << "the staging folder is removed";
+    EXPECT_TRUE(QDir(work).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty())
+        << "the staging folder is removed";
 }
 
 TEST_F(SimpleFilesTest, ADocumentWithoutAWholeRecordHasNoSpeed)

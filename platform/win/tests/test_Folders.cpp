@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -196,6 +198,116 @@ TEST(PrivateFolder, ASecondProcessGetsAFolderOfItsOwn) {
     auto after = win::PrivateFolder::claim(base.path(), nullptr);
     ASSERT_TRUE(after);
     EXPECT_TRUE(after->isSharedName()) << "the lock goes with the process that held it";
+}
+
+QStringList entriesOf(const QString& folder) {
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
+// A folder of the user's with mode 0700, as a process makes its own.
+void makePrivate(const QString& path) {
+    ASSERT_TRUE(QDir().mkdir(path));
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0700), 0);
+}
+
+// A claim of the shared folder removes what stopped processes left: staging folders and side files inside it (and
+// in its subfolders), and the folders of their own whose lock no process holds. Nothing else, and no link is
+// followed.
+TEST(PrivateFolder, AClaimSweepsWhatStoppedProcessesLeftAndNothingElse) {
+    QTemporaryDir base, victim;
+    writeFile(victim.filePath("holiday.jpg"));
+    const QString shared = sharedName(base.path());
+    makePrivate(shared);
+    makePrivate(shared + "/.opening-Stop01");
+    writeFile(shared + "/.opening-Stop01/cFrameFore0000.bmp");
+    ASSERT_TRUE(QFile::link(victim.path(), shared + "/.opening-Stop01/pictures"));
+    makePrivate(shared + "/simple");
+    makePrivate(shared + "/simple/.opening-Stop02");
+    writeFile(shared + "/simple/.opening-Stop02/cFrameFore0000.bmp");
+    writeFile(shared + "/simple/kept.bmp");
+    writeFile(shared + "/cFrameFore0001.bmp");
+    writeFile(shared + "/cFrameFore0001.bmp.movalo-Kill01");
+    makePrivate(shared + "/.opening-short");
+    ASSERT_TRUE(QFile::link(victim.path(), shared + "/.opening-Link01"));
+
+    const QString stale = shared + "-Stale1";
+    makePrivate(stale);
+    writeFile(stale + "/.lock");
+    makePrivate(stale + "/.opening-Stop03");
+    writeFile(stale + "/.opening-Stop03/cFrameFore0000.bmp");
+    ASSERT_TRUE(QFile::link(victim.path(), stale + "/pictures"));
+    makePrivate(shared + "-NoLck1");  // made by a process stopped before it took its lock
+    const QString held = shared + "-Held01";
+    makePrivate(held);
+    writeFile(held + "/cFrameFore0000.bmp");
+    const int heldLock = ::open(QFile::encodeName(held + "/.lock").constData(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(heldLock, 0);
+    ASSERT_EQ(::flock(heldLock, LOCK_EX | LOCK_NB), 0);  // a program still running there
+    makePrivate(shared + "-Open01");
+    ::chmod(QFile::encodeName(shared + "-Open01").constData(), 0755);
+    ASSERT_TRUE(QFile::link(victim.path(), shared + "-Link01"));
+    writeFile(shared + "-File01");
+    makePrivate(shared + "-toolong1");
+    makePrivate(base.filePath("movalo-4242-Other1"));
+    makePrivate(base.filePath("mvlaexpress-" + QString::number(::getuid()) + "-Wizrd1"));
+
+    QString problem;
+    const auto folder = win::PrivateFolder::claim(base.path(), &problem);
+    ASSERT_TRUE(folder) << problem.toStdString();
+    ASSERT_TRUE(folder->isSharedName());
+
+    EXPECT_EQ(entriesOf(shared), (QStringList{".lock", ".opening-Link01", ".opening-short", "cFrameFore0001.bmp",
+                                              "simple"}));
+    EXPECT_EQ(entriesOf(shared + "/simple"), QStringList{"kept.bmp"});
+    const QString uid = QString::number(::getuid());
+    QStringList kept{"movalo-4242-Other1", "movalo-" + uid, "movalo-" + uid + "-File01", "movalo-" + uid + "-Held01",
+                     "movalo-" + uid + "-Link01", "movalo-" + uid + "-Open01", "movalo-" + uid + "-toolong1",
+                     "mvlaexpress-" + uid + "-Wizrd1"};
+    kept.sort();
+    EXPECT_EQ(entriesOf(base.path()), kept);
+    EXPECT_TRUE(QFile::exists(held + "/cFrameFore0000.bmp"));
+    EXPECT_EQ(entriesOf(victim.path()), QStringList{"holiday.jpg"});
+    ::close(heldLock);
+}
+
+// A folder of a process's own carries that process's lock: claims made while it runs leave it alone; once it is
+// given up (or its process ends) the next claim takes it away. The shared folder of a running program is never
+// swept by another.
+TEST(PrivateFolder, AFolderOfItsOwnStaysWhileItsProcessHoldsIt) {
+    QTemporaryDir base;
+    auto first = win::PrivateFolder::claim(base.path(), nullptr);
+    ASSERT_TRUE(first && first->isSharedName());
+    makePrivate(first->path() + ".opening-Busy01");
+    auto second = win::PrivateFolder::claim(base.path(), nullptr);
+    ASSERT_TRUE(second && !second->isSharedName());
+    EXPECT_TRUE(QFileInfo::exists(second->path() + ".lock"));
+    writeFile(second->path() + "cFrameFore0000.bmp");
+    auto third = win::PrivateFolder::claim(base.path(), nullptr);
+    ASSERT_TRUE(third && !third->isSharedName());
+    EXPECT_TRUE(QFile::exists(second->path() + "cFrameFore0000.bmp"));
+    EXPECT_TRUE(QFileInfo::exists(first->path() + ".opening-Busy01")) << "a running program is staging there";
+    const QString own = second->path();
+    second.reset();
+    EXPECT_FALSE(QFileInfo::exists(own));
+}
+
+TEST(StagingFolder, IsMadeInsideAndGoesWithTheObject) {
+    QTemporaryDir base;
+    QString path;
+    {
+        const win::StagingFolder staging(base.path() + "/");
+        ASSERT_TRUE(staging.isValid()) << staging.errorString().toStdString();
+        path = staging.path();
+        EXPECT_TRUE(path.startsWith(base.path() + "/.opening-"));
+        EXPECT_EQ(modeOf(path) & 0777, 0700u);
+        writeFile(path + "/cFrameFore0000.bmp");
+    }
+    EXPECT_FALSE(QFileInfo::exists(path));
+    const win::StagingFolder nowhere(base.filePath("missing"));
+    EXPECT_FALSE(nowhere.isValid());
+    EXPECT_FALSE(nowhere.errorString().isEmpty());
 }
 
 TEST_F(TempEnvironment, TheWorkingFolderIsSettledOncePerProcess) {
