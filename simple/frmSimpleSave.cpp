@@ -3,6 +3,7 @@
 #include "core/Artwork.h"
 #include "core/CommonFolders.h"
 #include "core/LanguageTexts.h"
+#include "platform/activex/MessageService.h"
 #include "platform/activex/Units.h"
 #include "platform/widgets/PictureButton.h"
 
@@ -17,6 +18,8 @@ const QString kSection = QStringLiteral("SaveSimpleDlg");
 constexpr int kTitleLimit = 20;
 constexpr int kTitleHead = 3;
 constexpr int kTitleTail = 14;
+const QString kNotANameText =
+    QStringLiteral("Please type just a name for your animation: without \"/\", and not only dots.");
 } // namespace
 
 frmSimpleSave::frmSimpleSave(QWidget* parent) : SimpleFileDialog(parent, "frmSimpleSave", 7230, 6510)
@@ -36,7 +39,7 @@ frmSimpleSave::frmSimpleSave(QWidget* parent) : SimpleFileDialog(parent, "frmSim
             [this](QListWidgetItem* item) { txtFileName_->setText(item->text()); });
     connect(lstFiles_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         txtFileName_->setText(item->text());
-        if (!AcceptChoice())
+        if (AcceptChoice() == Choice::Empty)
             finish(document::FileDialogResult::cancelled());
     });
     txtFileName_->installEventFilter(this);
@@ -57,21 +60,30 @@ void frmSimpleSave::LoadLanguage()
     cmdCancel_->setText(movalo::Caption(kSection, QStringLiteral("BtnNo")));
 }
 
-bool frmSimpleSave::AcceptChoice()
+frmSimpleSave::Choice frmSimpleSave::AcceptChoice()
 {
     const QString name = txtFileName_->text();
     if (name.isEmpty())
-        return false;
+        return Choice::Empty;
+    // A typed name is a name in the save folder, never a way out of it.
+    if (name.contains(u'/') || name.count(u'.') == name.size()) {
+        activex::messageBox(movalo::Message(QStringLiteral("NotAName"), kNotANameText),
+                            activex::vbOKOnly | activex::vbExclamation,
+                            movalo::Caption(kSection, QStringLiteral("DlgCaption")));
+        txtFileName_->setFocus();
+        txtFileName_->selectAll();
+        return Choice::NotAName;
+    }
     // A fresh account may have no documents folder yet: the child's file still needs a home.
     QDir().mkpath(folder());
     finish(document::FileDialogResult::confirmed(folder() + name + QStringLiteral(".mvla")));
-    return true;
+    return Choice::Taken;
 }
 
 void frmSimpleSave::okClicked()
 {
     // An empty box (Enter while the emptied box had the focus) gets the default name back and the dialog stays.
-    if (!AcceptChoice())
+    if (AcceptChoice() == Choice::Empty)
         txtFileName_->setText(defaultName_);
 }
 

@@ -19,8 +19,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The answer for the name box's text; nothing when it is empty.
-    bool AcceptChoice();
+    enum class Choice { Taken, Empty, NotAName };
+    // The answer for the name box's text: nothing when it is empty, or when it is not a bare name (a folder part
+    // such as "/" or ".."), which is said to the user.
+    Choice AcceptChoice();
 
     QString defaultName_;
 };

@@ -6,6 +6,7 @@
 #include "simple/tests/SimpleDialogFixture.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,6 +100,44 @@ private slots:
             clickEntry(find<QListWidget>(d, "lstFiles"), 0, true);
             QCOMPARE(d.result().path, fx_->saves + "/Bird.mvla");
         }
+    }
+
+    // A typed name is a name in the save folder, never a way out of it: folder parts are refused with a message,
+    // and the dialog stays with what was typed, so the child can mend it.
+    void refusesFolderPartsInATypedName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("up and out") << QStringLiteral("../Rocket");
+        QTest::newRow("into a folder") << QStringLiteral("old/Rocket");
+        QTest::newRow("from the root") << QStringLiteral("/tmp/Rocket");
+        QTest::newRow("the folder above") << QStringLiteral("..");
+        QTest::newRow("this folder") << QStringLiteral(".");
+    }
+    void refusesFolderPartsInATypedName()
+    {
+        QFETCH(QString, typed);
+        frmSimpleSave d;
+        QVERIFY(showUp(d));
+        auto* box = find<QLineEdit>(d, "txtFileName");
+        box->setFocus();
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::mouseClick(find<QWidget>(d, "cmdOK"), Qt::LeftButton);
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.result().kind, Kind::Cancelled);
+        QCOMPARE(box->text(), typed);
+        const auto& said = fx_->messages->messages();
+        QCOMPARE(int(said.size()), 2);
+        QCOMPARE(said[0].text, QStringLiteral("Please type just a name for your animation: without \"/\", and not "
+                                              "only dots."));
+        QCOMPARE(said[0].title, QStringLiteral("Save your Animation"));
+
+        QTest::keyClicks(box, QStringLiteral("Rocket 2"));  // the refused name is selected: typing replaces it
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(d.result().kind, Kind::Confirmed);
+        QCOMPARE(d.result().path, fx_->saves + "/Rocket 2.mvla");
+        QCOMPARE(QDir(fx_->saves).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 (QStringList{"Bird.gif", "Rocket.gif", "Rocket.mvla"}));
     }
 
     // A save folder that does not exist yet (a fresh account) is made, so the save can be written.
