@@ -3,6 +3,7 @@
 #include "core/LanguageTexts.h"
 #include "document/DocumentThumbnail.h"
 #include "platform/activex/Units.h"
+#include "platform/raster/PictureFit.h"
 #include "platform/video/AviReader.h"
 #include "platform/widgets/AniGifView.h"
 
@@ -184,11 +185,7 @@ void OpenPreviewDialog::showStill(const QImage& picture)
 {
     if (picture.isNull())
         return;
-    const QSize room = picStill_->size();
-    const QImage shown = picture.width() > room.width() || picture.height() > room.height()
-                             ? picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                             : picture;
-    picStill_->setPixmap(QPixmap::fromImage(shown));
+    picStill_->setPixmap(QPixmap::fromImage(raster::pictureForBox(picture, picStill_->size())));
     picNoPreview_->hide();
     picStill_->show();
 }
