@@ -142,10 +142,14 @@ void frmSimpleOptions::buildGeneralPage(QWidget* page)
 
     Frame1_ = group(page, "Frame1", {334, 120, 320, 80});
     sldMaxFrames_ = static_cast<tavpim::Slider*>(tavpim::createControl(QStringLiteral("prjTavloPimora.Slider"), Frame1_));
-    place(sldMaxFrames_, "sldMaxFrames", {15, 28, 290, 40});
+    place(sldMaxFrames_, "sldMaxFrames", {15, 28, 240, 40});
     sldMaxFrames_->initialise();
     sldMaxFrames_->setMin(0);
     sldMaxFrames_->setMax(kMaxFramesLimit);
+    // The number stands beside the rail, where the knob never covers it.
+    sldMaxFrames_->setShowValue(false);
+    lblMaxFrames_ = place(new QLabel(Frame1_), "lblMaxFrames", {260, 28, 45, 40});
+    lblMaxFrames_->setAlignment(Qt::AlignCenter);
 
     FrmeWKD_ = group(page, "FrmeWKD", {10, 210, 644, 100});
     txtWKD_ = place(new QLineEdit(FrmeWKD_), "txtWKD", {15, 28, 540, 28});
@@ -184,7 +188,10 @@ void frmSimpleOptions::connectHandlers()
     connect(chkBtnWebCam_, &QCheckBox::toggled, this, [this](bool on) { copy_.ShowWebcam = on; });
     connect(chkIWB_, &QCheckBox::toggled, this, [this](bool on) { copy_.IWBEnabled = on; });
     connect(sldMaxFrames_, &tavpim::Slider::Change, this,
-            [this] { copy_.SimpleMaxFrames = static_cast<std::int16_t>(sldMaxFrames_->Value()); });
+            [this] {
+                copy_.SimpleMaxFrames = static_cast<std::int16_t>(sldMaxFrames_->Value());
+                lblMaxFrames_->setNum(sldMaxFrames_->Value());
+            });
     for (int i = 0; i < 2; ++i)
         connect(optSaveStyle_[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)

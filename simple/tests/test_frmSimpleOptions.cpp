@@ -61,7 +61,16 @@ private slots:
         Options.PrinterTimeOut = 10;
         frmSimpleOptions d;
         d.show();
-        QCOMPARE(find<tavpim::Slider>(d, "sldMaxFrames")->Value(), 9);
+        auto* slider = find<tavpim::Slider>(d, "sldMaxFrames");
+        QCOMPARE(slider->Value(), 9);
+        // The number stands beside the slider, not on its rail, and follows it.
+        auto* number = find<QLabel>(d, "lblMaxFrames");
+        QVERIFY(!slider->ShowValue());
+        QVERIFY(!number->geometry().intersects(slider->geometry()));
+        QCOMPARE(number->text(), QStringLiteral("9"));
+        slider->setValue(14);
+        QCOMPARE(number->text(), QStringLiteral("14"));
+        slider->setValue(9);
         QVERIFY(find<QCheckBox>(d, "chkBtnWebCam")->isChecked());
         QVERIFY(find<QCheckBox>(d, "chkBtnOpen")->isChecked());
         QCOMPARE(find<QComboBox>(d, "cmbPrinters")->currentText(), QStringLiteral("Lab"));
