@@ -4,6 +4,7 @@
 #include "controls/Slider.h"
 #include "core/AppState.h"
 #include "core/Artwork.h"
+#include "core/CommonFolders.h"
 #include "core/DialogChrome.h"
 #include "core/LanguageTexts.h"
 #include "core/OptionsDevices.h"
@@ -29,7 +30,6 @@ using activex::twipsToPixels;
 
 const QString kSection = QStringLiteral("SimpleOptionsDlg");
 const QString kMyDocs = QStringLiteral("MY DOCS");
-const QString kMyDocsKeyword = QStringLiteral("mydocs");
 const QString kNetworkStart = QStringLiteral("\\\\");
 const QStringList kMinutes = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                               QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("10")};
@@ -59,7 +59,7 @@ QString caption(const char* key)
 // exists with one separator at its end; anything else is no save folder.
 std::optional<QString> saveFolderFor(const QString& text)
 {
-    if (QString(text).remove(QLatin1Char(' ')).toLower() == kMyDocsKeyword)
+    if (movalo::IsDocumentsKeyword(text))
         return text;
     if (text.startsWith(kNetworkStart))
         return text.endsWith(QLatin1Char('\\')) ? text : text + QLatin1Char('\\');
@@ -259,8 +259,9 @@ void frmSimpleOptions::LoadOptionsIntoControls()
     chkBtnWebCam_->setChecked(copy_.ShowWebcam);
     sldMaxFrames_->setValue(copy_.SimpleMaxFrames);
     chkIWB_->setChecked(copy_.IWBEnabled);
-    txtWKD_->setText(copy_.SavePath);
-    chkWKD_->setChecked(txtWKD_->text().toUpper() == kMyDocs);
+    const QString savePath = copy_.SavePath;
+    txtWKD_->setText(movalo::SaveFolderShown(savePath));
+    chkWKD_->setChecked(savePath.toUpper() == kMyDocs);
     optSaveStyle_[copy_.WindowsStyleDialogs ? 1 : 0]->setChecked(true);
     SelectComboItem(cmbPrinters_, copy_.SelectedPrinter);
     if (copy_.PrinterMode >= 1 && copy_.PrinterMode <= 3)
@@ -301,6 +302,12 @@ void frmSimpleOptions::printModeChosen(int mode)
 
 void frmSimpleOptions::workingTextChanged(const QString& text)
 {
+    // The documents folder's name stands for the keyword; a keyword already set stays as it was written.
+    if (text == movalo::SaveFolderShown(kMyDocs)) {
+        if (!movalo::IsDocumentsKeyword(copy_.SavePath))
+            copy_.SavePath = kMyDocs;
+        return;
+    }
     if (const auto folder = saveFolderFor(text))
         copy_.SavePath = *folder;
 }
@@ -309,7 +316,7 @@ void frmSimpleOptions::workingBoxToggled(bool ticked)
 {
     if (ticked) {
         rememberedWKD_ = txtWKD_->text();
-        txtWKD_->setText(kMyDocs);
+        txtWKD_->setText(movalo::SaveFolderShown(kMyDocs));
     } else {
         txtWKD_->setText(rememberedWKD_);
     }

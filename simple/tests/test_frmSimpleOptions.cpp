@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(d.edited().SavePath, QStringLiteral("\\\\server\\share\\"));
         type(box, folder + '/');
         myDocs->click();
-        QCOMPARE(box->text(), QStringLiteral("MY DOCS"));
+        QCOMPARE(box->text(), QStringLiteral("Documents"));
         QCOMPARE(d.edited().SavePath, QStringLiteral("MY DOCS"));
         myDocs->click();
         QCOMPARE(box->text(), folder + '/');
@@ -168,10 +168,11 @@ private slots:
         {
             frmSimpleOptions d;
             QVERIFY(find<QCheckBox>(d, "chkWKD")->isChecked());
-            QCOMPARE(find<QLineEdit>(d, "txtWKD")->text(), QStringLiteral("MY DOCS"));
-            QCOMPARE(d.edited().SavePath, QStringLiteral("MY DOCS"));
+            // The documents folder shows by its name; the setting keeps its keyword as written.
+            QCOMPARE(find<QLineEdit>(d, "txtWKD")->text(), QStringLiteral("Documents"));
+            QCOMPARE(d.edited().SavePath, QStringLiteral("My Docs"));
             find<QCheckBox>(d, "chkWKD")->click();
-            QCOMPARE(find<QLineEdit>(d, "txtWKD")->text(), QStringLiteral("My Docs"));
+            QCOMPARE(find<QLineEdit>(d, "txtWKD")->text(), QStringLiteral("Documents"));
             QCOMPARE(d.edited().SavePath, QStringLiteral("My Docs"));
         }
         Options.SavePath = QStringLiteral("MYDOCS");
