@@ -332,14 +332,14 @@ void FrameExtractor::SaveFrames()
     saveExtras(folder);
     activex::messageBox(movalo::LangText(kFrameExtractorSection, QStringLiteral("SuccessMsg"),
                                          QStringLiteral("Frame(s) Extracted!")),
-                        traits_.successStyle, traits_.successTitle);
+                        traits_.successStyle, windowTitle());
     const bool shown = desktop().showFolder ? desktop().showFolder(folder)
                                             : QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
     if (!shown)
         activex::messageBox(movalo::LangText(kFrameExtractorSection, QStringLiteral("FolderNotShown"),
                                              QStringLiteral("The folder could not be shown:"))
                                 + QLatin1Char('\n') + folder,
-                            activex::vbInformation, QStringLiteral(" "));
+                            activex::vbInformation, windowTitle());
 }
 
 void FrameExtractor::showError(int number, const QString& description)

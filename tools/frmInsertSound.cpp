@@ -264,7 +264,7 @@ void frmInsertSound::SoundClick(int index)
     }
     clipPlayer_->setFile(path);
     clipPlayer_->playFromStart();
-    lblSelelcted_->setText(path);
+    lblSelelcted_->setText(StripPath(path));
     choose(Choice::File, path, true);
 }
 
@@ -280,7 +280,7 @@ void frmInsertSound::OpenSound()
     SoundListening dialog(*panelPlayer_, QDir(win::programFolder()).filePath(QStringLiteral("Clipsound")), this);
     if (runner_(dialog) != QDialog::Accepted || dialog.chosenFile().isEmpty())
         return;
-    lblSelelcted_->setText(dialog.chosenFile());
+    lblSelelcted_->setText(StripPath(dialog.chosenFile()));
     choose(Choice::File, dialog.chosenFile(), true);
 }
 
