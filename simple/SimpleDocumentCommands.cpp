@@ -44,7 +44,10 @@ document::FileDialogResult systemOpenDialog(QWidget* owner)
     document::OpenPreviewDialog::Setup setup;
     setup.title = movalo::LangText(kFileDlg, QStringLiteral("OpenTitle"), QStringLiteral("Open Animation"));
     setup.folder = movalo::GetSaveFolder();
+    // It starts on the kinds together, so that the child's own GIFs show beside the documents.
     setup.nameFilters = {
+        movalo::LangText(kFileDlg, QStringLiteral("OpenAll"), QStringLiteral("All Animations"))
+            + QStringLiteral(" (*.mvla *.MVLA *.gif *.GIF)"),
         movalo::LangText(kFileDlg, QStringLiteral("OpenMvla"), QStringLiteral("Movalo Files")) + QStringLiteral(" (*.mvla *.MVLA)"),
         movalo::LangText(kFileDlg, QStringLiteral("OpenGif"), QStringLiteral("Animated GIF Files"))
             + QStringLiteral(" (*.gif *.GIF)")};
