@@ -6,6 +6,7 @@
 #include "platform/raster/PictureFit.h"
 #include "platform/video/AviReader.h"
 #include "platform/widgets/AniGifView.h"
+#include "platform/widgets/FileDialogSize.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -87,6 +88,9 @@ OpenPreviewDialog::OpenPreviewDialog(const Setup& setup, QWidget* parent) : QDia
     auto* row = new QHBoxLayout(this);
     row->addWidget(dialog_, 1);
     row->addWidget(Frame1_, 0, Qt::AlignTop);
+    const QMargins margins = row->contentsMargins();
+    widgets::openShowingEveryColumn(*dialog_, *this,
+                                    Frame1_->width() + row->spacing() + margins.left() + margins.right());
 
     connect(dialog_, &QFileDialog::currentChanged, this, &OpenPreviewDialog::SelectionChanged);
     connect(dialog_, &QFileDialog::directoryEntered, this, &OpenPreviewDialog::FolderChanged);

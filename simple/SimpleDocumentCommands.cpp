@@ -7,6 +7,7 @@
 #include "document/OpenPreviewDialog.h"
 #include "help/ConfirmDialogs.h"
 #include "platform/activex/MessageService.h"
+#include "platform/widgets/FileDialogSize.h"
 #include "simple/SimpleFolder.h"
 #include "simple/SimpleGifExport.h"
 #include "simple/frmSimpleOpen.h"
@@ -34,6 +35,7 @@ document::FileDialogResult systemSaveDialog(QWidget* owner)
     dialog.setNameFilters({QStringLiteral("Animated Gifs (*.gif)")});
     dialog.setDefaultSuffix(QStringLiteral("gif"));
     dialog.selectFile(QStringLiteral("Untitled.gif"));
+    widgets::openShowingEveryColumn(dialog, dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return document::FileDialogResult::cancelled();
     return document::FileDialogResult::confirmed(dialog.selectedFiles().constFirst());

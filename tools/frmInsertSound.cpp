@@ -5,6 +5,7 @@
 #include "platform/activex/Units.h"
 #include "platform/win/Folders.h"
 #include "platform/widgets/CaptionDrag.h"
+#include "platform/widgets/FileDialogSize.h"
 #include "platform/widgets/PictureButton.h"
 
 #include <QDesktopServices>
@@ -140,6 +141,7 @@ SoundListening::SoundListening(movalo::media::SoundPlayer& player, const QString
     auto* column = new QVBoxLayout(this);
     column->addWidget(fileDialog_);
     column->addLayout(panel);
+    widgets::openShowingEveryColumn(*fileDialog_, *this);
 
     connect(fileDialog_, &QFileDialog::currentChanged, this, &SoundListening::Listen);
     connect(fileDialog_, &QFileDialog::fileSelected, this, [this](const QString& file) {
