@@ -57,6 +57,7 @@ int px(double twips)
     return activex::twipsToPixels(twips);
 }
 
+// The open dialog without a desktop seam: the program's own, at the size that shows every column.
 QString askForFile(QWidget* owner, const QString& title, const QString& folder, const QString& filter)
 {
     QFileDialog dialog(owner, title, folder, filter);

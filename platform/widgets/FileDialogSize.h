@@ -15,7 +15,8 @@ inline constexpr QSize kFileDialogSize{860, 560};
 // is available: the room every column needs, within nine tenths of that area.
 QSize fileDialogSize(const QRect& available, int besideWidth = 0);
 
-// The detailed list, its size, type and date columns as wide as what they show and the name taking the rest.
+// The detailed list, its size, type and date columns as wide as what they show and the name taking the rest. The
+// dialog is made the toolkit's own (not the desktop's), whose list can be sized.
 void showEveryColumn(QFileDialog& dialog);
 
 // showEveryColumn, and window (the file dialog itself, or the window that holds it beside a panel of besideWidth)
