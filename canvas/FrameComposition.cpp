@@ -1,7 +1,9 @@
 #include "canvas/FrameComposition.h"
 
 #include "platform/raster/Blit.h"
-#include "platform/raster/Rounding.h"
+#include "platform/raster/PictureFit.h"
+
+#include <limits>
 
 namespace tavx {
 
@@ -37,17 +39,7 @@ void composeLayers(raster::Surface& composite, const raster::Surface& background
 
 QRect thumbnailFit(long long w, long long h, int boxW, int boxH)
 {
-    if (w <= 0 || h <= 0 || boxW <= 0 || boxH <= 0)
-        return {};
-    int tw = boxW;
-    int th = raster::nearest(static_cast<double>(h * tw) / static_cast<double>(w));
-    if (boxH < th) {
-        th = boxH;
-        tw = raster::nearest(static_cast<double>(w * th) / static_cast<double>(h));
-    }
-    const int x = raster::nearest(boxW / 2.0 - tw / 2.0);
-    const int y = raster::nearest(boxH / 2.0 - th / 2.0);
-    return QRect(x, y, tw, th);
+    return raster::fitCentred(w, h, boxW, boxH, std::numeric_limits<double>::infinity());
 }
 
 } // namespace tavx

@@ -23,8 +23,8 @@ void composeFrame(raster::Surface& target, const QRect& area, const FrameBase& b
 void composeLayers(raster::Surface& composite, const raster::Surface& background, const raster::Surface& mask,
                    const raster::Surface& foreground, const QRect& area);
 
-// Where a w x h picture goes in a box of boxW x boxH: as wide as the box, else as high, aspect kept, centred;
-// halves round to even. Non-positive sizes give an empty rectangle.
+// Where a w x h picture goes in a box of boxW x boxH: the shared fit (raster::fitCentred) without a limit to its
+// enlargement, as thumbnails fill their box.
 QRect thumbnailFit(long long w, long long h, int boxW, int boxH);
 
 } // namespace tavx

@@ -67,6 +67,20 @@ QString GetSaveFolder() {
     return withSeparator(isKeyword(setting, kDocumentsKeyword) ? GetSpecialFolder(kCsidlPersonal) : setting);
 }
 
+QString SaveFolderShown(const QString& setting) {
+    if (!IsDocumentsKeyword(setting))
+        return setting;
+    const QString documents = GetSpecialFolder(kCsidlPersonal);
+    if (documents.isEmpty())
+        return setting;
+    const QString name = QFileInfo(QDir::cleanPath(documents)).fileName();
+    return name.isEmpty() ? documents : name;
+}
+
+bool IsDocumentsKeyword(const QString& text) {
+    return isKeyword(text, kDocumentsKeyword);
+}
+
 QString GetShortPath(const QString& path) {
     return !path.isEmpty() && QFileInfo::exists(path) ? path : QString();
 }

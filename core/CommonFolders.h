@@ -20,6 +20,11 @@ QString GetTempFolder();
 bool CheckWorkingFolder();
 // The open and save dialogs' folder from Options.SavePath; the keyword "MY DOCS" is the documents folder.
 QString GetSaveFolder();
+// The save-folder setting as a user reads it: the documents folder's own name ("Documents") for the keyword
+// "MY DOCS" (blanks and letter case aside), any other setting as it is. The setting itself keeps its keyword.
+QString SaveFolderShown(const QString& setting);
+// Whether a text is the keyword for the documents folder (blanks and letter case aside).
+bool IsDocumentsKeyword(const QString& text);
 // Paths have no short form here: the path itself when it exists, "" otherwise.
 QString GetShortPath(const QString& path);
 // Whether the path's top-level folder also holds the user's temporary root.

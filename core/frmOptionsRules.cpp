@@ -28,7 +28,6 @@ namespace {
 
 const QString kSection = QStringLiteral("OptionsDlg");
 const QString kMyDocs = QStringLiteral("MY DOCS");
-const QString kMyDocsKeyword = QStringLiteral("mydocs");
 const QString kTempKeyword = QStringLiteral("temp");
 const QString kTempText = QStringLiteral("TEMP");
 const QStringList kMinutes = {"1", "2", "3", "4", "5", "10"};
@@ -264,8 +263,9 @@ void frmOptions::LoadOptionsIntoControls()
     if (SelectComboItem(cmbPrinterTimer_, QString::number(edited_.PrinterTimeOut)))
         timeoutChosen();
     setBox(chkIWB_, edited_.IWBEnabled);
-    setWorkingText(edited_.SavePath);
-    setBox(chkWKD_, txtWKD_->text().toUpper() == kMyDocs);
+    const QString savePath = edited_.SavePath;
+    setWorkingText(movalo::SaveFolderShown(savePath));
+    setBox(chkWKD_, savePath.toUpper() == kMyDocs);
     choose(optSaveStyle_[edited_.WindowsStyleDialogs ? 1 : 0]);
     setTempText(edited_.TempPath);
     choose(txtTempDir_->text().toLower() == kTempKeyword ? OptTemp1_ : OptTemp2_);
@@ -371,7 +371,7 @@ void frmOptions::wkdBoxChanged()
 {
     if (chkWKD_->isChecked()) {
         previousWkd_ = txtWKD_->text();
-        setWorkingText(kMyDocs);
+        setWorkingText(movalo::SaveFolderShown(kMyDocs));
     } else {
         setWorkingText(previousWkd_);
     }
@@ -403,7 +403,7 @@ void frmOptions::userOptionChosen(int option)
     if (movalo::IsUnderTempRoot(txtTempDir_->text()))
         setTempText(programTempFolder());
     if (movalo::IsUnderTempRoot(txtWKD_->text()))
-        setWorkingText(kMyDocs);
+        setWorkingText(movalo::SaveFolderShown(kMyDocs));
     edited_.PerUserSettings = false;
 }
 
@@ -422,10 +422,15 @@ void frmOptions::setTempText(const QString& text)
 void frmOptions::applyWorkingPathRule()
 {
     const QString text = txtWKD_->text();
-    if (QString(text).remove(QLatin1Char(' ')).toLower() == kMyDocsKeyword)
+    // The documents folder's name stands for the keyword; a keyword already set stays as it was written.
+    if (text == movalo::SaveFolderShown(kMyDocs)) {
+        if (!movalo::IsDocumentsKeyword(edited_.SavePath))
+            edited_.SavePath = kMyDocs;
+    } else if (movalo::IsDocumentsKeyword(text)) {
         edited_.SavePath = text;
-    else if (const auto folder = listableFolder(text))
+    } else if (const auto folder = listableFolder(text)) {
         edited_.SavePath = *folder;
+    }
 }
 
 void frmOptions::applyTempPathRule()

@@ -1,5 +1,6 @@
 # The program's artwork is drawn by our own generator into the program folder at build time.
-add_executable(movalo_artwork generators/artwork/main.cpp generators/artwork/SimpleArtwork.cpp)
+add_executable(movalo_artwork generators/artwork/main.cpp generators/artwork/SimpleArtwork.cpp
+               generators/artwork/EditorToolbarArtwork.cpp)
 movalo_target(movalo_artwork)
 target_link_libraries(movalo_artwork PRIVATE Qt6::Gui movalo_gif movalo_raster)
 target_include_directories(movalo_artwork PRIVATE "${CMAKE_SOURCE_DIR}")

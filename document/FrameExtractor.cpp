@@ -11,6 +11,7 @@
 #include "platform/activex/MessageService.h"
 #include "platform/activex/Units.h"
 #include "platform/raster/OleColour.h"
+#include "platform/widgets/FileDialogSize.h"
 #include "platform/widgets/ModalShow.h"
 #include "platform/widgets/PictureButton.h"
 
@@ -54,6 +55,18 @@ const QString kFrameExtractorSection = QStringLiteral("FrameExtractor");
 int px(double twips)
 {
     return activex::twipsToPixels(twips);
+}
+
+// The open dialog without a desktop seam: the program's own, at the size that shows every column.
+QString askForFile(QWidget* owner, const QString& title, const QString& folder, const QString& filter)
+{
+    QFileDialog dialog(owner, title, folder, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    widgets::openShowingEveryColumn(dialog, dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 FrameExtractor::Desktop& desktop()
@@ -251,7 +264,7 @@ void FrameExtractor::OpenDocs()
     // The open dialog's filter is written "description|pattern"; the desktop's dialog wants "description".
     const QString filter = traits_.openFilter.section(QLatin1Char('|'), 0, 0);
     const QString path = desktop().chooseFile ? desktop().chooseFile(this, title, folder, filter)
-                                              : QFileDialog::getOpenFileName(this, title, folder, filter);
+                                              : askForFile(this, title, folder, filter);
     if (path.isEmpty())
         return;
     openFile(path);
@@ -332,14 +345,14 @@ void FrameExtractor::SaveFrames()
     saveExtras(folder);
     activex::messageBox(movalo::LangText(kFrameExtractorSection, QStringLiteral("SuccessMsg"),
                                          QStringLiteral("Frame(s) Extracted!")),
-                        traits_.successStyle, traits_.successTitle);
+                        traits_.successStyle, windowTitle());
     const bool shown = desktop().showFolder ? desktop().showFolder(folder)
                                             : QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
     if (!shown)
         activex::messageBox(movalo::LangText(kFrameExtractorSection, QStringLiteral("FolderNotShown"),
                                              QStringLiteral("The folder could not be shown:"))
                                 + QLatin1Char('\n') + folder,
-                            activex::vbInformation, QStringLiteral(" "));
+                            activex::vbInformation, windowTitle());
 }
 
 void FrameExtractor::showError(int number, const QString& description)

@@ -70,7 +70,6 @@ protected:
         QString section;          // of the language file
         QString openFilter;       // for the open dialog
         int successStyle = 0;     // icon of the success message
-        QString successTitle;
         int playerMarginTwips = 0; // the player tab's content is this much lower than the tabs
         bool lockToolbarWhileOpening = false;
     };

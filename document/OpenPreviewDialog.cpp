@@ -3,8 +3,10 @@
 #include "core/LanguageTexts.h"
 #include "document/DocumentThumbnail.h"
 #include "platform/activex/Units.h"
+#include "platform/raster/PictureFit.h"
 #include "platform/video/AviReader.h"
 #include "platform/widgets/AniGifView.h"
+#include "platform/widgets/FileDialogSize.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -86,6 +88,9 @@ OpenPreviewDialog::OpenPreviewDialog(const Setup& setup, QWidget* parent) : QDia
     auto* row = new QHBoxLayout(this);
     row->addWidget(dialog_, 1);
     row->addWidget(Frame1_, 0, Qt::AlignTop);
+    const QMargins margins = row->contentsMargins();
+    widgets::openShowingEveryColumn(*dialog_, *this,
+                                    Frame1_->width() + row->spacing() + margins.left() + margins.right());
 
     connect(dialog_, &QFileDialog::currentChanged, this, &OpenPreviewDialog::SelectionChanged);
     connect(dialog_, &QFileDialog::directoryEntered, this, &OpenPreviewDialog::FolderChanged);
@@ -184,11 +189,7 @@ void OpenPreviewDialog::showStill(const QImage& picture)
 {
     if (picture.isNull())
         return;
-    const QSize room = picStill_->size();
-    const QImage shown = picture.width() > room.width() || picture.height() > room.height()
-                             ? picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                             : picture;
-    picStill_->setPixmap(QPixmap::fromImage(shown));
+    picStill_->setPixmap(QPixmap::fromImage(raster::pictureForBox(picture, picStill_->size())));
     picNoPreview_->hide();
     picStill_->show();
 }

@@ -48,7 +48,7 @@ bool copyReplacing(const QString& source, const QString& target, QString* error)
 
 frmFexAvi::frmFexAvi(QWidget* parent)
     : FrameExtractor(Traits{QStringLiteral("FrameExtractor AVI"), QStringLiteral("Video for Windows (*.avi)|*.avi"),
-                            activex::vbInformation, QStringLiteral(" "), kPlayerMarginTwips, true},
+                            activex::vbInformation, kPlayerMarginTwips, true},
                      parent)
 {
     setObjectName(QStringLiteral("frmFexAvi"));

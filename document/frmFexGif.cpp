@@ -16,8 +16,8 @@ constexpr QRgb kPaintColour = 0xFFFFFFFF; // where no frame has painted
 
 frmFexGif::frmFexGif(QWidget* parent)
     : FrameExtractor(Traits{QStringLiteral("FrameExtractor GIF"),
-                            QStringLiteral("Animated GIF Files (*.gif)|*.gif"), activex::vbOKOnly,
-                            QCoreApplication::applicationName(), kPlayerMarginTwips, false},
+                            QStringLiteral("Animated GIF Files (*.gif)|*.gif"), activex::vbOKOnly, kPlayerMarginTwips,
+                            false},
                      parent)
 {
     movalo::RestoreDefaultPointer();

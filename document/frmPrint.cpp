@@ -25,15 +25,19 @@ constexpr int kWidthTwips = 7950;
 constexpr int kHeightTwips = 6270;
 constexpr int kRingYes = 1;
 constexpr int kRingNo = 2;
-// The highlight stands 8 pixels left of the page picture it marks, as in its design place.
-constexpr int kSelectionLeftTwips = 8 * activex::kTwipsPerPixel;
+// The three page pictures stand side by side with room between them; each is 1965 x 2775 twips (the pile of pages
+// of "one frame per page" included), and the highlight stands 8 pixels around the one it marks.
+constexpr int kPageLeftTwips[3] = {465, 3000, 5535};
+constexpr int kPageTopTwips = 1560;
+constexpr int kPageWidthTwips = 1965;
+constexpr int kPageHeightTwips = 2775;
+constexpr int kSelectionMarginTwips = 8 * activex::kTwipsPerPixel;
 // The pile of pages of "one frame per page": each page further right and lower than the one behind it.
 constexpr int kPileStepTwips = 120;
+constexpr int kPileWidthTwips = 1605;
+constexpr int kPileHeightTwips = 2415;
 // Frames on the page pictures stand this many pixels apart.
 constexpr int kPreviewRowPixels = 50;
-
-// The picture box of each layout.
-constexpr int kLayoutBox[3] = {0, 1, 5};
 
 QFont arialBold(double points)
 {
@@ -45,12 +49,19 @@ QFont arialBold(double points)
 
 QRect pageBoxRect(int index)
 {
-    if (index == 0)
-        return twipsRect(360, 1560, 1965, 2775);
-    if (index == 5)
-        return twipsRect(4440, 1560, 1965, 2775);
+    if (index == 0 || index == 5) {
+        const int left = kPageLeftTwips[index == 0 ? 0 : 2];
+        return twipsRect(left, kPageTopTwips, kPageWidthTwips, kPageHeightTwips);
+    }
     const int step = (index - 1) * kPileStepTwips;
-    return twipsRect(1800 + step, 1560 + step, 1605, 2415);
+    return twipsRect(kPageLeftTwips[1] + step, kPageTopTwips + step, kPileWidthTwips, kPileHeightTwips);
+}
+
+// The highlight around the page picture of a layout.
+QRect selectionRect(int layout)
+{
+    return twipsRect(kPageLeftTwips[layout] - kSelectionMarginTwips, kPageTopTwips - kSelectionMarginTwips,
+                     kPageWidthTwips + 2 * kSelectionMarginTwips, kPageHeightTwips + 2 * kSelectionMarginTwips);
 }
 
 int layoutOfBox(int index)
@@ -92,7 +103,7 @@ frmPrint::frmPrint(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWi
     shpSel_->setFrameShape(QFrame::Box);
     shpSel_->setLineWidth(2);
     shpSel_->setStyleSheet(QStringLiteral("QFrame#shpSel { border: 2px solid #000080; }"));
-    shpSel_->setGeometry(twipsRect(1680, 1440, 2175, 3015));
+    shpSel_->setGeometry(selectionRect(document::kOneFramePerPage));
 
     for (int i = 0; i < kPageBoxes; ++i) {
         auto* box = new QLabel(this);
@@ -107,7 +118,7 @@ frmPrint::frmPrint(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWi
         box->installEventFilter(this);
         picPages_[static_cast<std::size_t>(i)] = box;
     }
-    // The pile's front page (4) lies over those behind it, and the real-size page behind the pile.
+    // The pile's front page (4) lies over those behind it.
     for (int i = 1; i < kPageBoxes; ++i)
         picPages_[static_cast<std::size_t>(i)]->raise();
 
@@ -141,8 +152,7 @@ void frmPrint::setPrintLayout(int layout)
         return;
     static const char* const styles[3] = {"Style1", "Style2", "Style3"};
     static const char* const englishStyles[3] = {"Real Size", "One frame per page", "All frames"};
-    const QLabel* box = picPages_[static_cast<std::size_t>(kLayoutBox[layout])];
-    shpSel_->move(box->x() - activex::twipsToPixels(kSelectionLeftTwips), shpSel_->y());
+    shpSel_->setGeometry(selectionRect(layout));
     lblDescribe_->setText(movalo::LangText(kSection, QString::fromLatin1(styles[layout]),
                                            QString::fromLatin1(englishStyles[layout])));
 }

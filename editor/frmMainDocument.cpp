@@ -20,6 +20,7 @@
 #include "platform/activex/MessageService.h"
 #include "platform/raster/BmpFile.h"
 #include "platform/raster/Picture.h"
+#include "platform/widgets/FileDialogSize.h"
 #include "platform/widgets/FilmStrip.h"
 
 #include <QAction>
@@ -73,6 +74,7 @@ document::FileDialogResult windowsStyleSaveDialog(QWidget* owner)
                            fileText(QStringLiteral("SaveOnly"), QStringLiteral("Movalo File Only")) + mvla});
     dialog.setDefaultSuffix(QStringLiteral("mvla"));
     dialog.selectFile(QStringLiteral("Untitled.mvla"));
+    widgets::openShowingEveryColumn(dialog, dialog);
     // Escape and the window manager's close reject the dialog: a cancel.
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return document::FileDialogResult::cancelled();

@@ -22,11 +22,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
@@ -46,76 +45,16 @@ constexpr ToolbarKey kToolbarKeys[11] = {
     {"keyUndo", 5560, 840},  {"keyAdd", 6400, 840},   {"keyDelete", 7240, 840}, {"keyPlay", 8080, 840},
     {"keyTween", 8940, 1560}, {"keyCam", 10480, 840}, {"keySound", 11320, 840}};
 
-// Our own toolbar pictures, drawn in black on a transparent square.
-QPixmap keyPicture(int index)
+constexpr QSize kKeyPicture{36, 36};
+
+// A key's picture in its two states, both drawn by the artwork generator: disabled keys are seen to rest.
+QIcon keyIcon(const char* key)
 {
-    QPixmap pm(36, 36);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(30, 30, 30), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    switch (index) {
-    case 0: // new: a sheet with a folded corner
-        p.drawPolygon(QPolygon({{9, 4}, {22, 4}, {28, 10}, {28, 32}, {9, 32}}));
-        p.drawLine(22, 4, 22, 10);
-        p.drawLine(22, 10, 28, 10);
-        break;
-    case 1: // open: a folder
-        p.drawPolygon(QPolygon({{4, 10}, {13, 10}, {16, 13}, {31, 13}, {31, 30}, {4, 30}}));
-        break;
-    case 2: // save: a disk
-        p.drawRect(6, 6, 24, 24);
-        p.drawRect(11, 6, 13, 8);
-        p.drawRect(10, 19, 16, 11);
-        break;
-    case 3: // print
-        p.drawRect(6, 14, 24, 12);
-        p.drawRect(10, 5, 16, 9);
-        p.drawRect(10, 22, 16, 9);
-        break;
-    case 4: { // undo: a bent arrow
-        QPainterPath path;
-        path.moveTo(10, 14);
-        path.cubicTo(24, 6, 34, 18, 24, 28);
-        p.drawPath(path);
-        p.drawLine(10, 14, 16, 8);
-        p.drawLine(10, 14, 17, 18);
-        break;
-    }
-    case 5: // add a frame
-        p.drawRect(5, 8, 18, 20);
-        p.drawLine(28, 12, 28, 24);
-        p.drawLine(22, 18, 34, 18);
-        break;
-    case 6: // remove a frame
-        p.drawRect(5, 8, 18, 20);
-        p.drawLine(22, 18, 34, 18);
-        break;
-    case 7: // play
-        p.setBrush(QColor(30, 30, 30));
-        p.drawPolygon(QPolygon({{10, 6}, {30, 18}, {10, 30}}));
-        break;
-    case 8: // in-betweening: two frames and the steps between them
-        p.drawRect(3, 10, 9, 16);
-        p.drawRect(24, 10, 9, 16);
-        p.drawPoint(16, 18);
-        p.drawPoint(20, 18);
-        break;
-    case 9: // webcam
-        p.drawEllipse(8, 6, 20, 20);
-        p.drawEllipse(14, 12, 8, 8);
-        p.drawLine(12, 31, 24, 31);
-        break;
-    case 10: // a note
-        p.setBrush(QColor(30, 30, 30));
-        p.drawEllipse(8, 23, 9, 7);
-        p.drawLine(16, 26, 16, 6);
-        p.drawLine(16, 6, 26, 11);
-        break;
-    default:
-        break;
-    }
-    return pm;
+    QIcon icon;
+    icon.addPixmap(movalo::ArtworkPicture(QStringLiteral("Editor/%1.png").arg(QLatin1String(key))), QIcon::Normal);
+    icon.addPixmap(movalo::ArtworkPicture(QStringLiteral("Editor/%1-off.png").arg(QLatin1String(key))),
+                   QIcon::Disabled);
+    return icon;
 }
 
 bool hasHelpVideos()
@@ -142,8 +81,8 @@ void frmMain::buildToolbar()
         b->setProperty("key", QString::fromLatin1(k.key));
         b->setFocusPolicy(Qt::NoFocus);
         b->setAutoRaise(true);
-        b->setIcon(keyPicture(i));
-        b->setIconSize(QSize(36, 36));
+        b->setIcon(keyIcon(k.key));
+        b->setIconSize(kKeyPicture);
         movalo::editor::setTwipsGeometry(b, k.left, kToolTop, k.width, kToolHeight);
         ui_->cmdToolButtons[static_cast<std::size_t>(i)] = b;
     }
@@ -155,12 +94,16 @@ void frmMain::buildToolbar()
     };
     ui_->cmdTOS = button("cmdTOS");
     ui_->cmdTOS->hide();
+    // The help-videos and Exit keys are drawn plainly like the enabled keys beside them.
     ui_->cmdLancher = button("cmdLancher");
-    ui_->cmdLancher->setText(QStringLiteral("?"));
+    ui_->cmdLancher->setFlat(true);
+    ui_->cmdLancher->setIcon(movalo::ArtworkPicture(QStringLiteral("Editor/keyHelp.png")));
+    ui_->cmdLancher->setIconSize(kKeyPicture);
     ui_->cmdLancher->hide();
     ui_->cmdExit = button("cmdExit");
-    ui_->cmdExit->setIcon(movalo::ArtworkPicture(QStringLiteral("Launcher/close.png")));
-    ui_->cmdExit->setIconSize(ui_->cmdExit->size() - QSize(12, 12));
+    ui_->cmdExit->setFlat(true);
+    ui_->cmdExit->setIcon(movalo::ArtworkPicture(QStringLiteral("Simple/exit.png")));
+    ui_->cmdExit->setIconSize(kKeyPicture);
 }
 
 void frmMain::connectToolbar()

@@ -2,6 +2,7 @@
 
 #include "gifwizard/frmAbout.h"
 #include "platform/win/Folders.h"
+#include "platform/widgets/FileDialogSize.h"
 #include "platform/win/IniFile.h"
 
 #include "movalo_config.h"
@@ -35,6 +36,7 @@ QString defaultChooseFile(QWidget* owner, const FileQuestion& q)
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
+    widgets::openShowingEveryColumn(dialog, dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

@@ -32,6 +32,8 @@
 #include <QStyle>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace smallprogs {
 
 namespace {
@@ -43,6 +45,10 @@ const QString kPictureFilter = QStringLiteral(
     "*.psd;*.rle;*.sgi;*.tga;*.tif;*.vda;*.vst;*.wbmp;*.wmf");
 const QString kGifFilter = QStringLiteral("Animated GIF Files (*.gif)|*.gif");
 constexpr unsigned kSystemMenuColour = 0x80000004u;
+// The colour page: the label over the picker, and the least room between it and what lies above and below it.
+constexpr int kColourLabelTop = 1440;
+constexpr int kPickerTop = 1800;
+constexpr int kColourPageGap = 4;
 
 // The pages' pictures, drawn here: a tall panel on the first and last page, a banner on the others.
 class PagePicture : public QWidget {
@@ -236,10 +242,10 @@ frmMain::frmMain(const QString& tempBase, QWidget* parent) : QWidget(parent)
         txtLoopTimes_->setText(QStringLiteral("1"));
     });
     // Colour.
-    label(pages_[3], QStringLiteral("lblTColor"), 240, 1440);
+    label(pages_[3], QStringLiteral("lblTColor"), 240, kColourLabelTop);
     cPicker_ = new tavpim::cTavxPicker(pages_[3]);
     cPicker_->setObjectName(QStringLiteral("cPicker"));
-    cPicker_->setGeometry(twipsRect(120, 1800, 3060, 2700));
+    cPicker_->setGeometry(twipsRect(120, kPickerTop, 3060, 2700));
     cPicker_->setSelectedIndex(47);
     cPicker_->setBackColour(kSystemMenuColour);
     // Pictures.
@@ -406,6 +412,18 @@ void frmMain::LoadLanguage()
         else if (auto* b = qobject_cast<QAbstractButton*>(w))
             b->setText(text);
     }
+    placeColourLabel();
+}
+
+void frmMain::placeColourLabel()
+{
+    // However many lines the text above takes, the label stands under it and the picker under the label.
+    const auto* body = findChild<QLabel*>(QStringLiteral("lblBody3"));
+    auto* label = findChild<QLabel*>(QStringLiteral("lblTColor"));
+    const int textBottom = body->y() + body->heightForWidth(body->width());
+    label->move(label->x(), std::max(twipsToPixels(kColourLabelTop), textBottom + kColourPageGap));
+    const int labelBottom = label->y() + label->height();
+    cPicker_->move(cPicker_->x(), std::max(twipsToPixels(kPickerTop), labelBottom + kColourPageGap));
 }
 
 int frmMain::currentPage() const

@@ -71,6 +71,7 @@ private:
     void listClicked();
     void movePicture(int step);
     void updateNext5();
+    void placeColourLabel();
 
     std::array<QWidget*, 6> pages_{};
     std::array<QPushButton*, 6> next_{};

@@ -12,6 +12,8 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace smallprogs {
 
 namespace {
@@ -74,6 +76,7 @@ frmPreview::frmPreview(Variant variant, const QString& savedGifPath, QWidget* pa
     player_ = new widgets::AniGifView(this);
     player_->setObjectName(QStringLiteral("Loopet"));
     player_->setGeometry(viewer ? twipsRect(0, 850, 2895, 2055) : twipsRect(0, 600, 3015, 2415));
+    placePlayer();
 
     strip_->raise(); // the player's top row lies under the strip's last one
     connect(cmdPlay_, &QAbstractButton::clicked, player_, &widgets::AniGifView::play);
@@ -110,6 +113,14 @@ void frmPreview::ReSizeMe()
     const int widthTwips = static_cast<int>(activex::pixelsToTwips(width())) - kPathBoxMargin;
     if (widthTwips > 0)
         txtPath_->resize(twipsToPixels(widthTwips), txtPath_->height());
+    placePlayer();
+}
+
+void frmPreview::placePlayer()
+{
+    // The GIF's box is the window under the strip, so that a larger window shows it larger.
+    const int top = player_->y();
+    player_->resize(std::max(1, width()), std::max(1, height() - top));
 }
 
 void frmPreview::SetMeUp(const QString& savedGifPath)

@@ -1,5 +1,6 @@
 #pragma once
-// The GIF viewer window: a tool strip with Play, Pause and Open, the path of the GIF on show and the player.
+// The GIF viewer window: a tool strip with Play, Pause and Open, the path of the GIF on show and the player, which
+// fills the window under the strip.
 // The viewer program's main window and the wizard's closing preview are the same window in two variants.
 #include <QWidget>
 
@@ -39,6 +40,7 @@ protected:
 
 private:
     void openClicked();
+    void placePlayer();
 
     Variant variant_;
     QWidget* strip_;

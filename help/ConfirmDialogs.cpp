@@ -6,6 +6,7 @@
 #include "core/LanguageTexts.h"
 #include "core/Launcher.h"
 #include "platform/activex/Units.h"
+#include "platform/raster/PictureFit.h"
 #include "platform/widgets/CaptionDrag.h"
 #include "platform/widgets/PictureButton.h"
 #include "platform/widgets/ScreenPlacement.h"
@@ -172,7 +173,7 @@ frmRemoveFrame::frmRemoveFrame(QWidget* parent) : ConfirmDialog(parent, "frmRemo
     auto* picFrame = new QLabel(this);
     picFrame->setObjectName(QStringLiteral("picFrame"));
     picFrame->setFrameShape(QFrame::Box);
-    picFrame->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picFrame->setAlignment(Qt::AlignCenter);
     picFrame->setGeometry(twipsRect(3720, 720, 2775, 1815));
     auto* ok = movalo::DialogRingButton(this, "cmdOK", twipsRect(3000, 2760, 1695, 735), kRingYes);
     ok->setText(QStringLiteral("OK    "));
@@ -200,7 +201,8 @@ void frmRemoveFrame::LoadLanguage()
 
 void frmRemoveFrame::setFramePicture(const QImage& picture)
 {
-    findChild<QLabel*>(QStringLiteral("picFrame"))->setPixmap(QPixmap::fromImage(picture));
+    auto* box = findChild<QLabel*>(QStringLiteral("picFrame"));
+    box->setPixmap(QPixmap::fromImage(raster::pictureForBox(picture, box->contentsRect().size())));
 }
 
 // --- frmDone -------------------------------------------------------------------------------------------------

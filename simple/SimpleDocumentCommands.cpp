@@ -7,6 +7,7 @@
 #include "document/OpenPreviewDialog.h"
 #include "help/ConfirmDialogs.h"
 #include "platform/activex/MessageService.h"
+#include "platform/widgets/FileDialogSize.h"
 #include "simple/SimpleFolder.h"
 #include "simple/SimpleGifExport.h"
 #include "simple/frmSimpleOpen.h"
@@ -34,6 +35,7 @@ document::FileDialogResult systemSaveDialog(QWidget* owner)
     dialog.setNameFilters({QStringLiteral("Animated Gifs (*.gif)")});
     dialog.setDefaultSuffix(QStringLiteral("gif"));
     dialog.selectFile(QStringLiteral("Untitled.gif"));
+    widgets::openShowingEveryColumn(dialog, dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return document::FileDialogResult::cancelled();
     return document::FileDialogResult::confirmed(dialog.selectedFiles().constFirst());
@@ -44,7 +46,10 @@ document::FileDialogResult systemOpenDialog(QWidget* owner)
     document::OpenPreviewDialog::Setup setup;
     setup.title = movalo::LangText(kFileDlg, QStringLiteral("OpenTitle"), QStringLiteral("Open Animation"));
     setup.folder = movalo::GetSaveFolder();
+    // It starts on the kinds together, so that the child's own GIFs show beside the documents.
     setup.nameFilters = {
+        movalo::LangText(kFileDlg, QStringLiteral("OpenAll"), QStringLiteral("All Animations"))
+            + QStringLiteral(" (*.mvla *.MVLA *.gif *.GIF)"),
         movalo::LangText(kFileDlg, QStringLiteral("OpenMvla"), QStringLiteral("Movalo Files")) + QStringLiteral(" (*.mvla *.MVLA)"),
         movalo::LangText(kFileDlg, QStringLiteral("OpenGif"), QStringLiteral("Animated GIF Files"))
             + QStringLiteral(" (*.gif *.GIF)")};

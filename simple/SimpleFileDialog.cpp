@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/Artwork.h"
+#include "core/CommonFolders.h"
 #include "core/DialogChrome.h"
 #include "core/Options.h"
 #include "platform/activex/Units.h"
@@ -103,7 +104,7 @@ QString SimpleFileDialog::selectedBase() const
 
 void SimpleFileDialog::setTitle(int limit, int head, int tail)
 {
-    lblTitle_->setText(ShortenedTitle(movalo::Options.SavePath, limit, head, tail));
+    lblTitle_->setText(ShortenedTitle(movalo::SaveFolderShown(movalo::Options.SavePath), limit, head, tail));
     lblTitle_->adjustSize();
 }
 

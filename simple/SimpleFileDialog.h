@@ -33,7 +33,7 @@ protected:
     void FillList(const QString& folder);
     // The selected entry's path without extension; "" when nothing is selected.
     QString selectedBase() const;
-    // Sets the title band's text from the raw save-folder setting, shortened as the dialog wants.
+    // Sets the title band's text from the save-folder setting as a user reads it, shortened as the dialog wants.
     void setTitle(int limit, int head, int tail);
     void finish(const document::FileDialogResult& answer);
     virtual void okClicked() = 0;

@@ -4,6 +4,7 @@
 #include "controls/Slider.h"
 #include "core/AppState.h"
 #include "core/Artwork.h"
+#include "core/CommonFolders.h"
 #include "core/DialogChrome.h"
 #include "core/LanguageTexts.h"
 #include "core/OptionsDevices.h"
@@ -29,7 +30,6 @@ using activex::twipsToPixels;
 
 const QString kSection = QStringLiteral("SimpleOptionsDlg");
 const QString kMyDocs = QStringLiteral("MY DOCS");
-const QString kMyDocsKeyword = QStringLiteral("mydocs");
 const QString kNetworkStart = QStringLiteral("\\\\");
 const QStringList kMinutes = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                               QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("10")};
@@ -59,7 +59,7 @@ QString caption(const char* key)
 // exists with one separator at its end; anything else is no save folder.
 std::optional<QString> saveFolderFor(const QString& text)
 {
-    if (QString(text).remove(QLatin1Char(' ')).toLower() == kMyDocsKeyword)
+    if (movalo::IsDocumentsKeyword(text))
         return text;
     if (text.startsWith(kNetworkStart))
         return text.endsWith(QLatin1Char('\\')) ? text : text + QLatin1Char('\\');
@@ -142,10 +142,14 @@ void frmSimpleOptions::buildGeneralPage(QWidget* page)
 
     Frame1_ = group(page, "Frame1", {334, 120, 320, 80});
     sldMaxFrames_ = static_cast<tavpim::Slider*>(tavpim::createControl(QStringLiteral("prjTavloPimora.Slider"), Frame1_));
-    place(sldMaxFrames_, "sldMaxFrames", {15, 28, 290, 40});
+    place(sldMaxFrames_, "sldMaxFrames", {15, 28, 240, 40});
     sldMaxFrames_->initialise();
     sldMaxFrames_->setMin(0);
     sldMaxFrames_->setMax(kMaxFramesLimit);
+    // The number stands beside the rail, where the knob never covers it.
+    sldMaxFrames_->setShowValue(false);
+    lblMaxFrames_ = place(new QLabel(Frame1_), "lblMaxFrames", {260, 28, 45, 40});
+    lblMaxFrames_->setAlignment(Qt::AlignCenter);
 
     FrmeWKD_ = group(page, "FrmeWKD", {10, 210, 644, 100});
     txtWKD_ = place(new QLineEdit(FrmeWKD_), "txtWKD", {15, 28, 540, 28});
@@ -184,7 +188,10 @@ void frmSimpleOptions::connectHandlers()
     connect(chkBtnWebCam_, &QCheckBox::toggled, this, [this](bool on) { copy_.ShowWebcam = on; });
     connect(chkIWB_, &QCheckBox::toggled, this, [this](bool on) { copy_.IWBEnabled = on; });
     connect(sldMaxFrames_, &tavpim::Slider::Change, this,
-            [this] { copy_.SimpleMaxFrames = static_cast<std::int16_t>(sldMaxFrames_->Value()); });
+            [this] {
+                copy_.SimpleMaxFrames = static_cast<std::int16_t>(sldMaxFrames_->Value());
+                lblMaxFrames_->setNum(sldMaxFrames_->Value());
+            });
     for (int i = 0; i < 2; ++i)
         connect(optSaveStyle_[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
@@ -252,8 +259,9 @@ void frmSimpleOptions::LoadOptionsIntoControls()
     chkBtnWebCam_->setChecked(copy_.ShowWebcam);
     sldMaxFrames_->setValue(copy_.SimpleMaxFrames);
     chkIWB_->setChecked(copy_.IWBEnabled);
-    txtWKD_->setText(copy_.SavePath);
-    chkWKD_->setChecked(txtWKD_->text().toUpper() == kMyDocs);
+    const QString savePath = copy_.SavePath;
+    txtWKD_->setText(movalo::SaveFolderShown(savePath));
+    chkWKD_->setChecked(savePath.toUpper() == kMyDocs);
     optSaveStyle_[copy_.WindowsStyleDialogs ? 1 : 0]->setChecked(true);
     SelectComboItem(cmbPrinters_, copy_.SelectedPrinter);
     if (copy_.PrinterMode >= 1 && copy_.PrinterMode <= 3)
@@ -294,6 +302,12 @@ void frmSimpleOptions::printModeChosen(int mode)
 
 void frmSimpleOptions::workingTextChanged(const QString& text)
 {
+    // The documents folder's name stands for the keyword; a keyword already set stays as it was written.
+    if (text == movalo::SaveFolderShown(kMyDocs)) {
+        if (!movalo::IsDocumentsKeyword(copy_.SavePath))
+            copy_.SavePath = kMyDocs;
+        return;
+    }
     if (const auto folder = saveFolderFor(text))
         copy_.SavePath = *folder;
 }
@@ -302,7 +316,7 @@ void frmSimpleOptions::workingBoxToggled(bool ticked)
 {
     if (ticked) {
         rememberedWKD_ = txtWKD_->text();
-        txtWKD_->setText(kMyDocs);
+        txtWKD_->setText(movalo::SaveFolderShown(kMyDocs));
     } else {
         txtWKD_->setText(rememberedWKD_);
     }

@@ -74,6 +74,7 @@ private:
     QCheckBox* chkBtnWebCam_ = nullptr;
     QGroupBox* Frame1_ = nullptr;
     tavpim::Slider* sldMaxFrames_ = nullptr;
+    QLabel* lblMaxFrames_ = nullptr; // the slider's value, beside it
     QGroupBox* FrmeWKD_ = nullptr;
     QLineEdit* txtWKD_ = nullptr;
     QCheckBox* chkWKD_ = nullptr;

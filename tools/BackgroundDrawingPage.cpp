@@ -11,6 +11,7 @@
 #include "platform/activex/Units.h"
 #include "platform/raster/Rounding.h"
 #include "platform/win/Folders.h"
+#include "platform/widgets/FileDialogSize.h"
 #include "tools/Backgrounds.h"
 
 #include <QDir>
@@ -65,6 +66,7 @@ QString askForPicture(QWidget* owner)
         patterns << QStringLiteral("*.") + QLatin1String(ending) << QStringLiteral("*.") + QString::fromLatin1(ending).toUpper();
     dialog.setNameFilters({QStringLiteral("All Supported Pictures (%1)").arg(patterns.join(QLatin1Char(' '))),
                            QStringLiteral("All files (*)")});
+    widgets::openShowingEveryColumn(dialog, dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();

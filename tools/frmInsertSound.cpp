@@ -5,6 +5,7 @@
 #include "platform/activex/Units.h"
 #include "platform/win/Folders.h"
 #include "platform/widgets/CaptionDrag.h"
+#include "platform/widgets/FileDialogSize.h"
 #include "platform/widgets/PictureButton.h"
 
 #include <QDesktopServices>
@@ -140,6 +141,7 @@ SoundListening::SoundListening(movalo::media::SoundPlayer& player, const QString
     auto* column = new QVBoxLayout(this);
     column->addWidget(fileDialog_);
     column->addLayout(panel);
+    widgets::openShowingEveryColumn(*fileDialog_, *this);
 
     connect(fileDialog_, &QFileDialog::currentChanged, this, &SoundListening::Listen);
     connect(fileDialog_, &QFileDialog::fileSelected, this, [this](const QString& file) {
@@ -264,7 +266,7 @@ void frmInsertSound::SoundClick(int index)
     }
     clipPlayer_->setFile(path);
     clipPlayer_->playFromStart();
-    lblSelelcted_->setText(path);
+    lblSelelcted_->setText(StripPath(path));
     choose(Choice::File, path, true);
 }
 
@@ -280,7 +282,7 @@ void frmInsertSound::OpenSound()
     SoundListening dialog(*panelPlayer_, QDir(win::programFolder()).filePath(QStringLiteral("Clipsound")), this);
     if (runner_(dialog) != QDialog::Accepted || dialog.chosenFile().isEmpty())
         return;
-    lblSelelcted_->setText(dialog.chosenFile());
+    lblSelelcted_->setText(StripPath(dialog.chosenFile()));
     choose(Choice::File, dialog.chosenFile(), true);
 }
 

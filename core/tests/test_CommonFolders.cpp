@@ -71,6 +71,20 @@ TEST_F(CommonFolders, SaveKeywordIsTheDocumentsFolder) {
     EXPECT_EQ(GetSaveFolder(), "/home/kid/anims/");
 }
 
+// What a user reads for the setting: the documents folder's own name for the keyword, other settings as they are.
+TEST_F(CommonFolders, TheKeywordShowsAsTheDocumentsFoldersName) {
+    const QString name = QFileInfo(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).fileName();
+    ASSERT_FALSE(name.isEmpty());
+    for (const char* keyword : {"MY DOCS", "my docs", "MyDocs", " m y d o c s "}) {
+        EXPECT_TRUE(IsDocumentsKeyword(keyword)) << keyword;
+        EXPECT_EQ(SaveFolderShown(keyword), name) << keyword;
+    }
+    for (const char* other : {"/home/kid/anims/", "My Documents", ""}) {
+        EXPECT_FALSE(IsDocumentsKeyword(other)) << other;
+        EXPECT_EQ(SaveFolderShown(other), other) << other;
+    }
+}
+
 TEST_F(CommonFolders, KillTempFilesDeletesOnlyPicturesAndSoundsOfTheWorkingFolder) {
     const QDir work(GetTempFolder());
     for (const char* name : {"cFrameFore0000.bmp", "cFrameMask0000.BMP", "shot.Jpg", "currSound.noi", "keep.gif",

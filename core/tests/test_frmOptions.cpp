@@ -98,6 +98,9 @@ private slots:
         Options.ShowNew = false;
         frmOptions d;
         QVERIFY(find<QCheckBox>(d, "chkWKD")->isChecked());
+        // The documents folder shows by its name; the setting keeps its keyword.
+        QCOMPARE(find<QLineEdit>(d, "txtWKD")->text(), QStringLiteral("Documents"));
+        QCOMPARE(d.EditedOptions().SavePath, QStringLiteral("MY DOCS"));
         QCOMPARE(find<QLineEdit>(d, "txtTempDir")->text(), QStringLiteral("TEMP"));
         QVERIFY(!find<QLineEdit>(d, "txtTempDir")->isEnabled());
         QVERIFY(!find<QPushButton>(d, "cmdTempDir")->isEnabled());
@@ -118,7 +121,8 @@ private slots:
         QCOMPARE(find<QLineEdit>(d, "txtTempDir")->palette().color(QPalette::Base), QColor(255, 255, 0));
         // Clearing the documents box leaves the text it had when it became ticked.
         click(d, "chkWKD");
-        QCOMPARE(find<QLineEdit>(d, "txtWKD")->text(), QStringLiteral("MY DOCS"));
+        QCOMPARE(find<QLineEdit>(d, "txtWKD")->text(), QStringLiteral("Documents"));
+        QCOMPARE(d.EditedOptions().SavePath, QStringLiteral("MY DOCS"));
         click(d, "Opt_Print2");
         QVERIFY(find<QComboBox>(d, "cmbPrinterTimer")->isEnabled());
         QCOMPARE(d.EditedOptions().PrinterMode, 2);
@@ -204,6 +208,7 @@ private slots:
         } cases[] = {
             {fx_->temp, fx_->temp + "/"},
             {fx_->temp + "/missing", fx_->temp + "/"},
+            {QStringLiteral("Documents"), QStringLiteral("MY DOCS")}, // the name shown for the keyword
             {QStringLiteral("My Docs"), QStringLiteral("My Docs")},
             {QString(), QStringLiteral("/")},
         };
@@ -295,7 +300,7 @@ private slots:
         click(d, "OptUser_2");
         QCOMPARE(find<QLineEdit>(d, "txtTempDir")->text(), fx_->program + "/Temp/");
         QVERIFY(!d.EditedOptions().PerUserSettings);
-        QCOMPARE(find<QLineEdit>(d, "txtWKD")->text(), QStringLiteral("MY DOCS"));
+        QCOMPARE(find<QLineEdit>(d, "txtWKD")->text(), QStringLiteral("Documents"));
     }
 
     void loopCountBox()

@@ -5,6 +5,7 @@
 #include "document/DocumentThumbnail.h"
 #include "platform/archive/ZipArchive.h"
 #include "platform/raster/BmpFile.h"
+#include "platform/raster/PictureFit.h"
 #include "platform/video/AviWriter.h"
 #include "platform/widgets/AniGifView.h"
 
@@ -30,6 +31,25 @@ QImage plain(int w, int h, QRgb colour)
 }
 
 bool shown(QWidget* w, OpenPreviewDialog& d) { return w->isVisibleTo(&d); }
+
+// Where a label's picture holds anything: the bounds of its pixels that are not transparent.
+QRect paintedArea(const QImage& image)
+{
+    QRect area;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                area |= QRect(x, y, 1, 1);
+    return area;
+}
+
+// The still fills its label, the picture fitted and centred in it by the shared rule.
+void verifyFittedStill(QLabel* still, QSize picture)
+{
+    const QImage shown = still->pixmap().toImage();
+    QCOMPARE(shown.size(), still->size());
+    QCOMPARE(paintedArea(shown), raster::pictureInBox(picture, still->rect()));
+}
 
 } // namespace
 
@@ -106,9 +126,11 @@ private slots:
         QCOMPARE(d.previewFrame()->title(), QStringLiteral("Selected File: clip.avi"));
         QVERIFY(!shown(d.gifPlayer(), d));
         QVERIFY(shown(d.stillPicture(), d));
+        // Twice its size in the middle of the panel.
+        verifyFittedStill(d.stillPicture(), QSize(40, 32));
         const QImage first = d.stillPicture()->pixmap().toImage();
-        QCOMPARE(first.size(), QSize(40, 32));
-        QVERIFY(qBlue(first.pixel(20, 16)) > 200 && qRed(first.pixel(20, 16)) < 60);
+        const QPoint middle = first.rect().center();
+        QVERIFY(qBlue(first.pixel(middle)) > 200 && qRed(first.pixel(middle)) < 60);
 
         // Another ending changes nothing.
         d.SelectionChanged(path(QStringLiteral("notes.txt")));
@@ -165,10 +187,8 @@ private slots:
         d.SelectionChanged(upper);
         QCOMPARE(d.previewFrame()->title(), QStringLiteral("Selected File: SUN.JPG"));
         QVERIFY(shown(d.stillPicture(), d));
-        // Too wide for the panel: shrunk, the sides kept in proportion.
-        const QSize s = d.stillPicture()->pixmap().size();
-        QVERIFY(s.width() <= d.stillPicture()->width());
-        QVERIFY(std::abs(s.width() - 2 * s.height()) <= 1);
+        // Too wide for the panel: shrunk, the sides kept in proportion, centred.
+        verifyFittedStill(d.stillPicture(), QSize(300, 150));
         d.SelectionChanged(gif_);
         QVERIFY(shown(d.gifPlayer(), d));
         QVERIFY(!shown(d.stillPicture(), d));

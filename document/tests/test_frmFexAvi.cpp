@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(fx->messages->messages().size(), size_t(1));
         QCOMPARE(fx->messages->messages()[0].text, QString("Frame(s) Extracted!"));
         QCOMPARE(fx->messages->messages()[0].style, int(activex::vbInformation));
-        QCOMPARE(fx->messages->messages()[0].title, QString(" "));
+        QCOMPARE(fx->messages->messages()[0].title, QStringLiteral("Movalo Frame Extractor - Videos"));
         QCOMPARE(fx->shownFolders, QStringList(fx->folderAnswer));
     }
 

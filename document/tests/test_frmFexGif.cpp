@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(fx->messages->messages().size(), size_t(1));
         QCOMPARE(fx->messages->messages()[0].text, QString("Frame(s) Extracted!"));
         QCOMPARE(fx->messages->messages()[0].style, int(activex::vbOKOnly));
-        QCOMPARE(fx->messages->messages()[0].title, QCoreApplication::applicationName());
+        QCOMPARE(fx->messages->messages()[0].title, QStringLiteral("Movalo Frame Extractor - Animations"));
         QCOMPARE(fx->shownFolders, QStringList(fx->folderAnswer));
         QCOMPARE(w.savedFolder(), fx->folderAnswer);
     }
@@ -177,6 +177,7 @@ private slots:
         QCOMPARE(bmp(chosen + "/Frame1.bmp").size(), QSize(20, 16));
         QCOMPARE(fx->messages->messages().size(), size_t(2));
         QVERIFY(fx->messages->messages()[1].text.contains(chosen));
+        QCOMPARE(fx->messages->messages()[1].title, w.windowTitle());
 
         // A folder that cannot take the files: a beep, no success message.
         fx->messages->clear();

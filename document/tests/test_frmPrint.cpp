@@ -94,6 +94,29 @@ private slots:
         QCOMPARE(find<QLabel>(d, "lblDescribe")->text(), text);
     }
 
+    // Three separate page pictures side by side; each layout's highlight goes round its own picture only.
+    void thePagePicturesStandApartEachWithItsOwnHighlight()
+    {
+        frmPrint d;
+        QWidget* sel = find<QWidget>(d, "shpSel");
+        const QRect pictures[3] = {page(d, 0)->geometry(),
+                                   page(d, 1)->geometry() | page(d, 2)->geometry() | page(d, 3)->geometry()
+                                       | page(d, 4)->geometry(),
+                                   page(d, 5)->geometry()};
+        const QRect buttons = find<QWidget>(d, "cmdYes")->geometry() | find<QWidget>(d, "cmdNo")->geometry();
+        for (int layout = 0; layout < 3; ++layout) {
+            QVERIFY(pictures[layout].right() < pictures[(layout + 1) % 3].left()
+                    || pictures[layout].left() > pictures[(layout + 1) % 3].right());
+            d.setPrintLayout(layout);
+            const QRect highlight = sel->geometry();
+            QVERIFY(d.rect().contains(highlight));
+            QVERIFY(highlight.contains(pictures[layout]));
+            QVERIFY(!highlight.intersects(buttons));
+            for (int other = 0; other < 3; ++other)
+                QVERIFY(other == layout || !highlight.intersects(pictures[other]));
+        }
+    }
+
     void aClickOnAPageChoosesItsLayout()
     {
         frmPrint d;

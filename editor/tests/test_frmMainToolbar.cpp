@@ -12,9 +12,12 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 // A key release as the window system delivers it: to the focus widget, else the window.
@@ -25,6 +28,17 @@ void release(frmMain& e, int k, Qt::KeyboardModifiers mods, bool autoRepeat = fa
         target = &e;
     QKeyEvent ev(QEvent::KeyRelease, k, mods, QString(), autoRepeat);
     QApplication::sendEvent(target, &ev);
+}
+
+// The darkest grey a button shows as drawn on the screen.
+int darkestGrey(QWidget* button)
+{
+    const QImage shown = button->grab().toImage();
+    int darkest = 255;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            darkest = std::min(darkest, qGray(shown.pixel(x, y)));
+    return darkest;
 }
 } // namespace
 
@@ -185,6 +199,35 @@ private slots:
         sfx->trigger();
         QCOMPARE(frame, 0);
         QVERIFY(!size.isEmpty());
+    }
+
+    // A key that cannot act is drawn faded; enabled keys, Exit and the help key are drawn plainly in ink.
+    void disabledKeysLookFadedAndEnabledOnesPlain()
+    {
+        EditorFixture fx;
+        fx.write("Help/Videos/intro.mp4", "x");
+        frmMain& e = fx.open();
+        constexpr int kInk = 110;   // an enabled key's outline is at least this dark
+        constexpr int kFaded = 150; // nothing of a disabled key is darker than this
+        int enabled = 0, disabled = 0;
+        for (QToolButton* key : e.findChildren<QToolButton*>(QRegularExpression("^cmdToolButtons\\d+$"))) {
+            if (!key->isVisibleTo(&e))
+                continue;
+            const int darkest = darkestGrey(key);
+            if (key->isEnabled()) {
+                ++enabled;
+                QVERIFY2(darkest < kInk, qPrintable(key->property("key").toString()));
+            } else {
+                ++disabled;
+                QVERIFY2(darkest > kFaded, qPrintable(key->property("key").toString()));
+            }
+        }
+        QVERIFY(enabled > 0 && disabled > 0);
+        for (const char* name : {"cmdExit", "cmdLancher"}) {
+            auto* key = e.findChild<QPushButton*>(name);
+            QVERIFY(key->isVisibleTo(&e) && key->isEnabled());
+            QVERIFY2(darkestGrey(key) < kInk, name);
+        }
     }
 
     // The help button opens the videos window, but not while busy or capturing.

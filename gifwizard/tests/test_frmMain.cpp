@@ -7,7 +7,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -112,6 +114,27 @@ private slots:
             w.click(QStringLiteral("cmdBack%1").arg(page));
             QCOMPARE(w.window.currentPage(), page - 1);
         }
+    }
+
+    // "Transparent Colour:" stands under the text above it however many lines that takes, the picker under it.
+    void theColourLabelStandsUnderTheTextAbove()
+    {
+        const QString ini = QDir(program.path()).filePath(QStringLiteral("Language.ini"));
+        const QByteArray longText = "[Mvlaexpress]\nLblBody3=" + QByteArray("Pick a colour. ").repeated(12);
+        for (const QByteArray& texts : {QByteArray(), longText}) {
+            QFile file(ini);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(texts);
+            file.close();
+            Wizard w;
+            const auto* text = w.get<QLabel>(QStringLiteral("lblBody3"));
+            const auto* label = w.get<QLabel>(QStringLiteral("lblTColor"));
+            const auto* picker = w.get<QWidget>(QStringLiteral("cPicker"));
+            QVERIFY(label->y() >= text->y() + text->heightForWidth(text->width()));
+            QVERIFY(picker->y() >= label->y() + label->height());
+            QVERIFY(label->y() >= 1440 / 15 && picker->y() >= 1800 / 15); // never above their design places
+        }
+        QFile::remove(ini);
     }
 
     void theListButtonsFollowTheirRules()

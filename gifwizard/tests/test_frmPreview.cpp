@@ -157,6 +157,28 @@ private slots:
         QCOMPARE(viewer.pathBox()->width(), 315);
     }
 
+    // The GIF's box is the window under the strip: a larger window shows the GIF larger, centred.
+    void thePlayerFillsTheWindowUnderTheStrip()
+    {
+        QTemporaryDir dir;
+        const QString saved = testpics::gif(QDir(dir.path()), QStringLiteral("small.gif"), 1);
+        for (const auto variant : {frmPreview::Variant::Viewer, frmPreview::Variant::Wizard}) {
+            frmPreview window(variant, saved);
+            window.player()->load(saved);
+            window.show();
+            const int top = window.player()->y();
+            for (const QSize size : {QSize(602, 430), QSize(1280, 990)}) {
+                window.resize(size);
+                QCOMPARE(window.player()->geometry(), QRect(0, top, size.width(), size.height() - top));
+                const QImage shown = window.player()->grab().toImage();
+                const QColor gif = window.player()->framePicture(0).pixelColor(0, 0);
+                const QPoint middle = window.player()->rect().center();
+                QCOMPARE(shown.pixelColor(middle), gif);
+                QVERIFY(shown.pixelColor(middle + QPoint(9, 0)) != gif); // 16 x 16 at most
+            }
+        }
+    }
+
     void wizardCopyPlaysTheSavedGif()
     {
         QTemporaryDir dir;

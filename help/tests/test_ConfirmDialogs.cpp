@@ -2,6 +2,7 @@
 
 #include "ProgramFolderFixture.h"
 #include "core/AppState.h"
+#include "platform/raster/PictureFit.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -134,6 +135,25 @@ private slots:
         ProgramFolderFixture::saveShot(r, "frmRemoveFrame.png");
         ProgramFolderFixture::saveShot(e, "frmExit.png");
         QCOMPARE(button(e, "cmdNo")->text(), QString("No"));
+    }
+
+    // The frame to be removed is fitted and centred in its box, however small it is.
+    void theFramePictureSitsInTheMiddleOfItsBox()
+    {
+        ProgramFolderFixture fx;
+        frmRemoveFrame d;
+        QImage frame(102, 64, QImage::Format_RGB32);
+        frame.fill(Qt::red);
+        d.setFramePicture(frame);
+        auto* box = d.findChild<QLabel*>("picFrame");
+        const QImage shown = box->pixmap().toImage();
+        QCOMPARE(shown.size(), box->contentsRect().size());
+        const QRect place = raster::pictureInBox(frame.size(), shown.rect());
+        QVERIFY(place.width() > frame.width());
+        for (const QPoint inside : {place.topLeft(), place.bottomRight(), place.center()})
+            QCOMPARE(shown.pixelColor(inside), QColor(Qt::red));
+        for (const QPoint outside : {place.topLeft() - QPoint(0, 1), place.bottomRight() + QPoint(0, 1)})
+            QCOMPARE(qAlpha(shown.pixel(outside)), 0);
     }
 
     // The whole dialog moves with a left drag on the question; other buttons do nothing.

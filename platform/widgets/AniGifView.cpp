@@ -1,5 +1,7 @@
 #include "platform/widgets/AniGifView.h"
 
+#include "platform/raster/PictureFit.h"
+
 #include <QPainter>
 
 namespace widgets {
@@ -71,14 +73,7 @@ void AniGifView::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), palette().color(backgroundRole()));
     if (shown_.isNull())
         return;
-    if (shown_.width() <= width() && shown_.height() <= height()) {
-        painter.drawImage(0, 0, shown_);
-        return;
-    }
-    // Larger than the rectangle: shrunk to fit, so that the whole picture stays in view.
-    const QSize fitted = shown_.size().scaled(size(), Qt::KeepAspectRatio);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(QPoint(0, 0), fitted), shown_);
+    raster::drawPictureInBox(painter, rect(), shown_);
 }
 
 void AniGifView::showFrame(int i)

@@ -1,6 +1,6 @@
 #pragma once
-// Shows an animated GIF at the top left of its rectangle and plays it with the file's own delays and loop count;
-// it also hands out the GIF's size and composed frames to windows that read them.
+// Shows an animated GIF fitted and centred in its rectangle (the shared raster::pictureInBox rule) and plays it with
+// the file's own delays and loop count; it also hands out the GIF's size and composed frames to windows that read them.
 #include "platform/gif/GifAnimation.h"
 
 #include <QImage>

@@ -4,9 +4,12 @@
 #include "simple/SimpleFolder.h"
 
 #include "core/AppState.h"
+#include "document/OpenPreviewDialog.h"
 #include "platform/gif/GifAnimation.h"
 #include "simple/tests/SimpleDialogFixture.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QtTest>
 
 using document::FileDialogResult;
@@ -106,6 +109,21 @@ private slots:
         QCOMPARE(movalo::simple::SaveSimpleAnimation(nullptr, scripted(), {SimpleDialogFixture::filled(4, 4, 0xff000000)}, {4, 4}),
                  SimpleSaveResult::Failed);
         QCOMPARE(notices_, 0);
+    }
+
+    // The system-style open dialog starts on the filter that lists every kind the simple editor opens.
+    void theSystemOpenStartsOnEveryKindItOpens()
+    {
+        QString filter;
+        QTimer::singleShot(0, [&filter] {
+            if (auto* d = qobject_cast<document::OpenPreviewDialog*>(QApplication::activeModalWidget())) {
+                filter = d->fileDialog()->selectedNameFilter();
+                d->reject();
+            }
+        });
+        QVERIFY(!movalo::simple::defaultSimpleDialogs().openFile(nullptr, true).isConfirmed());
+        for (const char* pattern : {"*.mvla", "*.MVLA", "*.gif", "*.GIF"})
+            QVERIFY2(filter.contains(QLatin1String(pattern)), qPrintable(filter));
     }
 };
 

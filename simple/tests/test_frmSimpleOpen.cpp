@@ -193,6 +193,17 @@ private slots:
         frmSimpleOpen d;
         QCOMPARE(find<QLabel>(d, "lblTitle")->text(), QStringLiteral("/kk...") + QString(44, 'k'));
     }
+
+    // The keyword of the setting is no word to read: the title names the documents folder.
+    void theDocumentsKeywordShowsAsTheFoldersName()
+    {
+        for (const char* keyword : {"MY DOCS", "mydocs"}) {
+            movalo::Options.SavePath = QString::fromLatin1(keyword);
+            frmSimpleOpen d;
+            QCOMPARE(find<QLabel>(d, "lblTitle")->text(), QStringLiteral("Documents"));
+            QCOMPARE(movalo::Options.SavePath, QString::fromLatin1(keyword));
+        }
+    }
 };
 
 QTEST_MAIN(TestFrmSimpleOpen)

@@ -61,7 +61,16 @@ private slots:
         Options.PrinterTimeOut = 10;
         frmSimpleOptions d;
         d.show();
-        QCOMPARE(find<tavpim::Slider>(d, "sldMaxFrames")->Value(), 9);
+        auto* slider = find<tavpim::Slider>(d, "sldMaxFrames");
+        QCOMPARE(slider->Value(), 9);
+        // The number stands beside the slider, not on its rail, and follows it.
+        auto* number = find<QLabel>(d, "lblMaxFrames");
+        QVERIFY(!slider->ShowValue());
+        QVERIFY(!number->geometry().intersects(slider->geometry()));
+        QCOMPARE(number->text(), QStringLiteral("9"));
+        slider->setValue(14);
+        QCOMPARE(number->text(), QStringLiteral("14"));
+        slider->setValue(9);
         QVERIFY(find<QCheckBox>(d, "chkBtnWebCam")->isChecked());
         QVERIFY(find<QCheckBox>(d, "chkBtnOpen")->isChecked());
         QCOMPARE(find<QComboBox>(d, "cmbPrinters")->currentText(), QStringLiteral("Lab"));
@@ -146,7 +155,7 @@ private slots:
         QCOMPARE(d.edited().SavePath, QStringLiteral("\\\\server\\share\\"));
         type(box, folder + '/');
         myDocs->click();
-        QCOMPARE(box->text(), QStringLiteral("MY DOCS"));
+        QCOMPARE(box->text(), QStringLiteral("Documents"));
         QCOMPARE(d.edited().SavePath, QStringLiteral("MY DOCS"));
         myDocs->click();
         QCOMPARE(box->text(), folder + '/');
@@ -159,10 +168,11 @@ private slots:
         {
             frmSimpleOptions d;
             QVERIFY(find<QCheckBox>(d, "chkWKD")->isChecked());
-            QCOMPARE(find<QLineEdit>(d, "txtWKD")->text(), QStringLiteral("MY DOCS"));
-            QCOMPARE(d.edited().SavePath, QStringLiteral("MY DOCS"));
+            // The documents folder shows by its name; the setting keeps its keyword as written.
+            QCOMPARE(find<QLineEdit>(d, "txtWKD")->text(), QStringLiteral("Documents"));
+            QCOMPARE(d.edited().SavePath, QStringLiteral("My Docs"));
             find<QCheckBox>(d, "chkWKD")->click();
-            QCOMPARE(find<QLineEdit>(d, "txtWKD")->text(), QStringLiteral("My Docs"));
+            QCOMPARE(find<QLineEdit>(d, "txtWKD")->text(), QStringLiteral("Documents"));
             QCOMPARE(d.edited().SavePath, QStringLiteral("My Docs"));
         }
         Options.SavePath = QStringLiteral("MYDOCS");

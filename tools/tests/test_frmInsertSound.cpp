@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
@@ -58,7 +59,7 @@ private slots:
         const auto& clipPlayer = *players.records().at(0);
         QCOMPARE(clipPlayer.file, clip(3));
         QCOMPARE(clipPlayer.starts, 1);
-        QCOMPARE(labelText(&window), clip(3));
+        QCOMPARE(labelText(&window), QStringLiteral("03.wav")); // the clip's name, not where it lies
         click(&window, QStringLiteral("cmdOK"));
         QCOMPARE(window.result(), QDialog::Accepted);
         const frmInsertSound::Result r = window.chosen();
@@ -166,7 +167,7 @@ private slots:
         window.show();
         click(&window, QStringLiteral("cmdOpenSound"));
         QCOMPARE(startFolder, QDir(program_.path()).filePath(QStringLiteral("Clipsound")));
-        QCOMPARE(labelText(&window), own);
+        QCOMPARE(labelText(&window), QFileInfo(own).fileName());
         // The panel plays on until the chooser closes.
         QVERIFY(players.records().at(1)->playing);
         click(&window, QStringLiteral("cmdOK"));
@@ -192,7 +193,7 @@ private slots:
         QVERIFY(!players.records().at(1)->playing);
         QCOMPARE(players.records().at(1)->calls.last(), QStringLiteral("stop"));
         QCOMPARE(panelLabel, QStringLiteral("Selected Sound: None"));
-        QCOMPARE(labelText(&window), clip(7));
+        QCOMPARE(labelText(&window), QStringLiteral("07.wav"));
         QCOMPARE(window.chosen().file, clip(7));
         QVERIFY(window.chosen().hasSound);
     }

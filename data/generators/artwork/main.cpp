@@ -1,8 +1,9 @@
-// Draws the program's own artwork (splash, launcher buttons, logo, busy pointer, dialog button rings, the simple
-// dialogs' pictures) into a program folder: movalo_artwork <program folder>.
+// Draws the program's own artwork (splash, launcher buttons, logo, busy pointer, dialog button rings, the editor's
+// tool-bar keys, the simple dialogs' pictures) into a program folder: movalo_artwork <program folder>.
 #include "platform/gif/GifMaker.h"
 #include "platform/raster/BmpFile.h"
 #include "platform/raster/Surface.h"
+#include "EditorToolbarArtwork.h"
 #include "SimpleArtwork.h"
 
 #include <QDir>
@@ -722,6 +723,7 @@ int main(int argc, char** argv)
     const char* navigators[] = {"first", "previous", "next", "last"};
     for (int i = 0; i < 4; ++i)
         ok &= save(navigatorPicture(i), root + QString("Editor/%1.png").arg(navigators[i]));
+    ok &= drawEditorToolbarArtwork(root);
     ok &= drawSimpleArtwork(root);
     return ok ? 0 : 1;
 }

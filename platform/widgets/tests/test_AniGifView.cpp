@@ -86,6 +86,25 @@ private slots:
         QVERIFY(view.isPlaying());
         QCOMPARE(view.currentFrame(), 0);
     }
+
+    // A small GIF in a large view: twice its size, in the middle, sharp.
+    void drawsTheGifFittedAndCentred()
+    {
+        QTemporaryDir dir;
+        widgets::AniGifView view;
+        QPalette back = view.palette();
+        back.setColor(view.backgroundRole(), Qt::white);
+        view.setPalette(back);
+        view.resize(40, 40);
+        QVERIFY(view.load(makeGif(dir, {Qt::red}, 0, 5)));
+        const QImage shown = view.grab().toImage();
+        // 12 x 8 at (14, 16).
+        const QColor red = shown.pixelColor(14, 16);
+        QVERIFY2(red.red() > 200 && red.green() < 50, qPrintable(red.name()));
+        QCOMPARE(shown.pixelColor(25, 23), red);
+        for (const QPoint outside : {QPoint(13, 20), QPoint(26, 20), QPoint(20, 15), QPoint(20, 24), QPoint(0, 0)})
+            QCOMPARE(shown.pixelColor(outside), QColor(Qt::white));
+    }
 };
 
 QTEST_MAIN(TestAniGifView)
