@@ -70,7 +70,9 @@ class TestFrmMainCapture : public QObject {
     }
 
 private slots:
-    // The settings' driver name decides whether a camera is offered: the fake one only under its own name.
+    // The settings' driver name decides whether a camera is offered: none chosen yet means the first camera
+    // listed, a name only that camera; entering the mode says so when there is none, and the setting stays as
+    // the user left it.
     void noCameraFollowsTheChosenDriver_data()
     {
         QTest::addColumn<bool>("fake");
@@ -78,7 +80,7 @@ private slots:
         QTest::addColumn<bool>("noCamera");
         QTest::newRow("generated camera chosen") << true << movalo::capture::generatedCameraName() << false;
         QTest::newRow("name not installed") << true << QStringLiteral("Other Camera") << true;
-        QTest::newRow("nothing chosen") << true << QString() << true;
+        QTest::newRow("nothing chosen") << true << QString() << false;
     }
     void noCameraFollowsTheChosenDriver()
     {
@@ -87,8 +89,16 @@ private slots:
         QFETCH(bool, noCamera);
         EditorFixture fx;
         CameraChoice camera(fake, driver);
-        fx.open();
+        frmMain& e = fx.open();
         QCOMPARE(movalo::State.NoCamera, noCamera);
+        QCOMPARE(toolbarKey(e, "keyCam")->isEnabled(), !noCamera);
+
+        e.CaptureMode();
+        QCOMPARE(movalo::State.NoCamera, noCamera);
+        QCOMPARE(fx.messages->messages().size(), size_t(noCamera ? 1 : 0));
+        if (!noCamera)
+            QTRY_VERIFY(!child<movalo::capture::LiveView>(e, "VideoCam")->picture().isNull());
+        QCOMPARE(movalo::Options.WebcamDriver, driver);
     }
 
     // Four frames, the last selected: the photo becomes frame 3 at picture size with an all-black mask, the
