@@ -1,3 +1,4 @@
+#include "help/HelpBrowser.h"
 #include "platform/media/FakeSoundPlayer.h"
 #include "tools/frmInsertSound.h"
 #include "tools/tests/EnglishTexts.h"
@@ -213,6 +214,26 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, name);
         QCOMPARE(frmInsertSound::StripPath(path), name);
+    }
+
+    // Help opens the sound page the help generator writes, in the user's browser.
+    void helpOpensTheSoundPage()
+    {
+        const QString page = QDir(program_.path()).filePath(QStringLiteral("Help/Sound.html"));
+        writeBytes(page, "<html></html>");
+        QList<QUrl> opened;
+        help::setExternalUrlOpener([&opened](const QUrl& url) {
+            opened << url;
+            return true;
+        });
+        FakeSoundPlayers players;
+        frmInsertSound window(false);
+        window.setErrorReport(recorder());
+        click(&window, QStringLiteral("cmdHelp"));
+        help::setExternalUrlOpener({});
+        QFile::remove(page);
+        QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(page)});
+        QVERIFY(reports_.isEmpty());
     }
 
     void missingHelpSaysSo()

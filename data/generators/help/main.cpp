@@ -411,6 +411,29 @@ bool writePages(const QString& help)
                                        "<p>See also the <a href=\"Userguide/editor.html\">main editor</a> page.</p>\n"),
                         {})) &&
          ok;
+    ok = writeText(help + QLatin1Char('/') + QFileInfo(help::kSoundPage).fileName(),
+                   page(QStringLiteral("Adding a sound"),
+                        QStringLiteral(
+                            "<p>A sound plays with your animation when you press <b>Play</b>, and it is saved with "
+                            "it. In the main editor, press the <b>Add a Sound</b> button of the toolbar, or "
+                            "right-click the canvas and choose <b>Add Sound...</b>.</p>\n"
+                            "<h2>Choose a sound</h2>\n"
+                            "<ol><li>Click one of the nine sound buttons. You hear the sound at once, and its name "
+                            "shows under the buttons.</li>\n"
+                            "<li>Or click the folder button to use a sound of your own (a WAV file): find it in the "
+                            "dialog and press <b>Open</b>.</li>\n"
+                            "<li>Press <b>OK</b>: the sound now belongs to your animation.</li></ol>\n"
+                            "<h2>Listen before you choose</h2>\n"
+                            "<p>Click a sound button as often as you like: each click plays its sound again. In the "
+                            "dialog for your own sounds, a click on a file plays it, and its name shows under the "
+                            "list.</p>\n"
+                            "<h2>Remove the sound</h2>\n"
+                            "<p>Click the button with the crossed-out speaker (<b>No sound</b>), then press "
+                            "<b>OK</b>: the animation plays silently again. <b>Cancel</b> closes the window and "
+                            "keeps the sound you had.</p>\n"
+                            "<p>See also the <a href=\"Userguide/editor.html\">main editor</a> page.</p>\n"),
+                        {})) &&
+         ok;
     return ok;
 }
 
