@@ -129,6 +129,8 @@ void frmMain::buildCapturePanel()
         QRect(activex::twipsToPixels(done.x()), activex::twipsToPixels(done.y()),
               activex::twipsToPixels(done.width()), activex::twipsToPixels(done.height())),
         1);
+    // The caption has the button's whole width under the ring.
+    u.cmdDone->setArrangement(widgets::PictureButton::Arrangement::PictureAbove);
     u.cmdDone->setText(QStringLiteral("Take Picture"));
     u.cmdDone->setFocusPolicy(Qt::NoFocus);
     // The ring turns only while the mode is on.

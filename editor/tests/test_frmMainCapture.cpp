@@ -5,6 +5,7 @@
 #include "platform/capture/CameraNames.h"
 #include "platform/capture/LiveView.h"
 #include "platform/raster/Picture.h"
+#include "platform/widgets/tests/LayoutFaults.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -178,6 +179,21 @@ private slots:
         QCOMPARE(fx.strip().SelectedImage(), 0);
         click(child<QToolButton>(e, "cmdExitCapMode"));
         QVERIFY(!movalo::State.InCaptureMode);
+    }
+
+    // The panel shows its controls whole, the button's caption included, none over another.
+    void panelLooksRight()
+    {
+        EditorFixture fx;
+        QVERIFY(fx.useEnglishTexts());
+        CameraChoice camera(true);
+        frmMain& e = fx.open();
+        e.CaptureMode();
+        QWidget* panel = child(e, "picCaptureContainer");
+        QTRY_VERIFY(!child<movalo::capture::LiveView>(e, "VideoCam")->picture().isNull());
+        fx.saveShot(*panel, "capture-panel.png");
+        const QStringList faults = layoutcheck::layoutFaults(*panel);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
     }
 
     // Entering stores the drawing; leaving reloads the selected frame and gives the canvas back.

@@ -57,9 +57,11 @@ inline QRect shownRect(const QWidget* w, const QWidget* window)
     return QRect(w->mapTo(window, r.topLeft()), r.size());
 }
 
-// A caption on one line that is wider than the room its label gives it is cut off.
+// A caption on one line that is wider than the room its label or picture button gives it is cut off.
 inline bool captionCutOff(const QWidget* w)
 {
+    if (auto* button = qobject_cast<const widgets::PictureButton*>(w))
+        return button->fontMetrics().horizontalAdvance(button->text()) > button->captionRect().width();
     auto* label = qobject_cast<const QLabel*>(w);
     if (!label || label->wordWrap() || label->textFormat() == Qt::RichText || !label->pixmap().isNull())
         return false;
