@@ -53,7 +53,7 @@ inline const QString kRegistryAppKey = QStringLiteral("Tavlo Software\\Movalo!")
 // Fills DefaultOptions; the selected printer is the system's default printer, "" when there is none.
 void SetDefaultOptions();
 // Fills Options from the store chosen by [User Settings] HKCU (default True: the per-user store); a
-// missing or unconvertible value takes its default. Sets CurrentFrameSpeed.
+// missing or unconvertible value takes its default; the frame speed is kept within 0..100. Sets CurrentFrameSpeed.
 void LoadOptions();
 // Writes Options to the chosen store, each file once and only when something changed, then the storage switch
 // to "Movalo.ini". A file that cannot be read or written is reported to the user, once per file.

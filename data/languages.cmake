@@ -21,3 +21,7 @@ add_custom_command(OUTPUT "${_movalo_lang_plain}"
                    DEPENDS "${_movalo_lang_dir}/${_movalo_lang_default}" VERBATIM)
 install(FILES "${_movalo_lang_plain}" DESTINATION .)
 add_custom_target(movalo_languages ALL DEPENDS ${_movalo_lang_outputs} "${_movalo_lang_plain}")
+
+if(MOVALO_BUILD_TESTS)
+  movalo_add_test(NAME test_LanguageSource SOURCES tests/test_LanguageSource.cpp LIBS movalo_win Qt6::Core)
+endif()

@@ -120,6 +120,9 @@ void frmFexAvi::OpenVideo(const QString& path)
     bar->hide();
     showSelectedFrame();
     setBusy(false);
+    // The Video tab showing already gets no change of tab: its player starts on the new video here.
+    if (playerTabShown() && !closeWanted())
+        playerShown(true);
 }
 
 QImage frmFexAvi::framePicture(int n) const

@@ -189,6 +189,7 @@ private:
     void load();
     void unload();
     void ApplyOptions();
+    // The index of the camera the webcam setting name means (ChosenCamera); -1 for none.
     int FindCameraDriver(const QString& name) const;
     void openStartupFile();
     bool askToClose();

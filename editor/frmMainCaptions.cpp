@@ -4,6 +4,7 @@
 #include "editor/frmMainUi.h"
 
 #include "core/LanguageTexts.h"
+#include "platform/activex/Units.h"
 #include "platform/capture/LiveView.h"
 #include "platform/widgets/PictureButton.h"
 
@@ -12,6 +13,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 // The tool box's keys in reading order with their elements: Fill is read before Spray but sits at 9.
@@ -22,6 +25,13 @@ struct ToolKey {
 constexpr ToolKey kToolKeys[15] = {{"Pencil", 0}, {"Felttips", 1}, {"Eraser", 2}, {"Text", 3},   {"Ring", 4},
                                    {"Circle", 5}, {"Frame", 6},    {"Square", 7}, {"Fill", 9},   {"Spray", 8},
                                    {"Line", 10},  {"Select", 11},  {"Picker", 12}, {"Bkg", 13}, {"Scan", 14}};
+// A caption longer than the design's "Done" widens the button about the design's centre; never narrower.
+void fitToCaption(QWidget* button, const QRect& designTwips)
+{
+    const QRect design = activex::twipsRect(designTwips.x(), designTwips.y(), designTwips.width(), designTwips.height());
+    const int width = std::max(design.width(), button->sizeHint().width());
+    button->setGeometry(design.center().x() - width / 2, design.y(), width, design.height());
+}
 } // namespace
 
 void frmMain::LoadLanguages()
@@ -34,6 +44,7 @@ void frmMain::LoadLanguages()
     ui_->lblPreview->setText(Caption(QStringLiteral("DateCheckBox"), QStringLiteral("LblCapture")));
     ui_->chkDate->setText(Caption(QStringLiteral("DateCheckBox"), QStringLiteral("Caption")));
     ui_->cmdDone->setText(Caption(QStringLiteral("Capture Task Buttons"), QStringLiteral("ButtonDone")));
+    fitToCaption(ui_->cmdDone, movalo::editor::designRect("cmdDone"));
     const QString navigators = QStringLiteral("Frame Navigators");
     ui_->cmdfirstFrame->setToolTip(Caption(navigators, QStringLiteral("FirstFrame")));
     ui_->cmdLastFrame->setToolTip(Caption(navigators, QStringLiteral("LastFrame")));

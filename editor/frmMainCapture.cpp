@@ -88,7 +88,7 @@ void frmMain::buildCapturePanel()
     u.pnlCanpture->setStyleSheet(kPanelStyle);
     u.pnlCanpture->setAttribute(Qt::WA_StyledBackground);
     u.lblCaptureInfo->setAlignment(Qt::AlignCenter);
-    u.lblCaptureInfo->setText(QStringLiteral("Press Done to take a photo."));
+    u.lblCaptureInfo->setText(QStringLiteral("Click Take Picture to take a picture with your webcam."));
 
     u.pnlTitle = new QFrame(u.pnlCanpture);
     place(u.pnlTitle, "pnlTitle");
@@ -129,7 +129,9 @@ void frmMain::buildCapturePanel()
         QRect(activex::twipsToPixels(done.x()), activex::twipsToPixels(done.y()),
               activex::twipsToPixels(done.width()), activex::twipsToPixels(done.height())),
         1);
-    u.cmdDone->setText(QStringLiteral("Done"));
+    // The caption has the button's whole width under the ring.
+    u.cmdDone->setArrangement(widgets::PictureButton::Arrangement::PictureAbove);
+    u.cmdDone->setText(QStringLiteral("Take Picture"));
     u.cmdDone->setFocusPolicy(Qt::NoFocus);
     // The ring turns only while the mode is on.
     u.cmdDoneRing = u.cmdDone->findChild<widgets::ButtonRing*>();
@@ -188,7 +190,7 @@ void frmMain::CaptureMode()
 
 int frmMain::FindCameraDriver(const QString& name) const
 {
-    return movalo::capture::FindCameraDriver(movalo::capture::deviceNames(), name);
+    return movalo::capture::ChosenCamera(movalo::capture::deviceNames(), name);
 }
 
 void frmMain::ConnectCamera()
@@ -197,7 +199,7 @@ void frmMain::ConnectCamera()
     ui_->VideoDevice->disconnectDevice();
     ui_->VideoCam->clear();
     const int found = FindCameraDriver(movalo::Options.WebcamDriver);
-    if (ui_->VideoDevice->connectDevice(found < 0 ? 0 : found) == movalo::capture::kNoUsableDevice) {
+    if (found < 0 || ui_->VideoDevice->connectDevice(found) == movalo::capture::kNoUsableDevice) {
         movalo::State.NoCamera = true;
         TBarBEnabled(QStringLiteral("keyCam"), false);
         if (ui_->mnuFCapture)

@@ -13,6 +13,7 @@
 #include "document/AnimationExport.h"
 #include "document/AnimationImport.h"
 #include "platform/activex/MessageService.h"
+#include "platform/raster/Picture.h"
 #include "platform/widgets/FilmStrip.h"
 
 #include <QFileInfo>
@@ -87,8 +88,17 @@ bool frmMain::importFrames(const QString& path, ImportRoad road)
     } else {
         strip.setSelectedImage(0);
         strip.setImageCount(std::max(r.frameCount, 1));
-        if (r.pictureSize.isValid())
+        if (r.pictureSize.isValid()) {
             c.NewPicture(r.pictureSize.width(), r.pictureSize.height());
+            // A new picture comes with the checkerboard; a document that is not transparent shows what a save
+            // lays under its frames: its background picture, or white.
+            if (!c.Transparent()) {
+                if (background_.isNull())
+                    c.setTransparent(false);
+                else
+                    c.setBackgroundPicture(raster::Picture(background_));
+            }
+        }
         strip.setFirstImageShown(0);
     }
     RefreshFilmStrip();

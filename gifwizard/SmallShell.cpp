@@ -12,6 +12,7 @@
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -26,12 +27,14 @@ const QString kSection = QStringLiteral("Mvlaexpress");
 
 QString defaultChooseFile(QWidget* owner, const FileQuestion& q)
 {
-    QFileDialog dialog(owner, q.title);
+    QFileDialog dialog(owner, q.title, q.folder);
     dialog.setNameFilter(q.filter);
     if (q.save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.selectFile(q.fileName);
+        // A name typed without its ending gets the proposed name's, and the overwrite question asks about that file.
+        dialog.setDefaultSuffix(QFileInfo(q.fileName).suffix());
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);

@@ -37,6 +37,7 @@ struct FileQuestion {
     QString filter;      // "Description (*.a *.b)"
     QString fileName;    // proposed name, for saving
     bool save = false;
+    QString folder;      // where the dialog starts ("" for the dialog's own choice)
 };
 struct Dialogs {
     // The chosen path, whole; "" when cancelled.

@@ -44,6 +44,7 @@ const QString kPictureFilter = QStringLiteral(
     "All Supported Images|*.bmp;*.emf;*.gif;*.icb;*.ico;*.jpg;*.jpeg;*.pbm;*.pcd;*.pcx;*.pgm;*.png;*.ppm;*.psp;"
     "*.psd;*.rle;*.sgi;*.tga;*.tif;*.vda;*.vst;*.wbmp;*.wmf");
 const QString kGifFilter = QStringLiteral("Animated GIF Files (*.gif)|*.gif");
+const QString kGifEnding = QStringLiteral(".gif");
 constexpr unsigned kSystemMenuColour = 0x80000004u;
 // The colour page: the label over the picker, and the least room between it and what lies above and below it.
 constexpr int kColourLabelTop = 1440;
@@ -480,7 +481,8 @@ void frmMain::resizeEvent(QResizeEvent* event)
 
 void frmMain::addPicture()
 {
-    const QString chosen = dialogs().chooseFile(this, {QStringLiteral("Open"), qtFilter(kPictureFilter), {}, false});
+    const QString chosen =
+        dialogs().chooseFile(this, {QStringLiteral("Open"), qtFilter(kPictureFilter), {}, false, {}});
     if (chosen.isEmpty())
         return;
     lstFiles_->addItem(chosen); // whole: a name may hold line breaks
@@ -590,10 +592,18 @@ void frmMain::buildAndShowFinished()
 
 void frmMain::finish()
 {
-    const QString target = dialogs().chooseFile(
-        this, {QStringLiteral("Save Animation"), qtFilter(kGifFilter), QStringLiteral("Untitled.gif"), true});
+    // The program folder of an installed copy cannot be written: the dialog starts in the user's documents, which
+    // a fresh account may not have yet.
+    const QString documents = win::documentsFolder();
+    if (!documents.isEmpty())
+        QDir().mkpath(documents);
+    QString target = dialogs().chooseFile(this, {QStringLiteral("Save Animation"), qtFilter(kGifFilter),
+                                                 QStringLiteral("Untitled.gif"), true, documents});
     if (target.isEmpty())
         return;
+    // Without its ending the viewer's open dialog would not list the file.
+    if (!target.endsWith(kGifEnding, Qt::CaseInsensitive))
+        target += kGifEnding;
     QFile source(workingFolder() + u'/' + kWorkingGifName);
     if (!source.open(QIODevice::ReadOnly)) {
         dialogs().showError(this, QStringLiteral("Error"), copyError(QStringLiteral("File not found"), 53));

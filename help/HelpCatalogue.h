@@ -31,6 +31,7 @@ inline const QString kUserGuidePage = QStringLiteral("Help/Userguide/Loader.html
 inline const QString kCurriculumPage = QStringLiteral("Help/QCA/Loader.html");
 inline const QString kStartPage = QStringLiteral("Help/Start.html");
 inline const QString kScanPage = QStringLiteral("Help/Scan.html");
+inline const QString kSoundPage = QStringLiteral("Help/Sound.html");
 inline const QString kSamplePicture = QStringLiteral("Help/Videos/23.bmp");
 // The one ending of the movie files we ship.
 inline const QString kMovieEnding = QStringLiteral(".webm");

@@ -112,8 +112,8 @@ bool SimpleCapturePanel::ConnectCamera()
 {
     movalo::State.NoCamera = false;
     device_.disconnectDevice();
-    const int found = movalo::capture::FindCameraDriver(movalo::capture::deviceNames(), movalo::Options.WebcamDriver);
-    if (device_.connectDevice(found < 0 ? 0 : found) == movalo::capture::kNoUsableDevice) {
+    const int found = movalo::capture::ChosenCamera(movalo::capture::deviceNames(), movalo::Options.WebcamDriver);
+    if (found < 0 || device_.connectDevice(found) == movalo::capture::kNoUsableDevice) {
         movalo::State.NoCamera = true;
         return false;
     }

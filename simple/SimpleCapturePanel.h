@@ -37,7 +37,7 @@ public:
 
     void setCanvasSize(QSize canvas) { canvas_ = canvas; }
     void setCaptureCaption(const QString& text);
-    // Connects to the camera named by the webcam setting (the last exact match; the first camera without one).
+    // Connects to the camera the webcam setting means (ChosenCamera: the first one while none is chosen).
     // False, with NoCamera set, when no camera can be used.
     bool ConnectCamera();
     // Leaving capture mode: the pending capture is dropped and the camera let go.

@@ -119,9 +119,8 @@ void frmSimpleModeII::load()
     isolated([] { movalo::simple::KillTempFiles(); });
     isolated([this] { LoadLanguage(); });
     isolated([this] {
-        const QStringList names = movalo::capture::deviceNames();
         movalo::State.NoCamera =
-            names.isEmpty() || movalo::capture::FindCameraDriver(names, movalo::Options.WebcamDriver) < 0;
+            movalo::capture::ChosenCamera(movalo::capture::deviceNames(), movalo::Options.WebcamDriver) < 0;
         TBarBEnabled(QStringLiteral("keyCam"), !movalo::State.NoCamera);
     });
     isolated([this] { SetUpPens(); });

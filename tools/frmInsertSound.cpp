@@ -2,13 +2,14 @@
 
 #include "core/DialogChrome.h"
 #include "core/LanguageTexts.h"
+#include "help/HelpBrowser.h"
+#include "help/HelpCatalogue.h"
 #include "platform/activex/Units.h"
 #include "platform/win/Folders.h"
 #include "platform/widgets/CaptionDrag.h"
 #include "platform/widgets/FileDialogSize.h"
 #include "platform/widgets/PictureButton.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -288,15 +289,15 @@ void frmInsertSound::OpenSound()
 
 void frmInsertSound::HelpClick()
 {
-    const QDir program(win::programFolder());
-    if (!QFileInfo(program.filePath(QStringLiteral("Help/Movalo.chm"))).isFile()) {
+    const QString page = QDir(win::programFolder()).filePath(help::kSoundPage);
+    if (!QFileInfo(page).isFile()) {
         report_(this, QStringLiteral("Error"),
                 movalo::Message(QStringLiteral("NoHelpFile"),
                                 QStringLiteral("Unable to locate the help file! Please replace the missing file or "
                                                "reinstall the program.")));
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(program.filePath(QStringLiteral("Help/Sound.html"))));
+    help::openExternalUrl(QUrl::fromLocalFile(page));
 }
 
 QString frmInsertSound::StripPath(const QString& path)

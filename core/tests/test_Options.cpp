@@ -133,10 +133,11 @@ TEST_F(OptionsStorage, UnconvertibleValuesTakeTheirDefaultsAndLoadingGoesOn) {
     writeBytes(ini(), "[User Settings]\r\nHKCU=False\r\n[Play Options]\r\nFrameSpeed=-1\r\n");
     LoadOptions();
     EXPECT_EQ(Options.FrameSpeed, 50);
-    writeBytes(ini(), "[User Settings]\r\nHKCU=False\r\n[Play Options]\r\nFrameSpeed=255\r\n");
+    // A speed past the players' range is held at its end.
+    writeBytes(ini(), "[User Settings]\r\nHKCU=False\r\n[Play Options]\r\nFrameSpeed=150\r\n");
     LoadOptions();
-    EXPECT_EQ(Options.FrameSpeed, 255);
-    EXPECT_EQ(State.CurrentFrameSpeed, 255);
+    EXPECT_EQ(Options.FrameSpeed, 100);
+    EXPECT_EQ(State.CurrentFrameSpeed, 100);
 }
 
 TEST_F(OptionsStorage, SwitchingStoresLeavesTheOldOneUntouched) {

@@ -4,6 +4,7 @@
 #include "core/CommonFolders.h"
 #include "document/frmFexGif.h"
 
+#include <QMediaPlayer>
 #include <QProcess>
 #include <QTimer>
 #include <QStandardPaths>
@@ -147,6 +148,25 @@ private slots:
         QVERIFY(!w.isVisible());
         QVERIFY(fx->items(&w).size() < 40);
         QVERIFY(fx->messages->messages().empty());
+    }
+
+    // The Video tab already showing when a video is opened plays it, also the second video opened there.
+    void theVideoTabShowingPlaysTheVideoOpened()
+    {
+        const QString first = makeAvi(fx->work.path(), "first.avi", 3, false);
+        const QString second = makeAvi(fx->work.path(), "second.avi", 2, false);
+        QVERIFY(!first.isEmpty() && !second.isEmpty());
+        frmFexAvi w;
+        w.show();
+        w.findChild<QTabWidget*>("Tab1")->setCurrentIndex(1);
+        for (const QString& video : {first, second}) {
+            fx->fileAnswer = video;
+            fx->click(&w, FrameExtractor::kOpen);
+            auto* player = w.findChild<QMediaPlayer*>();
+            QVERIFY(player);
+            QCOMPARE(player->source(), QUrl::fromLocalFile(video));
+            QCOMPARE(player->playbackState(), QMediaPlayer::PlayingState);
+        }
     }
 
     void textsComeFromTheLanguageFile()

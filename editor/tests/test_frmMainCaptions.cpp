@@ -86,6 +86,18 @@ private slots:
         QCOMPARE(tip(e, "cmdToolBox8"), QString("Spray Can"));
         fx.saveShot(e, "editor.png");
     }
+
+    // The webcam panel's instruction names its one button, which only takes pictures: pressing it to finish
+    // would overwrite a frame.
+    void theCaptureInstructionNamesItsButton()
+    {
+        EditorFixture fx;
+        QVERIFY(fx.useEnglishTexts());
+        frmMain& e = fx.open();
+        const QString button = e.findChild<QAbstractButton*>("cmdDone")->text();
+        QCOMPARE(button, QString("Take Picture"));
+        QVERIFY(e.findChild<QLabel*>("lblCaptureInfo")->text().startsWith("Click " + button + " to take a picture"));
+    }
 };
 
 QTEST_MAIN(TestFrmMainCaptions)

@@ -5,6 +5,7 @@
 #include "platform/capture/CameraNames.h"
 #include "platform/capture/LiveView.h"
 #include "platform/raster/Picture.h"
+#include "platform/widgets/tests/LayoutFaults.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -70,7 +71,9 @@ class TestFrmMainCapture : public QObject {
     }
 
 private slots:
-    // The settings' driver name decides whether a camera is offered: the fake one only under its own name.
+    // The settings' driver name decides whether a camera is offered: none chosen yet means the first camera
+    // listed, a name only that camera; entering the mode says so when there is none, and the setting stays as
+    // the user left it.
     void noCameraFollowsTheChosenDriver_data()
     {
         QTest::addColumn<bool>("fake");
@@ -78,7 +81,7 @@ private slots:
         QTest::addColumn<bool>("noCamera");
         QTest::newRow("generated camera chosen") << true << movalo::capture::generatedCameraName() << false;
         QTest::newRow("name not installed") << true << QStringLiteral("Other Camera") << true;
-        QTest::newRow("nothing chosen") << true << QString() << true;
+        QTest::newRow("nothing chosen") << true << QString() << false;
     }
     void noCameraFollowsTheChosenDriver()
     {
@@ -87,8 +90,16 @@ private slots:
         QFETCH(bool, noCamera);
         EditorFixture fx;
         CameraChoice camera(fake, driver);
-        fx.open();
+        frmMain& e = fx.open();
         QCOMPARE(movalo::State.NoCamera, noCamera);
+        QCOMPARE(toolbarKey(e, "keyCam")->isEnabled(), !noCamera);
+
+        e.CaptureMode();
+        QCOMPARE(movalo::State.NoCamera, noCamera);
+        QCOMPARE(fx.messages->messages().size(), size_t(noCamera ? 1 : 0));
+        if (!noCamera)
+            QTRY_VERIFY(!child<movalo::capture::LiveView>(e, "VideoCam")->picture().isNull());
+        QCOMPARE(movalo::Options.WebcamDriver, driver);
     }
 
     // Four frames, the last selected: the photo becomes frame 3 at picture size with an all-black mask, the
@@ -168,6 +179,21 @@ private slots:
         QCOMPARE(fx.strip().SelectedImage(), 0);
         click(child<QToolButton>(e, "cmdExitCapMode"));
         QVERIFY(!movalo::State.InCaptureMode);
+    }
+
+    // The panel shows its controls whole, the button's caption included, none over another.
+    void panelLooksRight()
+    {
+        EditorFixture fx;
+        QVERIFY(fx.useEnglishTexts());
+        CameraChoice camera(true);
+        frmMain& e = fx.open();
+        e.CaptureMode();
+        QWidget* panel = child(e, "picCaptureContainer");
+        QTRY_VERIFY(!child<movalo::capture::LiveView>(e, "VideoCam")->picture().isNull());
+        fx.saveShot(*panel, "capture-panel.png");
+        const QStringList faults = layoutcheck::layoutFaults(*panel);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
     }
 
     // Entering stores the drawing; leaving reloads the selected frame and gives the canvas back.

@@ -2,6 +2,8 @@
 
 #include "core/AppState.h"
 #include "editor/EditorServices.h"
+#include "platform/gif/GifMaker.h"
+#include "platform/raster/Picture.h"
 
 #include <QDir>
 #include <QProcess>
@@ -53,6 +55,30 @@ QString ffmpegAvi(const QString& folder, const QString& name, int frames)
     return ffmpegFile(folder, name, frames, {"-c:v", "rawvideo", "-pix_fmt", "bgr24"});
 }
 
+// An animated GIF of two 64 x 48 frames: the left half red, the right half green made transparent.
+QString halfTransparentGif(const QString& folder)
+{
+    gif::GifMaker maker;
+    const QString path = folder + "/half.gif";
+    maker.CreateGIF(path, 0);
+    for (int i = 0; i < 2; ++i) {
+        QImage img(64, 48, QImage::Format_RGB32);
+        img.fill(qRgb(0, 255, 0));
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 32; ++x)
+                img.setPixel(x, y, qRgb(255, 0, 0));
+        const QString full = folder + QStringLiteral("/full%1.bmp").arg(i);
+        const QString reduced = folder + QStringLiteral("/small%1.bmp").arg(i);
+        raster::saveBmp(raster::Surface::fromImage(img), full);
+        maker.ConvertTo256(full, reduced);
+        maker.AddBmp(reduced, 10, -1);
+        for (int k = 0, c; (c = maker.getPaletteColour(i, k)) != -1; ++k)
+            if (((c >> 8) & 0xFF) > 200)
+                maker.setTransparentColour(i, k);
+    }
+    return maker.CloseGIF() ? path : QString();
+}
+
 QString frameFile(int index) { return movalo::GetTempFolder() + QStringLiteral("cFrameFore%1.bmp").arg(index, 4, 10, QChar('0')); }
 
 } // namespace
@@ -90,6 +116,42 @@ private slots:
         // ffmpeg's test picture starts with a light top-left corner, never the blue of the old frames.
         QVERIFY(fx.canvasPixel(2, 2) != static_cast<std::int32_t>(testcolours::kBlue));
         ProgramFolderFixture::saveShot(e, "editor-gif-opened.png");
+    }
+
+    // A GIF opened into a document that is not transparent shows, where its frames are transparent, what a save
+    // lays under them: the document's background picture, or white; on the canvas and in the thumbnails alike.
+    void gifOverAnOpaqueDocumentShowsWhatASaveWrites_data()
+    {
+        QTest::addColumn<bool>("withBackground");
+        QTest::newRow("no background picture") << false;
+        QTest::newRow("background picture") << true;
+    }
+    void gifOverAnOpaqueDocumentShowsWhatASaveWrites()
+    {
+        QFETCH(bool, withBackground);
+        EditorFixture fx;
+        frmMain& e = fx.open();
+        QVERIFY(!fx.canvas().Transparent());
+        const QColor under = withBackground ? QColor(Qt::blue) : QColor(Qt::white);
+        if (withBackground) {
+            QImage background(480, 480, QImage::Format_RGB32);
+            background.fill(under);
+            e.SetBackground(raster::Picture(background), false);
+        }
+        const QString gif = halfTransparentGif(fx.root.path());
+        QVERIFY(!gif.isEmpty());
+        fx.files.push_back(document::FileDialogResult::confirmed(gif));
+        QVERIFY(e.OpenAnimation());
+        QVERIFY(!fx.canvas().Transparent());
+        const QImage shown = fx.canvas().layer(tavx::CanvasTavx::CompositeLayer).image();
+        QCOMPARE(shown.size(), QSize(64, 48));
+        QVERIFY(shown.pixelColor(10, 24).red() > 200 && shown.pixelColor(10, 24).green() < 40);
+        for (const QPoint p : {QPoint(40, 3), QPoint(50, 24), QPoint(62, 45)})
+            QCOMPARE(shown.pixelColor(p), under);
+        for (int i = 0; i < 2; ++i) {
+            const QImage thumb = fx.strip().picture(i);
+            QCOMPARE(thumb.pixelColor(thumb.width() * 3 / 4, thumb.height() / 2), under);
+        }
     }
 
     // The help window's examples open in the loaded editor; its sound file stays, nothing else is deleted.

@@ -71,11 +71,14 @@ class TestFrmMain : public QObject {
     Q_OBJECT
     QTemporaryDir program;
     QTemporaryDir pictures;
+    QTemporaryDir home_;
     QString png, jpg, bmp;
 
 private slots:
     void initTestCase()
     {
+        // A home of its own, where the documents folder is not made yet.
+        qputenv("HOME", home_.path().toLocal8Bit());
         win::setProgramFolderOverride(program.path());
         const QDir dir(pictures.path());
         png = testpics::picture(dir, QStringLiteral("one.png"), 60, 40, Qt::red, "PNG");
@@ -296,12 +299,18 @@ private slots:
         QCOMPARE(QDir(w.window.workingFolder()).entryList(QDir::Files), QStringList{kWorkingGifName});
         testpics::shot(w.window, QStringLiteral("wizard-page6"));
 
-        // Cancelled save: still on the last page, Finish still there.
+        // Cancelled save: still on the last page, Finish still there. The dialog starts in the documents folder
+        // (never the program folder, which an installed copy cannot write), made when the account has none yet.
+        const QString documents = win::documentsFolder();
+        QVERIFY(documents.startsWith(home_.path()));
+        QVERIFY(!QFileInfo::exists(documents));
         w.click(QStringLiteral("cmdNext6"));
         const FileQuestion& q = w.fake.asked.last();
         QVERIFY(q.save);
         QCOMPARE(q.title, QStringLiteral("Save Animation"));
         QCOMPARE(q.fileName, QStringLiteral("Untitled.gif"));
+        QCOMPARE(q.folder, documents);
+        QVERIFY(QFileInfo(documents).isDir());
         QCOMPARE(w.window.currentPage(), 6);
         QVERIFY(w.enabled("cmdNext6"));
 
@@ -314,8 +323,9 @@ private slots:
                  qPrintable(w.fake.errors.last()));
         QVERIFY(w.enabled("cmdNext6"));
 
-        // Replacing an existing file: a byte-identical copy, the viewer with it, then the wizard closes unasked.
-        const QString target = pictures.filePath(QStringLiteral("result"));
+        // Replacing an existing file, its name typed without the ending: a byte-identical copy under the name with
+        // ".gif", the viewer with it, then the wizard closes unasked.
+        const QString target = pictures.filePath(QStringLiteral("result.gif"));
         QFile old(target);
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("old contents");
@@ -323,8 +333,9 @@ private slots:
         QFile made(w.window.workingFolder() + u'/' + kWorkingGifName);
         QVERIFY(made.open(QIODevice::ReadOnly));
         const QByteArray built = made.readAll();
-        w.fake.files << target;
+        w.fake.files << pictures.filePath(QStringLiteral("result"));
         w.click(QStringLiteral("cmdNext6"));
+        QVERIFY(!QFileInfo::exists(pictures.filePath(QStringLiteral("result"))));
         QFile saved(target);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), built);

@@ -39,4 +39,11 @@ int FindCameraDriver(const QStringList& names, const QString& driver)
     return found;
 }
 
+int ChosenCamera(const QStringList& names, const QString& driver)
+{
+    if (driver.isEmpty())
+        return names.isEmpty() ? -1 : 0;
+    return FindCameraDriver(names, driver);
+}
+
 }  // namespace movalo::capture

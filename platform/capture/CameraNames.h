@@ -19,5 +19,8 @@ QStringList deviceNames();
 
 // The index of the last name that equals driver exactly (case counts); -1 when none does.
 int FindCameraDriver(const QStringList& names, const QString& driver);
+// The camera the webcam setting driver means: none chosen yet ("") is the first listed camera, a name is that
+// camera (FindCameraDriver). -1 when there is none, also for a name that is not listed.
+int ChosenCamera(const QStringList& names, const QString& driver);
 
 }  // namespace movalo::capture

@@ -61,6 +61,30 @@ QSize PictureButton::sizeHint() const
     return {pic.width() + txt.width() + 3 * kMargin, std::max(pic.height(), txt.height()) + 2 * kMargin};
 }
 
+QRect PictureButton::captionRect() const
+{
+    return parts(0).caption;
+}
+
+PictureButton::Parts PictureButton::parts(int shift) const
+{
+    const QPixmap& pic = currentPicture();
+    const QSize picSize = pic.isNull() ? QSize(0, 0) : pic.deviceIndependentSize().toSize();
+    const QRect inner = rect().adjusted(kMargin, kMargin, -kMargin, -kMargin).translated(shift, shift);
+    Parts parts;
+    if (arrangement_ == Arrangement::PictureAbove) {
+        const int textHeight = text().isEmpty() ? 0 : fontMetrics().height() + kMargin;
+        const QRect picArea(inner.left(), inner.top(), inner.width(), inner.height() - textHeight);
+        parts.picture = QRect(QPoint(picArea.center().x() - picSize.width() / 2 + 1,
+                                     picArea.center().y() - picSize.height() / 2 + 1), picSize);
+        parts.caption = QRect(inner.left(), inner.bottom() - textHeight + 1, inner.width(), textHeight);
+    } else {
+        parts.picture = QRect(QPoint(inner.left(), inner.center().y() - picSize.height() / 2 + 1), picSize);
+        parts.caption = inner.adjusted(picSize.width() + kMargin, 0, 0, 0);
+    }
+    return parts;
+}
+
 void PictureButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -74,25 +98,12 @@ void PictureButton::paintEvent(QPaintEvent*)
         p.drawPath(path);
     }
 
-    const int shift = isDown() ? kPressedShift : 0;
+    const Parts where = parts(isDown() ? kPressedShift : 0);
     const QPixmap& pic = currentPicture();
-    const QSize picSize = pic.isNull() ? QSize(0, 0) : pic.deviceIndependentSize().toSize();
-    const QRect inner = rect().adjusted(kMargin, kMargin, -kMargin, -kMargin).translated(shift, shift);
-    QRect textRect;
-    if (arrangement_ == Arrangement::PictureAbove) {
-        const int textHeight = text().isEmpty() ? 0 : fontMetrics().height() + kMargin;
-        const QRect picArea(inner.left(), inner.top(), inner.width(), inner.height() - textHeight);
-        if (!pic.isNull())
-            p.drawPixmap(QRect(QPoint(picArea.center().x() - picSize.width() / 2 + 1,
-                                      picArea.center().y() - picSize.height() / 2 + 1), picSize), pic);
-        textRect = QRect(inner.left(), inner.bottom() - textHeight + 1, inner.width(), textHeight);
-    } else {
-        if (!pic.isNull())
-            p.drawPixmap(QRect(QPoint(inner.left(), inner.center().y() - picSize.height() / 2 + 1), picSize), pic);
-        textRect = inner.adjusted(picSize.width() + kMargin, 0, 0, 0);
-    }
+    if (!pic.isNull())
+        p.drawPixmap(where.picture, pic);
     p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : palette().color(QPalette::Disabled, QPalette::ButtonText));
-    p.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, text());
+    p.drawText(where.caption, Qt::AlignCenter | Qt::TextSingleLine, text());
 }
 
 void PictureButton::enterEvent(QEnterEvent* e)

@@ -22,6 +22,8 @@ public:
     raster::OleColour backColour() const { return backColour_; }
     bool isHovered() const { return hovered_; }
     QSize sizeHint() const override;
+    // Where the caption is drawn; a caption wider than this is cut off.
+    QRect captionRect() const;
 
 signals:
     void mouseEntered();
@@ -33,6 +35,13 @@ protected:
     void leaveEvent(QEvent*) override;
 
 private:
+    struct Parts {
+        QRect picture;
+        QRect caption;
+    };
+    // The places of the picture and the caption, moved by shift pixels while the button is down.
+    Parts parts(int shift) const;
+
     QPixmap normal_, hover_, pressed_;
     Arrangement arrangement_ = Arrangement::PictureAbove;
     raster::OleColour backColour_ = raster::rgb(255, 255, 255);

@@ -86,12 +86,14 @@ private slots:
         QCOMPARE(notices_, 1);
     }
 
+    // No camera chosen in the settings yet (simple mode has no list of them): the first camera serves, and the
+    // setting stays unchosen. The button says what it does.
     void photographsIntoTheSelectedFrameAndMovesOn()
     {
         qputenv(movalo::capture::kGeneratedCameraVariable, "1");
         SimpleFixture fx;
+        fx.useEnglishTexts();
         scriptDialogs();
-        movalo::Options.WebcamDriver = movalo::capture::generatedCameraName();
         movalo::Options.ShowWebcam = true;
         fx.open();
         QVERIFY(QTest::qWaitForWindowExposed(fx.window.get()));
@@ -102,6 +104,7 @@ private slots:
         QVERIFY(fx.child("picCam")->isVisible());
         QVERIFY(!fx.window->canvas()->isVisible());
         QVERIFY(!fx.child("Toolbar1")->isEnabled());
+        QCOMPARE(qobject_cast<QAbstractButton*>(fx.child("cmdYes"))->text(), QString("Take Picture"));
         const QImage before = fx.window->framePicture(0);
         QTest::mouseClick(fx.child("cmdYes"), Qt::LeftButton);
         QTRY_COMPARE(fx.window->selectedFrame(), 1);
@@ -112,6 +115,20 @@ private slots:
         QVERIFY(!fx.child("picCam")->isVisible());
         QVERIFY(fx.window->canvas()->isVisible());
         QVERIFY(fx.child("Toolbar1")->isEnabled());
+        QVERIFY(movalo::Options.WebcamDriver.isEmpty());
+        qunsetenv(movalo::capture::kGeneratedCameraVariable);
+    }
+
+    // A camera named in the settings that is not there is no camera, even when another one is.
+    void aChosenCameraThatIsGoneLeavesTheButtonOff()
+    {
+        qputenv(movalo::capture::kGeneratedCameraVariable, "1");
+        SimpleFixture fx;
+        movalo::Options.WebcamDriver = QStringLiteral("Unplugged Camera");
+        movalo::Options.ShowWebcam = true;
+        fx.open();
+        QVERIFY(movalo::State.NoCamera);
+        QVERIFY(!fx.window->TBarBIsEnabled("keyCam"));
         qunsetenv(movalo::capture::kGeneratedCameraVariable);
     }
 

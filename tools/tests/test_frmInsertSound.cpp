@@ -1,4 +1,6 @@
+#include "help/HelpBrowser.h"
 #include "platform/media/FakeSoundPlayer.h"
+#include "platform/widgets/tests/LayoutFaults.h"
 #include "tools/frmInsertSound.h"
 #include "tools/tests/EnglishTexts.h"
 
@@ -216,6 +218,26 @@ private slots:
         QCOMPARE(frmInsertSound::StripPath(path), name);
     }
 
+    // Help opens the sound page the help generator writes, in the user's browser.
+    void helpOpensTheSoundPage()
+    {
+        const QString page = QDir(program_.path()).filePath(QStringLiteral("Help/Sound.html"));
+        writeBytes(page, "<html></html>");
+        QList<QUrl> opened;
+        help::setExternalUrlOpener([&opened](const QUrl& url) {
+            opened << url;
+            return true;
+        });
+        FakeSoundPlayers players;
+        frmInsertSound window(false);
+        window.setErrorReport(recorder());
+        click(&window, QStringLiteral("cmdHelp"));
+        help::setExternalUrlOpener({});
+        QFile::remove(page);
+        QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(page)});
+        QVERIFY(reports_.isEmpty());
+    }
+
     void missingHelpSaysSo()
     {
         FakeSoundPlayers players;
@@ -227,23 +249,29 @@ private slots:
         QVERIFY(reports_[0].text.startsWith(QStringLiteral("Unable to locate the help file!")));
     }
 
+    // The chooser and its listening dialog show every control whole, none over another, each with its caption.
     void looksRight()
     {
         const QString shots = toolstest::screenshotFolder();
-        if (shots.isEmpty())
-            QSKIP("no screenshot folder asked for");
         FakeSoundPlayers players;
         frmInsertSound window(false);
         window.show();
         click(&window, QStringLiteral("cmdSound3"));
-        window.grab().save(QDir(shots).filePath(QStringLiteral("frmInsertSound.png")));
+        if (!shots.isEmpty())
+            window.grab().save(QDir(shots).filePath(QStringLiteral("frmInsertSound.png")));
+        QStringList faults = layoutcheck::layoutFaults(window);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
+
         const auto panel = movalo::media::makeSoundPlayer();
         SoundListening dialog(*panel, QDir(program_.path()).filePath(QStringLiteral("Clipsound")));
         dialog.resize(640, 420);
         dialog.show();
         dialog.Listen(clip(2));
         QTest::qWait(200);
-        dialog.grab().save(QDir(shots).filePath(QStringLiteral("SoundListening.png")));
+        if (!shots.isEmpty())
+            dialog.grab().save(QDir(shots).filePath(QStringLiteral("SoundListening.png")));
+        faults = layoutcheck::layoutFaults(dialog);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "MakerFixture.h"
 
 #include "canvas/CanvasTavx.h"
+#include "platform/widgets/tests/LayoutFaults.h"
 #include "tools/BackgroundDrawingPage.h"
 #include "tools/frmMakeBG.h"
 
@@ -309,6 +310,7 @@ private slots:
         QCOMPARE(maker.findChild<QAbstractButton*>("cmdOK")->text(), QStringLiteral("OK   "));
     }
 
+    // Each page shows every control whole, none over another, each with its caption.
     void looksRight()
     {
         MakerFixture fx;
@@ -319,6 +321,8 @@ private slots:
             maker.setPage(page);
             QCoreApplication::processEvents();
             MakerFixture::saveShot(maker, QStringLiteral("frmMakeBG-%1.png").arg(page));
+            const QStringList faults = layoutcheck::layoutFaults(maker);
+            QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("page %1: ").arg(page) + faults.join(", ")));
         }
     }
 };

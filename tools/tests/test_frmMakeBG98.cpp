@@ -2,6 +2,7 @@
 // defaults and Cancel; and the editor choosing it through the old-system switch.
 #include "MakerFixture.h"
 
+#include "platform/widgets/tests/LayoutFaults.h"
 #include "tools/frmMakeBG98.h"
 
 class TestFrmMakeBG98 : public QObject {
@@ -118,15 +119,20 @@ private slots:
         QVERIFY(fx.messages->messages().front().text.contains("Street.jpg"));
     }
 
+    // Both tabs show every control whole, none over another, each with its caption.
     void looksRight()
     {
         MakerFixture fx;
         RecordingTarget target;
         frmMakeBG98 maker(target, QSize(640, 480));
         maker.show();
-        MakerFixture::saveShot(maker, QStringLiteral("frmMakeBG98-0.png"));
-        maker.setTab(frmMakeBG98::kTemplateTab);
-        MakerFixture::saveShot(maker, QStringLiteral("frmMakeBG98-1.png"));
+        for (int tab : {0, int(frmMakeBG98::kTemplateTab)}) {
+            maker.setTab(tab);
+            QCoreApplication::processEvents();
+            MakerFixture::saveShot(maker, QStringLiteral("frmMakeBG98-%1.png").arg(tab));
+            const QStringList faults = layoutcheck::layoutFaults(maker);
+            QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("tab %1: ").arg(tab) + faults.join(", ")));
+        }
     }
 };
 

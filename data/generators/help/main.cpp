@@ -348,7 +348,11 @@ bool writeGuide(const QString& help)
          "<p>The onion skin shows the last frame faintly under the canvas, so each move stays small.</p>"},
         {"simple.html", "The simple editor", Scene::Stickman,
          "<p>The simple editor has big buttons and fewer tools. Draw, add a frame with the plus button, and press "
-         "Play. Open a sample from the <b>Samples</b> folder to see how others made theirs.</p>"},
+         "Play. Open a sample from the <b>Samples</b> folder to see how others made theirs.</p>"
+         "<p>Keys of the simple editor, for the teacher:</p><ul>"
+         "<li><b>Delete</b> removes the selected frame (when there are more than two).</li>"
+         "<li><b>Ctrl+Shift+O</b> opens the options.</li>"
+         "<li><b>Ctrl+Shift+P</b> asks, then prints the frames.</li></ul>"},
         {"wizard.html", "The GIF wizard", Scene::Butterfly,
          "<p>The GIF wizard turns a set of pictures into an animated GIF in a few pages: choose the pictures, put "
          "them in order, choose the speed and the size, and save. The preview page plays the animation.</p>"},
@@ -357,10 +361,18 @@ bool writeGuide(const QString& help)
          "with the speeds stored in the file.</p>"},
         {"keys.html", "Keyboard commands", Scene::Word,
          "<table border=\"1\" cellpadding=\"4\"><tr><th>Keys</th><th>Where</th><th>What</th></tr>"
-         "<tr><td>F1</td><td>start window, frame extractors</td><td>the help videos and this guide</td></tr>"
-         "<tr><td>Ctrl+Shift+O</td><td>main editor</td><td>the options</td></tr>"
+         "<tr><td>F1</td><td>start window</td><td>the help videos</td></tr>"
+         "<tr><td>F1</td><td>main editor, frame extractors</td><td>this guide</td></tr>"
+         "<tr><td>Ctrl+Shift+O</td><td>main editor, simple editor</td><td>the options</td></tr>"
+         "<tr><td>Ctrl+Shift+N</td><td>main editor</td><td>a new animation</td></tr>"
+         "<tr><td>Ctrl+Shift+T</td><td>main editor</td><td>the in-betweening dialog for developers</td></tr>"
+         "<tr><td>Delete</td><td>main editor</td><td>removes the selected frame, after asking; with the selection "
+         "tool it cuts the selection</td></tr>"
+         "<tr><td>Ctrl+Z, Ctrl+X, Ctrl+C, Ctrl+V</td><td>main editor's canvas</td><td>undo, cut, copy, paste</td></tr>"
+         "<tr><td>Delete</td><td>simple editor</td><td>removes the selected frame</td></tr>"
+         "<tr><td>Ctrl+Shift+P</td><td>simple editor</td><td>asks, then prints the frames</td></tr>"
          "<tr><td>Ctrl+Shift+O</td><td>frame extractors</td><td>the About box</td></tr>"
-         "<tr><td>Delete</td><td>main editor</td><td>removes the selected frame</td></tr>"
+         "<tr><td>Ctrl+F1</td><td>GIF wizard, GIF viewer</td><td>the About box</td></tr>"
          "<tr><td>Alt+F4</td><td>any window</td><td>closes it</td></tr></table>"},
     };
     return writePageSet(help + QStringLiteral("/Userguide"), QStringLiteral("Movalo User Guide"),
@@ -409,6 +421,29 @@ bool writePages(const QString& help)
                                        "<li>Drag a box round the part you want.</li>\n"
                                        "<li>Press <b>Scan</b>: the picture comes into Movalo.</li></ol>\n"
                                        "<p>See also the <a href=\"Userguide/editor.html\">main editor</a> page.</p>\n"),
+                        {})) &&
+         ok;
+    ok = writeText(help + QLatin1Char('/') + QFileInfo(help::kSoundPage).fileName(),
+                   page(QStringLiteral("Adding a sound"),
+                        QStringLiteral(
+                            "<p>A sound plays with your animation when you press <b>Play</b>, and it is saved with "
+                            "it. In the main editor, press the <b>Add a Sound</b> button of the toolbar, or "
+                            "right-click the canvas and choose <b>Add Sound...</b>.</p>\n"
+                            "<h2>Choose a sound</h2>\n"
+                            "<ol><li>Click one of the nine sound buttons. You hear the sound at once, and its name "
+                            "shows under the buttons.</li>\n"
+                            "<li>Or click the folder button to use a sound of your own (a WAV file): find it in the "
+                            "dialog and press <b>Open</b>.</li>\n"
+                            "<li>Press <b>OK</b>: the sound now belongs to your animation.</li></ol>\n"
+                            "<h2>Listen before you choose</h2>\n"
+                            "<p>Click a sound button as often as you like: each click plays its sound again. In the "
+                            "dialog for your own sounds, a click on a file plays it, and its name shows under the "
+                            "list.</p>\n"
+                            "<h2>Remove the sound</h2>\n"
+                            "<p>Click the button with the crossed-out speaker (<b>No sound</b>), then press "
+                            "<b>OK</b>: the animation plays silently again. <b>Cancel</b> closes the window and "
+                            "keeps the sound you had.</p>\n"
+                            "<p>See also the <a href=\"Userguide/editor.html\">main editor</a> page.</p>\n"),
                         {})) &&
          ok;
     return ok;

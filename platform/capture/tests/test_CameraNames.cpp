@@ -26,6 +26,24 @@ TEST(FindCameraDriver, TakesTheLastExactMatch)
                                                                 << c.driver.toStdString();
 }
 
+TEST(ChosenCamera, NothingChosenIsTheFirstCameraAndAnAbsentNameIsNone)
+{
+    const struct {
+        QStringList names;
+        QString driver;
+        int index;
+    } cases[] = {
+        {{"A", "B"}, "", 0},
+        {{}, "", -1},
+        {{"A", "B"}, "B", 1},
+        {{"A", "B"}, "C", -1},
+        {{}, "C", -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ChosenCamera(c.names, c.driver), c.index) << c.names.join('|').toStdString() << " / "
+                                                            << c.driver.toStdString();
+}
+
 TEST(DeviceNames, TheGeneratedCameraComesLastAndOnlyWhenAskedFor)
 {
     int argc = 1;

@@ -1,0 +1,128 @@
+#pragma once
+// What a user sees at once as wrong in a shown window: a control cut off by the window or by the box it sits in,
+// two controls lying over each other, a button without caption or picture, a text missing from the language file.
+#include "platform/widgets/PictureButton.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTabWidget>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace layoutcheck {
+
+inline QString nameOf(const QWidget* w)
+{
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+// The controls a user reads or works: buttons, captions, boxes to type in, lists, sliders.
+inline bool isControl(const QWidget* w)
+{
+    if (auto* label = qobject_cast<const QLabel*>(w))
+        return !label->text().trimmed().isEmpty();
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QAbstractItemView*>(w);
+}
+
+// Parts of a compound widget (a combo box's list, a spin box's editor, a scroll bar of a list) are its own affair.
+inline bool insideControl(const QWidget* w, const QWidget* window)
+{
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (isControl(p) && !qobject_cast<const QGroupBox*>(p))
+            return true;
+    return false;
+}
+
+// Where a control shows itself: a caption only where its text is drawn, a frame's caption over the controls it
+// frames being no overlap.
+inline QRect shownRect(const QWidget* w, const QWidget* window)
+{
+    QRect r = w->rect();
+    if (auto* label = qobject_cast<const QLabel*>(w); label && label->pixmap().isNull()) {
+        const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+        const QRect inside = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                            -label->margin());
+        r = label->fontMetrics().boundingRect(inside, flags, label->text()).intersected(label->rect());
+    }
+    return QRect(w->mapTo(window, r.topLeft()), r.size());
+}
+
+// A caption on one line that is wider than the room its label or picture button gives it is cut off.
+inline bool captionCutOff(const QWidget* w)
+{
+    if (auto* button = qobject_cast<const widgets::PictureButton*>(w))
+        return button->fontMetrics().horizontalAdvance(button->text()) > button->captionRect().width();
+    auto* label = qobject_cast<const QLabel*>(w);
+    if (!label || label->wordWrap() || label->textFormat() == Qt::RichText || !label->pixmap().isNull())
+        return false;
+    int widest = 0;
+    for (const QString& line : label->text().split(u'\n'))
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+    return widest > label->contentsRect().width() - 2 * label->margin();
+}
+
+inline bool hasCaption(const QAbstractButton* b)
+{
+    if (!b->text().trimmed().isEmpty() || !b->icon().isNull())
+        return true;
+    auto* picture = qobject_cast<const widgets::PictureButton*>(b);
+    return picture && !picture->currentPicture().isNull();
+}
+
+// The faults found, one line each; empty when the window looks right. Overlaps of pairs named in allowedOverlaps
+// ("a/b", either order) are meant by the design.
+inline QStringList layoutFaults(const QWidget& window, const QStringList& allowedOverlaps = {})
+{
+    QStringList faults;
+    QList<const QWidget*> controls;
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&window) || !isControl(w) || insideControl(w, &window))
+            continue;
+        controls << w;
+        const QRect inWindow(w->mapTo(&window, QPoint(0, 0)), w->size());
+        if (!window.rect().contains(inWindow))
+            faults << QStringLiteral("%1 reaches outside the window").arg(nameOf(w));
+        else if (const QWidget* box = w->parentWidget(); box != &window && !box->rect().contains(w->geometry()))
+            faults << QStringLiteral("%1 is cut off by %2").arg(nameOf(w), nameOf(box));
+        if (captionCutOff(w))
+            faults << QStringLiteral("the caption of %1 does not fit").arg(nameOf(w));
+        if (auto* b = qobject_cast<const QAbstractButton*>(w); b && !hasCaption(b))
+            faults << QStringLiteral("%1 has no caption").arg(nameOf(w));
+        QString text = w->toolTip();
+        if (auto* label = qobject_cast<const QLabel*>(w))
+            text += label->text();
+        if (auto* b = qobject_cast<const QAbstractButton*>(w))
+            text += b->text();
+        if (text.contains(QStringLiteral("xxx")))
+            faults << QStringLiteral("%1 shows a missing text").arg(nameOf(w));
+    }
+    for (const QTabWidget* tabs : window.findChildren<QTabWidget*>())
+        for (int i = 0; tabs->isVisibleTo(&window) && i < tabs->count(); ++i)
+            if (tabs->tabText(i).trimmed().isEmpty() || tabs->tabText(i).contains(QStringLiteral("xxx")))
+                faults << QStringLiteral("tab %1 of %2 has no caption").arg(i).arg(nameOf(tabs));
+    for (int i = 0; i < controls.size(); ++i)
+        for (int j = i + 1; j < controls.size(); ++j) {
+            const QWidget* a = controls[i];
+            const QWidget* b = controls[j];
+            if (a->isAncestorOf(b) || b->isAncestorOf(a))
+                continue;
+            if (!shownRect(a, &window).intersects(shownRect(b, &window)))
+                continue;
+            const QString pair = nameOf(a) + u'/' + nameOf(b);
+            if (!allowedOverlaps.contains(pair) && !allowedOverlaps.contains(nameOf(b) + u'/' + nameOf(a)))
+                faults << QStringLiteral("%1 overlap").arg(pair);
+        }
+    return faults;
+}
+
+} // namespace layoutcheck
