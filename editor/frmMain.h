@@ -22,6 +22,7 @@ class CanvasTavx;
 }
 namespace widgets {
 class FilmStrip;
+class KeyPreview;
 }
 namespace movalo::media {
 class SoundPlayer;
@@ -210,9 +211,8 @@ private:
     void cmdLancher_Click();
     QToolButton* toolButton(const QString& key, const char* property) const;
     void PreviewAnimation();
-    void runKeyCommand(int key, Qt::KeyboardModifiers modifiers);
-    // The window-level key table: looks at the editor's own key releases without taking them.
-    bool keyReleaseSeen(QObject* watched, QEvent* e);
+    // The window's key table, asked once by the key preview when a release arrives: the command it runs, or none.
+    std::function<void()> keyCommand(int key, Qt::KeyboardModifiers modifiers);
     // While the busy cover is up the film strip and its navigators take no input.
     bool busyBlocks(QObject* watched, QEvent* e) const;
 
@@ -312,6 +312,7 @@ private:
     QImage background_; // the background at its own size, as it is saved; null for none
     bool busyCover_ = false;
     QPointer<frmVideos> videos_;
+    widgets::KeyPreview* keyPreview_ = nullptr; // the key table's filter; it runs the toolbar's commands too
     std::unique_ptr<movalo::media::SoundPlayer> clickPlayer_;
     bool sessionEnding_ = false;
     bool inResize_ = false;

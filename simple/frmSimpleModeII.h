@@ -13,6 +13,7 @@
 struct frmSimpleModeIIUi;
 namespace widgets {
 class FilmStrip;
+class KeyPreview;
 class PictureCanvas;
 }
 namespace movalo::media {
@@ -158,8 +159,8 @@ private:
     void connectToolbar();
     QToolButton* toolButton(const QString& key, const char* property) const;
     void cmdExit_Click();
-    bool keyReleaseSeen(QObject* watched, QEvent* e);
-    void runKeyCommand(int key, Qt::KeyboardModifiers modifiers);
+    // The window's key table, asked once by the key preview when a release arrives: the command it runs, or none.
+    std::function<void()> keyCommand(int key, Qt::KeyboardModifiers modifiers);
 
     // Pens (frmSimpleModeIIPens.cpp).
     void buildPens();
@@ -189,6 +190,7 @@ private:
 
     std::unique_ptr<frmSimpleModeIIUi> ui_;
     Dialogs dialogs_;
+    widgets::KeyPreview* keyPreview_ = nullptr; // the key table's filter; it runs the tool buttons' commands too
     std::unique_ptr<movalo::media::SoundPlayer> clickPlayer_;
     bool loaded_ = false;
     bool ownClose_ = false;
