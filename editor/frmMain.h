@@ -115,9 +115,11 @@ public:
     bool DirtyDoc() const { return dirtyDoc_; }
     void setDirtyDoc(bool changed);
     SaveResult SaveAnimation();
-    // A four-frame document of the size and background the user chooses; false when cancelled.
+    // A four-frame document of the size and background the user chooses; false when cancelled. A document with
+    // changes asks the save question once the size is chosen.
     bool NewAnimation();
     // The file the user chooses replaces the document; false (the document unchanged) when cancelled or failed.
+    // A document with changes asks the save question once the file is chosen.
     bool OpenAnimation();
     // Opens a document file in place of the current one; on failure says so and changes nothing.
     bool OpenDocument(const QString& path);
@@ -125,8 +127,9 @@ public:
     // newDoc also clears the working folder's frame files first.
     void SetBackground(const raster::Picture& picture, bool newDoc);
 
-    // Imports (frmMainExport.cpp): an animated GIF as the frames of a new document (also for the help window);
-    // a video doubled in size (the open command) or at its own size into the strip (the start-up file).
+    // Imports (frmMainExport.cpp): an animated GIF as the frames of a new document (also for the help window),
+    // after the save question when the document has changes; a video doubled in size (the open command) or at its
+    // own size into the strip (the start-up file).
     void loadGIF_Transparent(const QString& path);
     void LoadAviWithReader(const QString& path);
     void LoadAviWithImageControl(const QString& path);
@@ -193,6 +196,9 @@ private:
     int FindCameraDriver(const QString& name) const;
     void openStartupFile();
     bool askToClose();
+    // The save question, asked before the document is closed or replaced while it has changes; Yes saves it.
+    // False when the user wanted a save that did not happen (cancelled or failed): the caller stops there.
+    bool askToSaveChanges();
 
 private slots:
     // The desktop session is ending.
