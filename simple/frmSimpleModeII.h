@@ -43,8 +43,12 @@ public:
     static void setScreenSizeForTesting(std::optional<QSize> size);
 
     // Life cycle (frmSimpleModeII.cpp).
-    // A new document: four blank frames, the first selected, the strip row under its cover.
+    // A new document: four blank frames, the first selected, the strip row under its cover. A document with
+    // changes asks the save question first; a save the user wanted that did not happen keeps it.
     void NewDoc();
+    // The document-changed flag: every change of the frames sets it (a stroke, a frame added, copied or deleted,
+    // a webcam picture); New, Open and a save clear it.
+    bool DirtyDoc() const { return dirtyDoc_; }
     // The click sound, from the start on every call.
     void ClickNow();
     // Makes the language file anew, reloads the texts and, when applySettings, applies the settings: tool
@@ -144,6 +148,9 @@ private:
     void load();
     void unload();
     bool askToClose();
+    // The save question, asked before the document is closed or replaced; Yes saves it. False when the user
+    // wanted a save that did not happen (cancelled or failed): the caller stops there.
+    bool askToSaveChanges();
     void sessionEnding();
 
     // Layout (frmSimpleModeIILayout.cpp).
@@ -193,6 +200,7 @@ private:
     widgets::KeyPreview* keyPreview_ = nullptr; // the key table's filter; it runs the tool buttons' commands too
     std::unique_ptr<movalo::media::SoundPlayer> clickPlayer_;
     bool loaded_ = false;
+    bool dirtyDoc_ = false;
     bool ownClose_ = false;
     bool sessionEnding_ = false;
     bool inResize_ = false;
