@@ -307,8 +307,9 @@ void frmMain::cmdToolButtons_Click(const QString& key)
         }
     };
     if (key == QStringLiteral("keyNew")) {
-        NewAnimation();
-        ui_->FilmStrip1->setSelectedImage(0);
+        // A New that did not happen keeps the selection: the canvas still shows the selected frame.
+        if (NewAnimation())
+            ui_->FilmStrip1->setSelectedImage(0);
     } else if (key == QStringLiteral("keyOpen")) {
         documentCommand([this] { OpenAnimation(); });
     } else if (key == QStringLiteral("keySave")) {
@@ -402,8 +403,8 @@ std::function<void()> frmMain::keyCommand(int key, Qt::KeyboardModifiers modifie
         break;
     case KeyCommand::NewAnimation:
         run = [this] {
-            NewAnimation();
-            ui_->FilmStrip1->setSelectedImage(0);
+            if (NewAnimation())
+                ui_->FilmStrip1->setSelectedImage(0);
         };
         break;
     case KeyCommand::Help:

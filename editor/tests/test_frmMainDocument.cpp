@@ -340,7 +340,9 @@ private slots:
                 asked.append("background");
             return asked;
         };
+        // The changed document: red on its second frame.
         const auto red = std::int32_t(testcolours::kRed);
+        nextFrame(e);
         fx.draw(testcolours::kRed);
         QVERIFY(e.DirtyDoc());
 
@@ -349,6 +351,7 @@ private slots:
             run();
             QCOMPARE(fx.asked, QStringList{dialog});
             QCOMPARE(fx.canvasPixel(), red);
+            QCOMPARE(fx.strip().SelectedImage(), 1);
         }
 
         fx.answers = {true};
@@ -357,6 +360,7 @@ private slots:
         QCOMPARE(fx.asked, around({"save", "saveAs"}, false));
         QCOMPARE(fx.canvasPixel(), red);
         QCOMPARE(fx.strip().ImageCount(), 4);
+        QCOMPARE(fx.strip().SelectedImage(), 1);
         QVERIFY(e.DirtyDoc());
         fx.files.clear();
 
@@ -368,6 +372,7 @@ private slots:
         QCOMPARE(fx.asked, around({"save", "saveAs", "done"}, true));
         QVERIFY(fx.canvasPixel() != red);
 
+        nextFrame(e);
         fx.draw(testcolours::kRed);
         std::int32_t atQuestion = 0;
         fx.whileAsked = [&](const QString& name) {
@@ -386,6 +391,7 @@ private slots:
         // What Yes wrote was the red drawing.
         fx.files.push_back(document::FileDialogResult::confirmed(kept + ".mvla"));
         QVERIFY(e.OpenAnimation());
+        nextFrame(e);
         QCOMPARE(fx.canvasPixel(), red);
     }
 
