@@ -255,13 +255,18 @@ bool frmMain::askToClose()
 {
     if (!dialogs_.exitQuestion || !dialogs_.exitQuestion(this))
         return false;
-    if (dirtyDoc_ && dialogs_.saveQuestion && dialogs_.saveQuestion(this)) {
-        // Only a written document lets the working files go.
-        if (SaveAnimation() != SaveResult::Saved)
-            return false;
-    }
+    // Only a written document lets the working files go.
+    if (dirtyDoc_ && !askToSaveChanges())
+        return false;
     movalo::KillTempFiles();
     return true;
+}
+
+bool frmMain::askToSaveChanges()
+{
+    if (!dialogs_.saveQuestion || !dialogs_.saveQuestion(this))
+        return true;
+    return SaveAnimation() == SaveResult::Saved;
 }
 
 void frmMain::sessionEnding()

@@ -22,6 +22,7 @@ class CanvasTavx;
 }
 namespace widgets {
 class FilmStrip;
+class KeyPreview;
 }
 namespace movalo::media {
 class SoundPlayer;
@@ -114,9 +115,11 @@ public:
     bool DirtyDoc() const { return dirtyDoc_; }
     void setDirtyDoc(bool changed);
     SaveResult SaveAnimation();
-    // A four-frame document of the size and background the user chooses; false when cancelled.
+    // A four-frame document of the size and background the user chooses; false when cancelled. A document with
+    // changes asks the save question once the size is chosen.
     bool NewAnimation();
     // The file the user chooses replaces the document; false (the document unchanged) when cancelled or failed.
+    // A document with changes asks the save question once the file is chosen.
     bool OpenAnimation();
     // Opens a document file in place of the current one; on failure says so and changes nothing.
     bool OpenDocument(const QString& path);
@@ -124,8 +127,9 @@ public:
     // newDoc also clears the working folder's frame files first.
     void SetBackground(const raster::Picture& picture, bool newDoc);
 
-    // Imports (frmMainExport.cpp): an animated GIF as the frames of a new document (also for the help window);
-    // a video doubled in size (the open command) or at its own size into the strip (the start-up file).
+    // Imports (frmMainExport.cpp): an animated GIF as the frames of a new document (also for the help window),
+    // after the save question when the document has changes; a video doubled in size (the open command) or at its
+    // own size into the strip (the start-up file).
     void loadGIF_Transparent(const QString& path);
     void LoadAviWithReader(const QString& path);
     void LoadAviWithImageControl(const QString& path);
@@ -193,6 +197,9 @@ private:
     int FindCameraDriver(const QString& name) const;
     void openStartupFile();
     bool askToClose();
+    // The save question, asked before the document is closed or replaced while it has changes; Yes saves it.
+    // False when the user wanted a save that did not happen (cancelled or failed): the caller stops there.
+    bool askToSaveChanges();
 
 private slots:
     // The desktop session is ending.
@@ -211,9 +218,8 @@ private:
     void cmdLancher_Click();
     QToolButton* toolButton(const QString& key, const char* property) const;
     void PreviewAnimation();
-    void runKeyCommand(int key, Qt::KeyboardModifiers modifiers);
-    // The window-level key table: looks at the editor's own key releases without taking them.
-    bool keyReleaseSeen(QObject* watched, QEvent* e);
+    // The window's key table, asked once by the key preview when a release arrives: the command it runs, or none.
+    std::function<void()> keyCommand(int key, Qt::KeyboardModifiers modifiers);
     // While the busy cover is up the film strip and its navigators take no input.
     bool busyBlocks(QObject* watched, QEvent* e) const;
 
@@ -313,6 +319,7 @@ private:
     QImage background_; // the background at its own size, as it is saved; null for none
     bool busyCover_ = false;
     QPointer<frmVideos> videos_;
+    widgets::KeyPreview* keyPreview_ = nullptr; // the key table's filter; it runs the toolbar's commands too
     std::unique_ptr<movalo::media::SoundPlayer> clickPlayer_;
     bool sessionEnding_ = false;
     bool inResize_ = false;

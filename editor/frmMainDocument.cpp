@@ -179,13 +179,12 @@ frmMain::SaveResult frmMain::SaveAnimation()
 
 bool frmMain::NewAnimation()
 {
+    const std::optional<QSize> size = dialogs_.newSize ? dialogs_.newSize(this) : std::nullopt;
+    // Asked once the size is chosen, and with the sound still in place, so that a save keeps it.
+    if (!size || (dirtyDoc_ && !askToSaveChanges()))
+        return false;
     const SoundKept kept;
     movalo::State.SoundPath.clear();
-    const std::optional<QSize> size = dialogs_.newSize ? dialogs_.newSize(this) : std::nullopt;
-    if (!size) {
-        kept.restore();
-        return false;
-    }
     // The background maker makes the new picture, sets the background and clears the old frames.
     if (!dialogs_.makeBackground || !dialogs_.makeBackground(*this, *size)) {
         kept.restore();
@@ -204,15 +203,18 @@ bool frmMain::NewAnimation()
 
 bool frmMain::OpenAnimation()
 {
+    const document::FileDialogResult chosen = askForFile(dialogs_.openFile, this);
+    if (!chosen.isConfirmed())
+        return false;
+    const movalo::StartupFileKind kind = movalo::KindOfStartupFile(chosen.path);
+    // The save question comes before a file that can replace the document takes anything of it.
+    const bool replaces = kind != movalo::StartupFileKind::None && QFileInfo(chosen.path).isFile();
+    if (replaces && dirtyDoc_ && !askToSaveChanges())
+        return false;
     const SoundKept kept;
     movalo::State.SoundPath.clear();
-    const document::FileDialogResult chosen = askForFile(dialogs_.openFile, this);
-    if (!chosen.isConfirmed()) {
-        kept.restore();
-        return false;
-    }
     bool opened = false;
-    switch (movalo::KindOfStartupFile(chosen.path)) {
+    switch (kind) {
     case movalo::StartupFileKind::Document:
         opened = OpenDocument(chosen.path);
         break;

@@ -111,6 +111,8 @@ bool frmMain::importFrames(const QString& path, ImportRoad road)
 
 void frmMain::loadGIF_Transparent(const QString& path)
 {
+    if (!QFileInfo(path).isFile() || (dirtyDoc_ && !askToSaveChanges()))
+        return;
     importFrames(path, ImportRoad::Gif);
 }
 

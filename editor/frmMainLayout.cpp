@@ -149,7 +149,6 @@ void frmMain::connectLayout()
 
 bool frmMain::eventFilter(QObject* watched, QEvent* e)
 {
-    keyReleaseSeen(watched, e);
     if (busyBlocks(watched, e))
         return true;
     if (watched == ui_->String || watched == ui_->StringHandle) {

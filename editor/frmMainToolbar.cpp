@@ -13,6 +13,7 @@
 #include "platform/activex/Units.h"
 #include "platform/media/SoundPlayer.h"
 #include "platform/widgets/FilmStrip.h"
+#include "platform/widgets/KeyPreview.h"
 #include "platform/widgets/ModalShow.h"
 #include "platform/win/Folders.h"
 #include "help/frmVideos.h"
@@ -24,7 +25,6 @@
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -109,19 +109,25 @@ void frmMain::buildToolbar()
 void frmMain::connectToolbar()
 {
     using movalo::editor::guarded;
+    // While busy the film strip's input is held back wherever it is aimed (busyBlocks).
+    qApp->installEventFilter(this);
+    keyPreview_ = new widgets::KeyPreview(
+        this, [this](int key, Qt::KeyboardModifiers modifiers) { return keyCommand(key, modifiers); });
     connect(ui_->cmdTOS, &QPushButton::clicked, this, [this] {
         // Errors of the options command are ignored.
-        try {
-            ShowOptionsDialog();
-        } catch (...) {
-        }
+        keyPreview_->runCommand([this] {
+            try {
+                ShowOptionsDialog();
+            } catch (...) {
+            }
+        });
     });
     connect(ui_->cmdExit, &QPushButton::clicked, this, guarded([this] { cmdExit_Click(); }));
     connect(ui_->cmdLancher, &QPushButton::clicked, this, guarded([this] { cmdLancher_Click(); }));
     for (QToolButton* b : ui_->cmdToolButtons)
-        connect(b, &QToolButton::clicked, this,
-                guarded([this, b] { cmdToolButtons_Click(b->property("key").toString()); }));
-    qApp->installEventFilter(this);
+        connect(b, &QToolButton::clicked, this, guarded([this, b] {
+                    keyPreview_->runCommand([this, b] { cmdToolButtons_Click(b->property("key").toString()); });
+                }));
 }
 
 QToolButton* findToolbarButton(std::span<QToolButton* const> buttons, const char* keyProperty, const QString& key,
@@ -244,8 +250,9 @@ void frmMain::cmdToolButtons_Click(const QString& key)
         }
     };
     if (key == QStringLiteral("keyNew")) {
-        NewAnimation();
-        ui_->FilmStrip1->setSelectedImage(0);
+        // A New that did not happen keeps the selection: the canvas still shows the selected frame.
+        if (NewAnimation())
+            ui_->FilmStrip1->setSelectedImage(0);
     } else if (key == QStringLiteral("keyOpen")) {
         documentCommand([this] { OpenAnimation(); });
     } else if (key == QStringLiteral("keySave")) {
@@ -301,67 +308,55 @@ void frmMain::ClickNow()
     clickPlayer_->playFromStart();
 }
 
-void frmMain::runKeyCommand(int key, Qt::KeyboardModifiers modifiers)
+std::function<void()> frmMain::keyCommand(int key, Qt::KeyboardModifiers modifiers)
 {
     using movalo::editor::KeyCommand;
     const KeyCommand command = movalo::editor::keyReleaseCommand(
         key, modifiers & Qt::ShiftModifier, modifiers & Qt::ControlModifier, modifiers & Qt::AltModifier,
         ui_->picCanvas->SelectedTool() == tavx::Tavx_Selection_Tool);
-    if (command == KeyCommand::None || busyCover_)
-        return;
+    if (busyCover_)
+        return {};
+    std::function<void()> run;
     switch (command) {
     case KeyCommand::Options:
-        try {
-            ShowOptionsDialog();
-        } catch (...) {
-        }
+        run = [this] {
+            try {
+                ShowOptionsDialog();
+            } catch (...) {
+            }
+        };
         break;
     case KeyCommand::Cut:
         // Like the menu's Cut: a failure does nothing else.
-        try {
-            ui_->picCanvas->Cut();
-        } catch (...) {
-        }
+        run = [this] {
+            try {
+                ui_->picCanvas->Cut();
+            } catch (...) {
+            }
+        };
         break;
     case KeyCommand::RemoveFrames:
-        RemoveFrames();
+        run = [this] { RemoveFrames(); };
         break;
     case KeyCommand::Unload:
-        close();
+        run = [this] { close(); };
         break;
     case KeyCommand::TweenTest:
-        ShowTweenJobbie();
+        run = [this] { ShowTweenJobbie(); };
         break;
     case KeyCommand::NewAnimation:
-        NewAnimation();
-        ui_->FilmStrip1->setSelectedImage(0);
+        run = [this] {
+            if (NewAnimation())
+                ui_->FilmStrip1->setSelectedImage(0);
+        };
         break;
     case KeyCommand::Help:
-        LoadHelpFile();
+        run = [this] { LoadHelpFile(); };
         break;
     case KeyCommand::None:
-        break;
+        return {};
     }
-}
-
-bool frmMain::keyReleaseSeen(QObject* watched, QEvent* e)
-{
-    if (e->type() != QEvent::KeyRelease || !watched->isWidgetType())
-        return false;
-    auto* w = static_cast<QWidget*>(watched);
-    if (w->window() != this)
-        return false;
-    // A release travels up from the focus widget: it counts once, at its first receiver.
-    QWidget* first = QApplication::focusWidget();
-    if (!first || first->window() != this)
-        first = this;
-    if (w != first)
-        return false;
-    auto* k = static_cast<QKeyEvent*>(e);
-    if (k->isAutoRepeat())
-        return false;
-    movalo::editor::guarded([this, k] { runKeyCommand(k->key(), k->modifiers()); })();
-    return false;
+    return movalo::editor::guarded(std::move(run));
 }
 
 bool frmMain::busyBlocks(QObject* watched, QEvent* e) const

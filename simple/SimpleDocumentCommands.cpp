@@ -89,7 +89,8 @@ SimpleDialogs& simpleDialogs()
     return dialogs;
 }
 
-std::optional<SimpleAnimation> OpenSimpleAnimation(QWidget* owner, const SimpleDialogs& dialogs)
+std::optional<SimpleAnimation> OpenSimpleAnimation(QWidget* owner, const SimpleDialogs& dialogs,
+                                                   const std::function<bool()>& goAhead)
 {
     const bool systemStyle = movalo::Options.WindowsStyleDialogs;
     const document::FileDialogResult chosen =
@@ -105,6 +106,8 @@ std::optional<SimpleAnimation> OpenSimpleAnimation(QWidget* owner, const SimpleD
         openFailed(chosen.path);
         return std::nullopt;
     }
+    if (goAhead && !goAhead())
+        return std::nullopt;
     if (!work.isEmpty())
         movalo::DeleteTempFiles(work);
     return std::move(opened.animation);

@@ -189,6 +189,9 @@ void frmSimpleModeII::paintEvent(QPaintEvent* e)
 
 void frmSimpleModeII::NewDoc()
 {
+    if (dirtyDoc_ && !askToSaveChanges())
+        return;
+    dirtyDoc_ = false;
     setStripCovered(true);
     widgets::PictureCanvas& c = *ui_->picCanvas;
     c.setPicture(QImage());
@@ -217,10 +220,17 @@ bool frmSimpleModeII::askToClose()
     if (!dialogs_.exitQuestion || !dialogs_.exitQuestion(this))
         return false;
     // The frames live only in memory: a save that was cancelled or failed keeps the window open.
-    if (dialogs_.saveQuestion && dialogs_.saveQuestion(this) && SaveAnimation() != SaveResult::Saved)
+    if (!askToSaveChanges())
         return false;
     movalo::simple::KillTempFiles();
     return true;
+}
+
+bool frmSimpleModeII::askToSaveChanges()
+{
+    if (!dialogs_.saveQuestion || !dialogs_.saveQuestion(this))
+        return true;
+    return SaveAnimation() == SaveResult::Saved;
 }
 
 void frmSimpleModeII::sessionEnding()

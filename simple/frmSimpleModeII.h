@@ -13,6 +13,7 @@
 struct frmSimpleModeIIUi;
 namespace widgets {
 class FilmStrip;
+class KeyPreview;
 class PictureCanvas;
 }
 namespace movalo::media {
@@ -42,8 +43,12 @@ public:
     static void setScreenSizeForTesting(std::optional<QSize> size);
 
     // Life cycle (frmSimpleModeII.cpp).
-    // A new document: four blank frames, the first selected, the strip row under its cover.
+    // A new document: four blank frames, the first selected, the strip row under its cover. A document with
+    // changes asks the save question first; a save the user wanted that did not happen keeps it.
     void NewDoc();
+    // The document-changed flag: every change of the frames sets it (a stroke, a frame added, copied or deleted,
+    // a webcam picture); New, Open and a save clear it.
+    bool DirtyDoc() const { return dirtyDoc_; }
     // The click sound, from the start on every call.
     void ClickNow();
     // Makes the language file anew, reloads the texts and, when applySettings, applies the settings: tool
@@ -143,6 +148,9 @@ private:
     void load();
     void unload();
     bool askToClose();
+    // The save question, asked before the document is closed or replaced; Yes saves it. False when the user
+    // wanted a save that did not happen (cancelled or failed): the caller stops there.
+    bool askToSaveChanges();
     void sessionEnding();
 
     // Layout (frmSimpleModeIILayout.cpp).
@@ -158,8 +166,8 @@ private:
     void connectToolbar();
     QToolButton* toolButton(const QString& key, const char* property) const;
     void cmdExit_Click();
-    bool keyReleaseSeen(QObject* watched, QEvent* e);
-    void runKeyCommand(int key, Qt::KeyboardModifiers modifiers);
+    // The window's key table, asked once by the key preview when a release arrives: the command it runs, or none.
+    std::function<void()> keyCommand(int key, Qt::KeyboardModifiers modifiers);
 
     // Pens (frmSimpleModeIIPens.cpp).
     void buildPens();
@@ -189,8 +197,10 @@ private:
 
     std::unique_ptr<frmSimpleModeIIUi> ui_;
     Dialogs dialogs_;
+    widgets::KeyPreview* keyPreview_ = nullptr; // the key table's filter; it runs the tool buttons' commands too
     std::unique_ptr<movalo::media::SoundPlayer> clickPlayer_;
     bool loaded_ = false;
+    bool dirtyDoc_ = false;
     bool ownClose_ = false;
     bool sessionEnding_ = false;
     bool inResize_ = false;

@@ -34,9 +34,11 @@ std::vector<QImage> stripPictures(const frmSimpleModeII& w)
 
 void frmSimpleModeII::OpenAnimation()
 {
-    const auto opened = movalo::simple::OpenSimpleAnimation(this, movalo::simple::simpleDialogs());
+    const auto opened = movalo::simple::OpenSimpleAnimation(this, movalo::simple::simpleDialogs(),
+                                                            [this] { return !dirtyDoc_ || askToSaveChanges(); });
     if (!opened)
         return;
+    dirtyDoc_ = false;
     setToolbarLocked(true);
     const int count = static_cast<int>(opened->frames.size());
     setFrameCount(count);
@@ -60,6 +62,7 @@ frmSimpleModeII::SaveResult frmSimpleModeII::SaveAnimation()
     setToolbarLocked(false);
     switch (saved) {
     case movalo::simple::SimpleSaveResult::Saved:
+        dirtyDoc_ = false;
         return SaveResult::Saved;
     case movalo::simple::SimpleSaveResult::Cancelled:
         return SaveResult::Cancelled;
@@ -98,6 +101,7 @@ void frmSimpleModeII::ShowCapturePanel(bool show)
         connect(panel, &SimpleCapturePanel::pictureCaptured, this, [this](const QImage& picture) {
             const int selected = selectedFrame();
             setFramePicture(selected, picture);
+            dirtyDoc_ = true;
             setSelectedFrame(movalo::simple::NextCaptureIndex(selected, frameCount()));
         });
         connect(panel, &SimpleCapturePanel::leaveRequested, this, [this] {

@@ -98,6 +98,7 @@ void frmSimpleModeII::FilmStrip1_AddImage()
     c.setPicture(QImage());
     s.setSelectedImage(s.ImageCount() - 1);
     s.setPicture(s.SelectedImage(), c.image());
+    dirtyDoc_ = true;
     ApplyAddingRule();
 }
 
@@ -110,6 +111,7 @@ void frmSimpleModeII::FilmStrip1_FrameCopy(int source, int target)
 {
     widgets::FilmStrip& s = *ui_->FilmStrip1;
     s.setPicture(target, s.picture(source));
+    dirtyDoc_ = true;
     // The canvas shows the copy, so the next stroke does not undo it.
     if (target == s.SelectedImage())
         showSelectedFrame();
@@ -136,6 +138,7 @@ void frmSimpleModeII::DeleteFrame()
     if (s.ImageCount() <= 2)
         return;
     s.DeleteImage(s.SelectedImage());
+    dirtyDoc_ = true;
     // Stretched, as a selection shows it, so a frame of another size fills the canvas.
     showSelectedFrame();
     // A strip that was full takes a new frame again.

@@ -179,7 +179,6 @@ bool frmSimpleModeII::stripCovered() const { return !ui_->picHidy->isHidden(); }
 
 bool frmSimpleModeII::eventFilter(QObject* watched, QEvent* e)
 {
-    keyReleaseSeen(watched, e);
     if (watched == ui_->String || watched == ui_->StringHandle) {
         if (e->type() == QEvent::MouseButtonPress) {
             String_MouseDown(static_cast<QMouseEvent*>(e)->globalPosition().toPoint());

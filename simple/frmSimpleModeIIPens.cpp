@@ -218,5 +218,6 @@ void frmSimpleModeII::picCanvas_MouseMove(Qt::MouseButtons buttons, QPoint p)
 void frmSimpleModeII::picCanvas_MouseUp()
 {
     ui_->FilmStrip1->setPicture(ui_->FilmStrip1->SelectedImage(), ui_->picCanvas->image());
+    dirtyDoc_ = true;
     setStripCovered(false);
 }

@@ -11,9 +11,8 @@
 #include "editor/frmMain.h"
 #include "platform/activex/Units.h"
 #include "platform/widgets/FilmStrip.h"
+#include "platform/widgets/KeyPreview.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QToolButton>
 
 using movalo::simple::guarded;
@@ -70,14 +69,16 @@ void frmSimpleModeII::buildToolbar()
 
 void frmSimpleModeII::connectToolbar()
 {
+    // Key preview: the window's key table sees its key releases before its controls.
+    keyPreview_ = new widgets::KeyPreview(
+        this, [this](int key, Qt::KeyboardModifiers modifiers) { return keyCommand(key, modifiers); });
     for (QToolButton* b : ui_->cmdToolButtons)
-        connect(b, &QToolButton::clicked, this,
-                guarded([this, b] { cmdToolButtons_Click(b->property("tag").toString()); }));
+        connect(b, &QToolButton::clicked, this, guarded([this, b] {
+                    keyPreview_->runCommand([this, b] { cmdToolButtons_Click(b->property("tag").toString()); });
+                }));
     connect(ui_->cmdExit, &QToolButton::clicked, this, guarded([this] { cmdExit_Click(); }));
     connect(ui_->cmdPlay, &QToolButton::clicked, this, guarded([this] { cmdPlay_Click(); }));
     connect(ui_->cmdStop, &QToolButton::clicked, this, guarded([this] { cmdStop_Click(); }));
-    // Key preview: the window sees its key releases before its controls.
-    qApp->installEventFilter(this);
 }
 
 QToolButton* frmSimpleModeII::toolButton(const QString& key, const char* property) const
@@ -161,51 +162,31 @@ void frmSimpleModeII::cmdExit_Click()
     close();
 }
 
-bool frmSimpleModeII::keyReleaseSeen(QObject* watched, QEvent* e)
-{
-    if (e->type() != QEvent::KeyRelease || !watched->isWidgetType())
-        return false;
-    auto* w = static_cast<QWidget*>(watched);
-    if (w->window() != this)
-        return false;
-    // A release travels up from the focus widget: it counts once, at its first receiver.
-    QWidget* first = QApplication::focusWidget();
-    if (!first || first->window() != this)
-        first = this;
-    if (w != first)
-        return false;
-    auto* k = static_cast<QKeyEvent*>(e);
-    if (k->isAutoRepeat())
-        return false;
-    activex::guardEvent([this, k] {
-        runKeyCommand(k->key(), k->modifiers());
-        return true;
-    });
-    return false;
-}
-
-void frmSimpleModeII::runKeyCommand(int key, Qt::KeyboardModifiers modifiers)
+std::function<void()> frmSimpleModeII::keyCommand(int key, Qt::KeyboardModifiers modifiers)
 {
     using movalo::simple::KeyCommand;
+    std::function<void()> run;
     switch (movalo::simple::keyReleaseCommand(key, modifiers & Qt::ShiftModifier, modifiers & Qt::ControlModifier,
                                               modifiers & Qt::AltModifier)) {
     case KeyCommand::DeleteFrame:
-        DeleteFrame();
+        run = [this] { DeleteFrame(); };
         break;
-    case KeyCommand::Options: {
-        // Only a cancelled options dialog skips the settings; the texts are read again either way.
-        const bool confirmed = ShowOptionsDialog();
-        ApplyOptions(confirmed);
-        movalo::State.DialogCancelled = false;
+    case KeyCommand::Options:
+        run = [this] {
+            // Only a cancelled options dialog skips the settings; the texts are read again either way.
+            const bool confirmed = ShowOptionsDialog();
+            ApplyOptions(confirmed);
+            movalo::State.DialogCancelled = false;
+        };
         break;
-    }
     case KeyCommand::Print:
-        PrintFrames();
+        run = [this] { PrintFrames(); };
         break;
     case KeyCommand::OptionsDump:
-        movalo::ShowOptionsDump(movalo::Options);
+        run = [] { movalo::ShowOptionsDump(movalo::Options); };
         break;
     case KeyCommand::None:
-        break;
+        return {};
     }
+    return guarded(std::move(run));
 }

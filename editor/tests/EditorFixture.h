@@ -1,6 +1,7 @@
 #pragma once
 // A loaded main editor in a throw-away program folder, with scripted questions and recorded messages.
 #include "ProgramFolderFixture.h"
+#include "WindowDriving.h"
 
 #include "canvas/CanvasTavx.h"
 #include "core/CommonFolders.h"
@@ -40,9 +41,11 @@ inline QToolButton* toolbarKey(frmMain& e, const QString& key)
 struct EditorFixture : ProgramFolderFixture {
     // The click sound is recorded, not played: the tests need no sound pipeline.
     movalo::media::FakeSoundPlayers sounds;
-    // Answers for the questions, taken in order; an empty queue answers No. asked records them by name.
+    // Answers for the questions, taken in order; an empty queue answers No. asked records them by name, and
+    // whileAsked, when set, runs while a question or the size dialog is open.
     std::deque<bool> answers;
     QStringList asked;
+    std::function<void(const QString& name)> whileAsked;
     // Answers of the file dialogs, taken in order (an empty queue cancels), and of the size dialog.
     std::deque<document::FileDialogResult> files;
     std::optional<QSize> newSize;
@@ -69,6 +72,8 @@ struct EditorFixture : ProgramFolderFixture {
     {
         auto next = [this](const char* name) {
             asked << name;
+            if (whileAsked)
+                whileAsked(QString::fromLatin1(name));
             if (answers.empty())
                 return false;
             const bool a = answers.front();
@@ -92,6 +97,8 @@ struct EditorFixture : ProgramFolderFixture {
         d.saveFile = [file](QWidget*, bool) { return file("saveAs"); };
         d.newSize = [this](QWidget*) {
             asked << "size";
+            if (whileAsked)
+                whileAsked(QStringLiteral("size"));
             return newSize;
         };
         d.makeBackground = [this](frmMain& e, QSize size) {

@@ -159,7 +159,7 @@ private slots:
             if (dialog)
                 QMetaObject::invokeMethod(dialog, "reject");
         });
-        QTest::keyRelease(&e, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+        typeKey(e, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(shown);
         QVERIFY(options->isVisible());
         QVERIFY(!movalo::State.DialogCancelled);

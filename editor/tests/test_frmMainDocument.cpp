@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "editor/EditorContent.h"
+#include "editor/EditorServices.h"
 #include "platform/raster/Picture.h"
 
 #include <QApplication>
@@ -185,8 +186,8 @@ private slots:
         QVERIFY(e.DirtyDoc());
     }
 
-    // New asks for the size, then for the background; the maker's choice starts a four-frame document of that
-    // size; cancelled in either dialog, New changes nothing.
+    // New asks for the size, then (the document having changes) the save question, then for the background; the
+    // maker's choice starts a four-frame document of that size; cancelled in either dialog, New changes nothing.
     void newAsksForTheSizeThenTheBackground()
     {
         EditorFixture fx;
@@ -202,7 +203,7 @@ private slots:
         QVERIFY(!e.NewAnimation());
         fx.newSize = QSize(240, 180);
         QVERIFY(!e.NewAnimation());
-        QCOMPARE(fx.asked, (QStringList{"size", "size", "background"}));
+        QCOMPARE(fx.asked, (QStringList{"size", "size", "save", "background"}));
         QCOMPARE(frameFiles(), before);
         QCOMPARE(movalo::State.SoundPath, fx.tempFile("currSound.noi"));
         QVERIFY(movalo::State.HasSound);
@@ -272,6 +273,126 @@ private slots:
         QCOMPARE(fx.thumbCentre(0), QColor(255, 0, 0));
         QVERIFY(frameFiles().isEmpty());
         QVERIFY(!e.DirtyDoc());
+    }
+
+    // Each road that replaces a changed document asks the save question once, after its own dialog was
+    // confirmed: a cancelled dialog asks nothing, Yes with a cancelled save keeps the drawing, Yes writes the
+    // document before it goes, No lets it go only after the question.
+    void replacingAChangedDocumentAsksToSaveFirst_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("Open key, system-style dialog") << "open";
+        QTest::newRow("Open key, simple dialog") << "open-simple";
+        QTest::newRow("Open key, a GIF") << "open-gif";
+        QTest::newRow("Open key, an AVI") << "open-avi";
+        QTest::newRow("New key") << "new";
+        QTest::newRow("Ctrl+Shift+N") << "new-keys";
+        QTest::newRow("a sample from the help window") << "sample";
+    }
+    void replacingAChangedDocumentAsksToSaveFirst()
+    {
+        QFETCH(QString, road);
+        EditorFixture fx;
+        frmMain& e = fx.open();
+        // What there is to open: a blue document saved with its GIF copy and, as it has a sound, its AVI copy.
+        fx.draw(testcolours::kBlue);
+        fx.write("clip.wav", clipWav(1));
+        movalo::editor::AttachSound({frmInsertSound::Choice::File, fx.program + "/clip.wav", true});
+        const QString blue = fx.root.path() + "/blue";
+        fx.files.push_back(document::FileDialogResult::confirmed(blue));
+        QCOMPARE(e.SaveAnimation(), frmMain::SaveResult::Saved);
+        QVERIFY(QFile::exists(blue + ".gif") && QFile::exists(blue + ".avi"));
+        movalo::editor::AttachSound({frmInsertSound::Choice::NoSound, QString(), false});
+
+        movalo::Options.WindowsStyleDialogs = road != "open-simple";
+        const bool opens = road.startsWith("open");
+        const QString file = road == "open-avi"                           ? blue + ".avi"
+                             : road == "open-gif" || road == "sample" ? blue + ".gif"
+                                                                          : blue + ".mvla";
+        const QString dialog = opens ? "open" : road.startsWith("new") ? "size" : QString();
+        fx.background = [](frmMain& editor, QSize size) {
+            editor.canvas()->NewPicture(size.width(), size.height());
+            editor.SetBackground(raster::Picture(), true);
+            return true;
+        };
+        auto confirmDialog = [&] {
+            if (opens)
+                fx.files.push_back(document::FileDialogResult::confirmed(file));
+            fx.newSize = QSize(240, 180);
+        };
+        auto run = [&] {
+            fx.asked.clear();
+            if (opens)
+                QTest::mouseClick(toolbarKey(e, "keyOpen"), Qt::LeftButton);
+            else if (road == "new")
+                QTest::mouseClick(toolbarKey(e, "keyNew"), Qt::LeftButton);
+            else if (road == "new-keys")
+                typeKey(e, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+            else
+                movalo::editor::LoadGif(file);
+        };
+        // The questions around the save question: the road's own dialog before, the background maker of New after
+        // it when the road goes on.
+        auto around = [&](QStringList asked, bool goesOn) {
+            if (!dialog.isEmpty())
+                asked.prepend(dialog);
+            if (goesOn && dialog == "size")
+                asked.append("background");
+            return asked;
+        };
+        // The changed document: red on its second frame.
+        const auto red = std::int32_t(testcolours::kRed);
+        nextFrame(e);
+        fx.draw(testcolours::kRed);
+        QVERIFY(e.DirtyDoc());
+
+        if (!dialog.isEmpty()) {
+            fx.newSize.reset();
+            run();
+            QCOMPARE(fx.asked, QStringList{dialog});
+            QCOMPARE(fx.canvasPixel(), red);
+            QCOMPARE(fx.strip().SelectedImage(), 1);
+        }
+
+        fx.answers = {true};
+        confirmDialog();
+        run();
+        QCOMPARE(fx.asked, around({"save", "saveAs"}, false));
+        QCOMPARE(fx.canvasPixel(), red);
+        QCOMPARE(fx.strip().ImageCount(), 4);
+        QCOMPARE(fx.strip().SelectedImage(), 1);
+        QVERIFY(e.DirtyDoc());
+        fx.files.clear();
+
+        const QString kept = fx.root.path() + "/kept";
+        fx.answers = {true};
+        confirmDialog();
+        fx.files.push_back(document::FileDialogResult::confirmed(kept));
+        run();
+        QCOMPARE(fx.asked, around({"save", "saveAs", "done"}, true));
+        QVERIFY(fx.canvasPixel() != red);
+
+        nextFrame(e);
+        fx.draw(testcolours::kRed);
+        std::int32_t atQuestion = 0;
+        fx.whileAsked = [&](const QString& name) {
+            if (name == "save")
+                atQuestion = fx.canvasPixel();
+        };
+        fx.answers = {false};
+        confirmDialog();
+        run();
+        fx.whileAsked = nullptr;
+        QCOMPARE(fx.asked, around({"save"}, true));
+        QCOMPARE(atQuestion, red);
+        QVERIFY(fx.canvasPixel() != red);
+        QVERIFY(fx.messages->messages().empty());
+
+        // What Yes wrote was the red drawing.
+        fx.files.push_back(document::FileDialogResult::confirmed(kept + ".mvla"));
+        QVERIFY(e.OpenAnimation());
+        nextFrame(e);
+        QCOMPARE(fx.canvasPixel(), red);
     }
 
     // The sound chosen with the Sound key is copied into the document, saved with it and back on open;

@@ -20,16 +20,6 @@
 #include <algorithm>
 
 namespace {
-// A key release as the window system delivers it: to the focus widget, else the window.
-void release(frmMain& e, int k, Qt::KeyboardModifiers mods, bool autoRepeat = false)
-{
-    QWidget* target = QApplication::focusWidget();
-    if (!target || target->window() != &e)
-        target = &e;
-    QKeyEvent ev(QEvent::KeyRelease, k, mods, QString(), autoRepeat);
-    QApplication::sendEvent(target, &ev);
-}
-
 // The darkest grey a button shows as drawn on the screen.
 int darkestGrey(QWidget* button)
 {
@@ -101,7 +91,7 @@ private slots:
 
         e.StartProgress("Busy");
         QTest::mouseClick(toolbarKey(e, "keyAdd"), Qt::LeftButton);
-        release(e, Qt::Key_Delete, Qt::NoModifier);
+        typeKey(e, Qt::Key_Delete, Qt::NoModifier);
         QCOMPARE(fx.strip().SelectedImage(), 0);
         QTest::mouseClick(e.findChild<QToolButton*>("cmdLastFrame"), Qt::LeftButton);
         QCOMPARE(fx.strip().SelectedImage(), 0);
@@ -118,25 +108,72 @@ private slots:
     {
         EditorFixture fx;
         frmMain& e = fx.open();
-        release(e, Qt::Key_Delete, Qt::NoModifier, true);
+        typeKey(e, Qt::Key_Delete, Qt::NoModifier, true);
         QVERIFY(fx.asked.isEmpty());
-        release(e, Qt::Key_Delete, Qt::ControlModifier | Qt::AltModifier);
+        typeKey(e, Qt::Key_Delete, Qt::ControlModifier | Qt::AltModifier);
         QVERIFY(fx.asked.isEmpty());
-        release(e, Qt::Key_Delete, Qt::KeypadModifier);
+        typeKey(e, Qt::Key_Delete, Qt::KeypadModifier);
         QCOMPARE(fx.asked, QStringList{"remove"});
 
         fx.canvas().setSelectedTool(tavx::Tavx_Selection_Tool);
-        release(e, Qt::Key_Delete, Qt::NoModifier); // nothing selected: the cut fails quietly
+        typeKey(e, Qt::Key_Delete, Qt::NoModifier); // nothing selected: the cut fails quietly
         QCOMPARE(fx.asked.size(), 1);
 
         QDialog dialog(&e);
         QKeyEvent ev(QEvent::KeyRelease, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
         QApplication::sendEvent(&dialog, &ev);
         QVERIFY(fx.asked.size() == 1);
-        release(e, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        typeKey(e, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(fx.asked.size(), 2);
         QCOMPARE(fx.asked.back(), QString("size"));
         QCOMPARE(fx.strip().SelectedImage(), 0);
+    }
+
+    // One press runs its command once: its dialog shows once, also when the same keys are typed again while it
+    // is open.
+    void aKeyRunsItsCommandOnce_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("question"); // the scripted question the command asks, or none for a dialog
+        const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+        QTest::newRow("Ctrl+Shift+O options") << int(Qt::Key_O) << ctrlShift << QString();
+        QTest::newRow("Ctrl+Shift+T in-betweening") << int(Qt::Key_T) << ctrlShift << QString();
+        QTest::newRow("F1 guide") << int(Qt::Key_F1) << 0 << QString();
+        QTest::newRow("Ctrl+Shift+N size") << int(Qt::Key_N) << ctrlShift << QString("size");
+        QTest::newRow("Delete remove question") << int(Qt::Key_Delete) << 0 << QString("remove");
+        QTest::newRow("Alt+F4 exit question") << int(Qt::Key_F4) << int(Qt::AltModifier) << QString("exit");
+    }
+    void aKeyRunsItsCommandOnce()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, question);
+        const auto mods = Qt::KeyboardModifiers(modifiers);
+        EditorFixture fx;
+        fx.write("Help/Videos/intro.mp4", "x");
+        frmMain& e = fx.open();
+        QVERIFY(QTest::qWaitForWindowActive(&e));
+        ModalCounter dialogs;
+        bool typedAgain = false;
+        auto typeAgain = [&] {
+            if (!typedAgain) {
+                typedAgain = true;
+                typeKey(e, key, mods);
+            }
+        };
+        if (question.isEmpty())
+            dialogs.whileOpen = typeAgain;
+        else
+            fx.whileAsked = [&](const QString& name) {
+                if (name == question)
+                    typeAgain();
+            };
+        typeKey(e, key, mods);
+        QTest::qWait(50);
+        QVERIFY(typedAgain);
+        QCOMPARE(question.isEmpty() ? dialogs.shown : int(fx.asked.count(question)), 1);
+        QVERIFY(e.isVisible());
     }
 
     // A drop is a picture, else the first local file that loads as one; it is pasted as a selection.

@@ -15,16 +15,6 @@ using namespace testcolours;
 
 namespace {
 
-// A key release as the window system delivers it: to the focus widget, else the window.
-void release(frmMain& e, int k, Qt::KeyboardModifiers mods)
-{
-    QWidget* target = QApplication::focusWidget();
-    if (!target || target->window() != &e)
-        target = &e;
-    QKeyEvent ev(QEvent::KeyRelease, k, mods);
-    QApplication::sendEvent(target, &ev);
-}
-
 std::int32_t filePixel(const QString& path, int x, int y)
 {
     return raster::loadPicture(path).toSurface().pixel(x, y);
@@ -136,7 +126,7 @@ private slots:
             QTest::mouseClick(run, Qt::LeftButton);
             d->reject();
         });
-        release(e, Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+        typeKey(e, Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(filled.mid(8), QStringList({"0", "3"}));
         QCOMPARE(progress.size(), 4);
         const raster::Picture third = raster::loadPicture(fx.tempFile("cFrameFore0003.bmp"));

@@ -2,6 +2,7 @@
 // A loaded simple editor in a throw-away program folder, with scripted questions, recorded messages and a
 // chosen screen size.
 #include "ProgramFolderFixture.h"
+#include "WindowDriving.h"
 
 #include "core/AppState.h"
 #include "core/CommonFolders.h"
@@ -22,9 +23,11 @@
 
 struct SimpleFixture : ProgramFolderFixture {
     movalo::media::FakeSoundPlayers sounds;
-    // Answers for the exit and save questions, in order; an empty queue answers No. asked records them.
+    // Answers for the exit, save and print questions, in order; an empty queue answers No. asked records them,
+    // and whileAsked, when set, runs while a question is open.
     std::deque<bool> answers;
     QStringList asked;
+    std::function<void(const QString& name)> whileAsked;
     std::shared_ptr<activex::RecordingMessageService> messages = std::make_shared<activex::RecordingMessageService>();
     std::unique_ptr<frmSimpleModeII> window;
 
@@ -51,6 +54,8 @@ struct SimpleFixture : ProgramFolderFixture {
     {
         auto next = [this](const char* name) {
             asked << name;
+            if (whileAsked)
+                whileAsked(QString::fromLatin1(name));
             const bool a = !answers.empty() && answers.front();
             if (!answers.empty())
                 answers.pop_front();
@@ -91,11 +96,7 @@ struct SimpleFixture : ProgramFolderFixture {
         }
         QTest::mouseRelease(&canvas(), b, {}, to);
     }
-    void keyUp(int key, Qt::KeyboardModifiers m = {})
-    {
-        QKeyEvent e(QEvent::KeyRelease, key, m);
-        QCoreApplication::sendEvent(window.get(), &e);
-    }
+    void keyUp(int key, Qt::KeyboardModifiers m = {}) { typeKey(*window, key, m); }
     // A picture of one colour.
     static QImage filled(const QColor& c, QSize size = QSize(120, 90))
     {

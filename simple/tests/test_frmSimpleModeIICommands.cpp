@@ -18,6 +18,7 @@ using document::FileDialogResult;
 class TestFrmSimpleModeIICommands : public QObject {
     Q_OBJECT
     FileDialogResult answer_;
+    std::optional<FileDialogResult> saveAnswer_; // the save dialog's own answer, when it differs
     int notices_ = 0;
 
     // The file dialogs answer what the test says (after the fixture, which makes them cancel).
@@ -25,12 +26,92 @@ class TestFrmSimpleModeIICommands : public QObject {
     {
         movalo::simple::SimpleDialogs& d = movalo::simple::simpleDialogs();
         d.openFile = [this](QWidget*, bool) { return answer_; };
-        d.saveFile = [this](QWidget*, bool) { return answer_; };
+        d.saveFile = [this](QWidget*, bool) { return saveAnswer_ ? *saveAnswer_ : answer_; };
         d.savedNotice = [this](QWidget*) { ++notices_; };
     }
 
 private slots:
-    void init() { notices_ = 0; }
+    void init()
+    {
+        notices_ = 0;
+        saveAnswer_.reset();
+    }
+
+    // New and Open of a changed document ask the save question once, after the chosen file was read: a cancelled
+    // or unreadable open asks nothing, Yes with a cancelled save keeps the frames, Yes writes them before they go,
+    // No lets them go only after the question.
+    void replacingAChangedDocumentAsksToSaveFirst_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("New key") << "new";
+        QTest::newRow("Open key, simple dialog, a document") << "open";
+        QTest::newRow("Open key, system-style dialog, a GIF") << "open-gif";
+    }
+    void replacingAChangedDocumentAsksToSaveFirst()
+    {
+        QFETCH(QString, road);
+        SimpleFixture fx;
+        scriptDialogs();
+        movalo::Options.WindowsStyleDialogs = road == "open-gif";
+        frmSimpleModeII& w = fx.open();
+        QVERIFY(!w.DirtyDoc());
+        const QString file = fx.temp + (road == "open-gif" ? "/two.gif" : "/two.mvla");
+        SimpleDialogFixture::writeDocument(fx.temp + "/two.mvla", {0, 1}, 30);
+        QVERIFY(SimpleDialogFixture::writeGif(fx.temp + "/two.gif", std::vector<QImage>(2, SimpleFixture::filled(Qt::blue)),
+                                              fx.temp));
+        const bool opens = road != "new";
+        auto run = [&] {
+            fx.asked.clear();
+            fx.button(opens ? 1 : 0)->click();
+        };
+        auto red = [&] {
+            const QImage first = w.framePicture(0);
+            return first.valid(60, 40) && first.pixelColor(60, 40) == QColor(255, 0, 0);
+        };
+        fx.stroke({40, 40}, {80, 40});
+        QVERIFY(red() && w.DirtyDoc());
+
+        if (opens) {
+            answer_ = FileDialogResult::cancelled();
+            run();
+            SimpleDialogFixture::touch(fx.temp + "/broken.gif", "GIF89a");
+            answer_ = FileDialogResult::confirmed(fx.temp + "/broken.gif");
+            run();
+            QVERIFY(fx.asked.isEmpty());
+            QVERIFY(red());
+            answer_ = FileDialogResult::confirmed(file);
+        }
+
+        fx.answers = {true};
+        saveAnswer_ = FileDialogResult::cancelled();
+        run();
+        QCOMPARE(fx.asked, QStringList{"save"});
+        QVERIFY(red() && w.DirtyDoc());
+        QCOMPARE(w.frameCount(), 4);
+
+        const QString kept = fx.temp + "/kept.gif";
+        fx.answers = {true};
+        saveAnswer_ = FileDialogResult::confirmed(kept);
+        run();
+        QCOMPARE(fx.asked, QStringList{"save"});
+        QCOMPARE(w.frameCount(), opens ? 2 : 4);
+        QVERIFY(!red() && !w.DirtyDoc());
+        gif::GifAnimation written;
+        QVERIFY(written.load(kept));
+        QCOMPARE(written.frameCount(), 4);
+
+        fx.stroke({40, 40}, {80, 40});
+        bool redAtQuestion = false;
+        fx.whileAsked = [&](const QString&) { redAtQuestion = red(); };
+        fx.answers = {false};
+        run();
+        QCOMPARE(fx.asked, QStringList{"save"});
+        QVERIFY(redAtQuestion);
+        QVERIFY(!red() && !w.DirtyDoc());
+        // An unchanged document is replaced without a question.
+        run();
+        QVERIFY(fx.asked.isEmpty());
+    }
 
     void opensADocumentIntoTheStripWithItsSpeed()
     {
@@ -106,8 +187,10 @@ private slots:
         QVERIFY(!fx.child("Toolbar1")->isEnabled());
         QCOMPARE(qobject_cast<QAbstractButton*>(fx.child("cmdYes"))->text(), QString("Take Picture"));
         const QImage before = fx.window->framePicture(0);
+        QVERIFY(!fx.window->DirtyDoc());
         QTest::mouseClick(fx.child("cmdYes"), Qt::LeftButton);
         QTRY_COMPARE(fx.window->selectedFrame(), 1);
+        QVERIFY(fx.window->DirtyDoc());
         QVERIFY(fx.window->framePicture(0) != before);
         QCOMPARE(fx.window->framePicture(0).size(), canvas);
         fx.window->grab().save(qEnvironmentVariable("MOVALO_TEST_SHOTS") + "/capture.png");

@@ -50,6 +50,31 @@ private slots:
         QVERIFY(!s.adding());
     }
 
+    // Every change of the frames marks the document changed: a stroke, a frame added, copied or deleted; New
+    // clears the mark, and choosing another frame is no change.
+    void changesOfTheFramesMarkTheDocument()
+    {
+        SimpleFixture fx;
+        frmSimpleModeII& w = fx.open();
+        widgets::FilmStrip& s = fx.strip();
+        s.resize(2000, s.height());
+        const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+            {"stroke", [&] { fx.stroke({40, 40}, {80, 40}); }},
+            {"add", [&] { clickAddPlace(s); }},
+            {"copy", [&] { emit s.FrameCopy(1, 0); }},
+            {"delete", [&] { fx.keyUp(Qt::Key_Delete); }},
+        };
+        for (const auto& [name, change] : changes) {
+            fx.button(0)->click();
+            QVERIFY2(!w.DirtyDoc(), name);
+            change();
+            QVERIFY2(w.DirtyDoc(), name);
+        }
+        fx.button(0)->click();
+        fx.child<QToolButton>("cmdNextFrame")->click();
+        QVERIFY(!w.DirtyDoc());
+    }
+
     // Choosing a frame shows it stretched over the canvas; a stroke changes only that frame.
     void selectionShowsTheFrame()
     {

@@ -80,9 +80,46 @@ private slots:
         QCOMPARE(fx.strip().ImageCount(), 2);
         // An auto-repeated release is not a command.
         fx.strip().setImageCount(3);
-        QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_Delete, {}, QString(), true);
-        QCoreApplication::sendEvent(fx.window.get(), &repeat);
+        typeKey(*fx.window, Qt::Key_Delete, {}, true);
         QCOMPARE(fx.strip().ImageCount(), 3);
+    }
+
+    // One press runs its command once: its dialog shows once, also when the same keys are typed again while it
+    // is open.
+    void aKeyRunsItsCommandOnce_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("question"); // the scripted question the command asks, or none for a dialog
+        QTest::newRow("Ctrl+Shift+O options") << int(Qt::Key_O) << QString();
+        QTest::newRow("Ctrl+Shift+P print question") << int(Qt::Key_P) << QString("print");
+    }
+    void aKeyRunsItsCommandOnce()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, question);
+        const Qt::KeyboardModifiers mods = Qt::ControlModifier | Qt::ShiftModifier;
+        SimpleFixture fx;
+        frmSimpleModeII& w = fx.open();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        ModalCounter dialogs;
+        bool typedAgain = false;
+        auto typeAgain = [&] {
+            if (!typedAgain) {
+                typedAgain = true;
+                typeKey(w, key, mods);
+            }
+        };
+        if (question.isEmpty())
+            dialogs.whileOpen = typeAgain;
+        else
+            fx.whileAsked = [&](const QString& name) {
+                if (name == question)
+                    typeAgain();
+            };
+        typeKey(w, key, mods);
+        QTest::qWait(50);
+        QVERIFY(typedAgain);
+        QCOMPARE(question.isEmpty() ? dialogs.shown : int(fx.asked.count(question)), 1);
     }
 
     // A cancelled options dialog reloads the texts but keeps the buttons as they were, and leaves no stale
