@@ -57,23 +57,42 @@ QVector<Topic> topics()
     return list;
 }
 
+// The movie pictures are laid out on a 320 x 240 plan and drawn at the movie's size, so letters and lines are drawn
+// at full resolution rather than enlarged.
+constexpr int kPlanWidth = 320;
+constexpr int kPlanHeight = 240;
+
 QFont font(int pixels, bool bold = true)
 {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(pixels);
     f.setBold(bold);
+    // Unhinted, so the text keeps its plan layout when drawn larger.
+    f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 
 const QColor kNavy(0, 0, 128);
 const QColor kPanel(236, 233, 216);
 
-QImage titleCard(const Topic& topic, int frame)
+QImage moviePicture(const QColor& background)
 {
     QImage img(kMovieWidth, kMovieHeight, QImage::Format_RGB32);
-    img.fill(kNavy);
+    img.fill(background);
+    return img;
+}
+
+void drawOnPlan(QPainter& p)
+{
+    p.scale(kMovieWidth / double(kPlanWidth), kMovieHeight / double(kPlanHeight));
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+}
+
+QImage titleCard(const Topic& topic, int frame)
+{
+    QImage img = moviePicture(kNavy);
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
+    drawOnPlan(p);
     drawScene(p, QRectF(100, 130, 120, 90), topic.scene, frame / double(kTitleFrames));
     p.setPen(Qt::white);
     p.setFont(font(22));
@@ -94,11 +113,10 @@ QStringList stepCaptions(const Topic& topic)
 // One step: the caption over an editor-like canvas with the film strip of the frames drawn so far.
 QImage stepFrame(const Topic& topic, int step, int frame)
 {
-    QImage img(kMovieWidth, kMovieHeight, QImage::Format_RGB32);
-    img.fill(kPanel);
+    QImage img = moviePicture(kPanel);
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(QRect(0, 0, kMovieWidth, 40), kNavy);
+    drawOnPlan(p);
+    p.fillRect(QRect(0, 0, kPlanWidth, 40), kNavy);
     p.setPen(Qt::white);
     p.setFont(font(13));
     p.drawText(QRectF(6, 0, 308, 40), Qt::AlignVCenter | Qt::TextWordWrap, stepCaptions(topic)[step]);
@@ -161,11 +179,12 @@ QImage stepFrame(const Topic& topic, int step, int frame)
 
 QImage finaleFrame(const Topic& topic, int frame)
 {
-    QImage img(kMovieWidth, kMovieHeight, QImage::Format_RGB32);
+    QImage img = moviePicture(kNavy);
     QPainter p(&img);
+    drawOnPlan(p);
     const double t = std::fmod(frame / double(kFinaleFrames / 2), 1.0);
-    drawScene(p, QRectF(0, 0, kMovieWidth, kMovieHeight), topic.scene, t);
-    p.fillRect(QRect(0, 0, kMovieWidth, 24), kNavy);
+    drawScene(p, QRectF(0, 0, kPlanWidth, kPlanHeight), topic.scene, t);
+    p.fillRect(QRect(0, 0, kPlanWidth, 24), kNavy);
     p.setPen(Qt::white);
     p.setFont(font(12));
     p.drawText(QRectF(6, 0, 308, 24), Qt::AlignVCenter, QStringLiteral("5  Press Play to watch your animation"));
