@@ -18,7 +18,8 @@
 
 namespace help {
 
-// Paints the engine's picture stretched over the whole area (the movie keeps no aspect), or the back colour.
+// Paints the engine's picture fitted to the area with its proportions kept and centred on the back colour; black
+// without a movie. A picture shown at its own size, or enlarged by whole steps, keeps its pixels sharp.
 class MovieArea : public QWidget {
 public:
     MovieArea(QWidget* parent, movalo::media::MovieEngine* engine) : QWidget(parent), engine_(engine)
@@ -34,10 +35,16 @@ protected:
     {
         QPainter p(this);
         const QImage picture = engine_->picture();
-        if (picture.isNull())
+        if (picture.isNull() || width() <= 0 || height() <= 0) {
             p.fillRect(rect(), Qt::black);
-        else
-            p.drawImage(rect(), picture);
+            return;
+        }
+        p.fillRect(rect(), palette().color(QPalette::Window));
+        QRect shown(QPoint(0, 0), picture.size().scaled(size(), Qt::KeepAspectRatio));
+        shown.moveCenter(rect().center());
+        const bool wholeSteps = shown.width() % picture.width() == 0 && shown.height() % picture.height() == 0;
+        p.setRenderHint(QPainter::SmoothPixmapTransform, !wholeSteps);
+        p.drawImage(shown, picture);
     }
 
 private:

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QScreen>
 #include <QToolButton>
@@ -67,9 +68,22 @@ QIcon drawnIcon(int kind, const QColor& colour)
     if (kind == 0) { // exit: a cross
         p.drawLine(8, 8, 24, 24);
         p.drawLine(24, 8, 8, 24);
-    } else if (kind == 1) { // curriculum: a book
-        p.setBrush(colour.lighter(160));
-        p.drawRect(6, 6, 20, 22);
+    } else if (kind == 1) { // curriculum: an open book with lines of text on its pages
+        p.setPen(QPen(colour, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::white);
+        for (const int side : {-1, 1}) {
+            QPainterPath page(QPointF(16, 9));
+            page.cubicTo(16 + side * 4, 6, 16 + side * 9, 6, 16 + side * 13, 8);
+            page.lineTo(16 + side * 13, 26);
+            page.cubicTo(16 + side * 9, 24, 16 + side * 4, 24, 16, 27);
+            page.closeSubpath();
+            p.drawPath(page);
+            p.save();
+            p.setPen(QPen(colour, 1.5, Qt::SolidLine, Qt::RoundCap));
+            for (const double y : {12.5, 16.5, 20.5})
+                p.drawLine(QPointF(16 + side * 4, y), QPointF(16 + side * 10, y - 0.5));
+            p.restore();
+        }
     } else { // guide: a question mark
         QFont f = p.font();
         f.setPixelSize(26);

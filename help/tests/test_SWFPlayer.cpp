@@ -111,6 +111,54 @@ private slots:
         QCOMPARE(p.part("picTimeLine")->width(), holderWidth);
     }
 
+    // The movie picture is fitted to the area with its proportions kept and centred on the back colour; at its own
+    // size and at whole steps larger every pixel stays sharp.
+    void moviePictureFitsCentredAndSharp_data()
+    {
+        QTest::addColumn<QSize>("area");
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QRect>("shown");
+        QTest::newRow("own size") << QSize(400, 300) << QSize(400, 300) << QRect(0, 0, 400, 300);
+        QTest::newRow("two steps") << QSize(400, 300) << QSize(200, 150) << QRect(0, 0, 400, 300);
+        QTest::newRow("taller area") << QSize(400, 400) << QSize(40, 30) << QRect(0, 50, 400, 300);
+        QTest::newRow("wider area") << QSize(600, 300) << QSize(40, 30) << QRect(100, 0, 400, 300);
+        QTest::newRow("enlarged 7.5 times") << QSize(300, 300) << QSize(40, 30) << QRect(0, 37, 300, 225);
+        QTest::newRow("smaller area") << QSize(200, 300) << QSize(400, 300) << QRect(0, 75, 200, 150);
+    }
+    void moviePictureFitsCentredAndSharp()
+    {
+        QFETCH(QSize, area);
+        QFETCH(QSize, picture);
+        QFETCH(QRect, shown);
+        Player p;
+        p.control->setBackColor(0x00FF0000); // blue
+        p.control->resize(area + QSize(16, 48));
+        p.control->layoutParts();
+        QWidget* movie = p.part("FlashPlayer");
+        QCOMPARE(movie->size(), area);
+        // Red and yellow one-pixel squares: any blur mixes them.
+        QImage board(picture, QImage::Format_RGB32);
+        for (int y = 0; y < board.height(); ++y)
+            for (int x = 0; x < board.width(); ++x)
+                board.setPixel(x, y, (x + y) % 2 ? qRgb(255, 0, 0) : qRgb(255, 255, 0));
+        p.engine->image = board;
+        const QImage shot = movie->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < area.height(); ++y)
+            for (int x = 0; x < area.width(); ++x)
+                if (!shown.adjusted(-1, -1, 1, 1).contains(x, y) && shot.pixel(x, y) != qRgb(0, 0, 255))
+                    QFAIL(qPrintable(QString("no back colour at %1, %2").arg(x).arg(y)));
+        const bool wholeSteps = shown.width() % picture.width() == 0 && shown.height() % picture.height() == 0;
+        if (wholeSteps) {
+            QCOMPARE(shot.copy(shown), board.scaled(shown.size()));
+        } else {
+            const QRgb middle = shot.pixel(shown.center());
+            QVERIFY(qRed(middle) > 200 && qBlue(middle) < 60);
+        }
+        // Without a movie the area is black.
+        p.engine->image = QImage();
+        QCOMPARE(movie->grab().toImage().pixel(area.width() / 2, area.height() / 2), qRgb(0, 0, 0));
+    }
+
     void loadSequence()
     {
         for (bool autoPlay : {false, true}) {

@@ -4,6 +4,7 @@
 #include "ProgramFolderFixture.h"
 #include "core/AppState.h"
 #include "core/frmWelcome.h"
+#include "data/generators/help/HelpMovieLayout.h"
 #include "help/HelpBrowser.h"
 #include "help/SWFPlayer.h"
 #include "platform/media/FakeMovieEngine.h"
@@ -159,6 +160,27 @@ private slots:
         QVERIFY(v->HTML1()->toPlainText().contains("user guide"));
         v->MainToolbar1_ButtonClick(1);
         QCOMPARE(v->HTML1()->requested().toLocalFile(), fx->program + "/Help/QCA/Loader.html");
+    }
+
+    // The help movies are made at the size their area shows them at on a 1280 x 1024 screen: pixel for pixel.
+    void moviesShowPixelForPixelAt1280By1024()
+    {
+        auto v = open();
+        v->setWindowState(Qt::WindowNoState);
+        v->resize(1280, 1024);
+        v->ReSizeMe();
+        v->FlashPlayer()->layoutParts();
+        QWidget* area = v->FlashPlayer()->findChild<QWidget*>("FlashPlayer");
+        const QSize made(helpgen::kMovieWidth, helpgen::kMovieHeight);
+        QCOMPARE(made.scaled(area->size(), Qt::KeepAspectRatio), made);
+        QImage board(made, QImage::Format_RGB32);
+        for (int y = 0; y < board.height(); ++y)
+            for (int x = 0; x < board.width(); ++x)
+                board.setPixel(x, y, (x + y) % 2 ? qRgb(255, 0, 0) : qRgb(255, 255, 0));
+        engine->image = board;
+        QRect shown(QPoint(0, 0), made);
+        shown.moveCenter(area->rect().center());
+        QCOMPARE(area->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(shown), board);
     }
 
     void layoutKeepsWidthsOnANarrowWindow()

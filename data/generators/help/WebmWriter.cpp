@@ -117,7 +117,11 @@ bool WebmWriter::open(const QString& path, int width, int height, int fps, std::
     v->framerate = {fps, 1};
     v->gop_size = fps; // a key frame every second
     v->keyint_min = fps;
+    // One fixed quantiser decides, not the bit rate: drawn pictures at one even quality, with no smear left where
+    // a figure moved across a flat sky and no bits spent beyond that.
     v->bit_rate = 600000;
+    v->qmin = 12;
+    v->qmax = 12;
     v->thread_count = 1;
     v->flags |= AV_CODEC_FLAG_BITEXACT;
     if (d_->out->oformat->flags & AVFMT_GLOBALHEADER)

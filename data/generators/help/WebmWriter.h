@@ -1,6 +1,6 @@
 #pragma once
-// Writes a WebM movie: VP8 pictures at a constant frame rate with a key frame every second, and a mono Vorbis
-// sound. Bit-exact settings and one thread, so the same pictures and sound give the same bytes.
+// Writes a WebM movie: VP8 pictures at a constant frame rate and quality with a key frame every second, and a mono
+// Vorbis sound. Bit-exact settings and one thread, so the same pictures and sound give the same bytes.
 #include <QImage>
 #include <QString>
 

@@ -57,30 +57,41 @@ QVector<Topic> topics()
     return list;
 }
 
+// The movie pictures are laid out on a 320 x 240 plan and drawn at the movie's size, so letters and lines are drawn
+// at full resolution rather than enlarged.
+constexpr int kPlanWidth = 320;
+constexpr int kPlanHeight = 240;
+
 QFont font(int pixels, bool bold = true)
 {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(pixels);
     f.setBold(bold);
+    // Unhinted, so the text keeps its plan layout when drawn larger.
+    f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 
 const QColor kNavy(0, 0, 128);
 const QColor kPanel(236, 233, 216);
 
-QImage titleCard(const Topic& topic, int frame)
+void drawOnPlan(QPainter& p)
 {
-    QImage img(kMovieWidth, kMovieHeight, QImage::Format_RGB32);
+    p.scale(kMovieWidth / double(kPlanWidth), kMovieHeight / double(kPlanHeight));
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+}
+
+void drawTitleCard(QImage& img, const Topic& topic, int frame)
+{
     img.fill(kNavy);
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
+    drawOnPlan(p);
     drawScene(p, QRectF(100, 130, 120, 90), topic.scene, frame / double(kTitleFrames));
     p.setPen(Qt::white);
     p.setFont(font(22));
     p.drawText(QRectF(10, 20, 300, 100), Qt::AlignCenter | Qt::TextWordWrap, topic.title);
     p.setFont(font(12, false));
     p.drawText(QRectF(10, 222, 300, 16), Qt::AlignCenter, QStringLiteral("Movalo help"));
-    return img;
 }
 
 QStringList stepCaptions(const Topic& topic)
@@ -92,13 +103,12 @@ QStringList stepCaptions(const Topic& topic)
 }
 
 // One step: the caption over an editor-like canvas with the film strip of the frames drawn so far.
-QImage stepFrame(const Topic& topic, int step, int frame)
+void drawStep(QImage& img, const Topic& topic, int step, int frame)
 {
-    QImage img(kMovieWidth, kMovieHeight, QImage::Format_RGB32);
     img.fill(kPanel);
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(QRect(0, 0, kMovieWidth, 40), kNavy);
+    drawOnPlan(p);
+    p.fillRect(QRect(0, 0, kPlanWidth, 40), kNavy);
     p.setPen(Qt::white);
     p.setFont(font(13));
     p.drawText(QRectF(6, 0, 308, 40), Qt::AlignVCenter | Qt::TextWordWrap, stepCaptions(topic)[step]);
@@ -156,20 +166,19 @@ QImage stepFrame(const Topic& topic, int step, int frame)
     p.setPen(QPen(Qt::black, 2));
     p.setBrush(QColor(250, 220, 60));
     p.drawPolygon(QPolygonF{pen, pen + QPointF(6, -14), pen + QPointF(12, -10)});
-    return img;
 }
 
-QImage finaleFrame(const Topic& topic, int frame)
+void drawFinale(QImage& img, const Topic& topic, int frame)
 {
-    QImage img(kMovieWidth, kMovieHeight, QImage::Format_RGB32);
+    img.fill(kNavy);
     QPainter p(&img);
+    drawOnPlan(p);
     const double t = std::fmod(frame / double(kFinaleFrames / 2), 1.0);
-    drawScene(p, QRectF(0, 0, kMovieWidth, kMovieHeight), topic.scene, t);
-    p.fillRect(QRect(0, 0, kMovieWidth, 24), kNavy);
+    drawScene(p, QRectF(0, 0, kPlanWidth, kPlanHeight), topic.scene, t);
+    p.fillRect(QRect(0, 0, kPlanWidth, 24), kNavy);
     p.setPen(Qt::white);
     p.setFont(font(12));
     p.drawText(QRectF(6, 0, 308, 24), Qt::AlignVCenter, QStringLiteral("5  Press Play to watch your animation"));
-    return img;
 }
 
 // A chime at the start of each part, quiet in between.
@@ -195,13 +204,22 @@ bool writeMovie(const QString& folder, const Topic& topic)
     const QString path = QDir(folder).filePath(help::shippedMovieName(topic.target));
     WebmWriter w;
     bool ok = w.open(path, kMovieWidth, kMovieHeight, kMovieFps, movieSound());
-    for (int f = 0; ok && f < kTitleFrames; ++f)
-        ok = w.addFrame(titleCard(topic, f));
-    for (int s = 0; ok && s < kSteps; ++s)
-        for (int f = 0; ok && f < kStepFrames; ++f)
-            ok = w.addFrame(stepFrame(topic, s, f));
-    for (int f = 0; ok && f < kFinaleFrames; ++f)
-        ok = w.addFrame(finaleFrame(topic, f));
+    // One picture drawn over for every frame: a fresh one each time costs more than drawing it.
+    QImage picture(kMovieWidth, kMovieHeight, QImage::Format_RGB32);
+    for (int f = 0; ok && f < kTitleFrames; ++f) {
+        drawTitleCard(picture, topic, f);
+        ok = w.addFrame(picture);
+    }
+    for (int s = 0; ok && s < kSteps; ++s) {
+        for (int f = 0; ok && f < kStepFrames; ++f) {
+            drawStep(picture, topic, s, f);
+            ok = w.addFrame(picture);
+        }
+    }
+    for (int f = 0; ok && f < kFinaleFrames; ++f) {
+        drawFinale(picture, topic, f);
+        ok = w.addFrame(picture);
+    }
     ok = ok && w.finish();
     if (!ok)
         std::fprintf(stderr, "movalo_help: %s: %s\n", qPrintable(path), qPrintable(w.errorString()));
