@@ -2,6 +2,7 @@
 
 #include "help/HelpCatalogue.h"
 #include "platform/activex/SystemColours.h"
+#include "platform/raster/PictureFit.h"
 #include "platform/raster/Rounding.h"
 #include "platform/win/Folders.h"
 
@@ -17,6 +18,9 @@
 #include <cmath>
 
 namespace help {
+
+// The movie fills its area, however large.
+constexpr double kUnboundedEnlargement = 1e6;
 
 // Paints the engine's picture fitted to the area with its proportions kept and centred on the back colour; black
 // without a movie. A picture shown at its own size, or enlarged by whole steps, keeps its pixels sharp.
@@ -40,11 +44,7 @@ protected:
             return;
         }
         p.fillRect(rect(), palette().color(QPalette::Window));
-        QRect shown(QPoint(0, 0), picture.size().scaled(size(), Qt::KeepAspectRatio));
-        shown.moveCenter(rect().center());
-        const bool wholeSteps = shown.width() % picture.width() == 0 && shown.height() % picture.height() == 0;
-        p.setRenderHint(QPainter::SmoothPixmapTransform, !wholeSteps);
-        p.drawImage(shown, picture);
+        raster::drawPictureInBox(p, rect(), picture, kUnboundedEnlargement);
     }
 
 private:

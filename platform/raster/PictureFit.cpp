@@ -35,7 +35,13 @@ QRect pictureInBox(QSize picture, const QRect& box)
 
 void drawPictureInBox(QPainter& painter, const QRect& box, const QImage& picture)
 {
-    const QRect place = pictureInBox(picture.size(), box);
+    drawPictureInBox(painter, box, picture, kMaxPictureEnlargement);
+}
+
+void drawPictureInBox(QPainter& painter, const QRect& box, const QImage& picture, double maxScale)
+{
+    QRect place = fitCentred(picture.width(), picture.height(), box.width(), box.height(), maxScale);
+    place.translate(box.topLeft());
     if (place.isEmpty())
         return;
     const bool wholeSteps = place.width() >= picture.width() && place.width() % picture.width() == 0

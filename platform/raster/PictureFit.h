@@ -20,6 +20,8 @@ QRect pictureInBox(QSize picture, const QRect& box);
 
 // Draws picture at its place in box. Enlarged by whole steps it keeps its pixels sharp; any other scale is smoothed.
 void drawPictureInBox(QPainter& painter, const QRect& box, const QImage& picture);
+// The same, growing up to maxScale times the picture's size (a player that fills its area).
+void drawPictureInBox(QPainter& painter, const QRect& box, const QImage& picture, double maxScale);
 
 // A transparent picture of the box's size holding picture at its place: for labels that show a picture as it is.
 QImage pictureForBox(const QImage& picture, QSize box);
