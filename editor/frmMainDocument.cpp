@@ -246,7 +246,9 @@ bool frmMain::OpenDocument(const QString& path)
     current.FrameSpeed = movalo::State.CurrentFrameSpeed;
     current.LoopCount = movalo::Options.LoopCount;
     // The reader checks the file before it replaces anything in the working folder.
-    const document::OpenResult r = document::OpenDocumentZip(path, c.TempPath(), current);
+    document::OpenChecks checks;
+    checks.undoLevels = c.UndoLevels();
+    const document::OpenResult r = document::OpenDocumentZip(path, c.TempPath(), current, checks);
     if (!r.opened) {
         showError(r.message.isEmpty() ? openErrorText() : r.message, r.detail, path);
         return false;

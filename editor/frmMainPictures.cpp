@@ -72,7 +72,7 @@ void frmMain::ImportForeground()
         c.clearClipboard();
         QGuiApplication::clipboard()->setImage(picture.image());
         c.setSelectedTool(tavx::Tavx_Selection_Tool);
-        c.Paste();
+        pasteClipboard();
     } catch (const std::exception& e) {
         showImportError(QString::fromLocal8Bit(e.what()), 0);
     }

@@ -1,6 +1,8 @@
 // Clip art pasted as a movable selection from the stamp and the popup, and a scanned page as the background.
 #include "EditorFixture.h"
 
+#include "canvas/CanvasInput.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -92,6 +94,26 @@ private slots:
         QCOMPARE(fx.canvas().SelectedTool(), tool);
         QCOMPARE(clip->text(), QStringLiteral("kept"));
         QCOMPARE(fx.canvasPixel(), std::int32_t(testcolours::kGreen));
+    }
+
+    // A picture larger than any picture may be is not pasted: a message says how large a picture may be.
+    void aPictureBeyondTheLimitsIsNotPasted()
+    {
+        EditorFixture fx;
+        frmMain& e = fx.open();
+        fx.draw(testcolours::kGreen);
+        const QString wide = fx.root.path() + "/wide.png";
+        QImage picture(4097, 8, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(wide));
+        fx.files.push_back(document::FileDialogResult::confirmed(wide));
+        e.findChild<QAction*>("mnuFImport")->trigger();
+        QCOMPARE(fx.messages->messages().size(), std::size_t(1));
+        QCOMPARE(fx.messages->messages().back().text,
+                 QStringLiteral("This picture is too big to paste. Movalo works with pictures of at most 4096 pixels "
+                                "a side and 8,388,608 pixels in all."));
+        QCOMPARE(fx.canvasPixel(), std::int32_t(testcolours::kGreen));
+        QCOMPARE(fx.canvas().input().selectionPicture().width(), 1);
     }
 
     // The scan button's picture becomes the background; every frame file stays as it was, and so does the drawing

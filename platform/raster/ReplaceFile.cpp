@@ -1,5 +1,7 @@
 #include "platform/raster/ReplaceFile.h"
 
+#include "platform/raster/DiskSpace.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -39,7 +41,7 @@ bool replaceFile(const QString& path, const FileWriter& write, QString* error)
     const bool written = write(temporary);
     temporary.close();
     if (!written || temporary.error() != QFileDevice::NoError) {
-        const QString why = temporary.errorString();
+        const QString why = writeFailure(temporary);
         temporary.remove();
         return failed(error, path, why);
     }

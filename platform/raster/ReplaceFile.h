@@ -12,7 +12,7 @@ using FileWriter = std::function<bool(QIODevice& file)>;
 
 // Lets write fill a file beside path under a temporary name in the same folder, then renames it over path. Without
 // a flush to disk: for frame and undo files, which need to be whole, not to outlive a power cut. False with the
-// reason on failure; the temporary file never stays behind.
+// reason on failure (raster::kDiskFullText when the disk ran out of room); the temporary file never stays behind.
 bool replaceFile(const QString& path, const FileWriter& write, QString* error = nullptr);
 
 } // namespace raster
