@@ -1,12 +1,12 @@
 #include "platform/archive/ZipArchive.h"
 
+#include "platform/raster/DiskSpace.h"
 #include "platform/raster/ReplaceFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QStorageInfo>
 
 #include <zip.h>
 
@@ -289,8 +289,9 @@ bool ZipReader::extract(const std::vector<Candidate>& chosen, const QString& fol
             return fail(error, QStringLiteral("\"%1\" declares an absurd size.").arg(path_));
         total += c.size;
     }
-    const qint64 free = options.freeSpace ? options.freeSpace(folder) : QStorageInfo(folder).bytesAvailable();
-    if (total > free - options.margin)
+    const qint64 free = options.freeSpace ? options.freeSpace(folder) : raster::freeBytes(folder);
+    // A disk that cannot be asked is left to the writes themselves, which say so when it is full.
+    if (free >= 0 && total > free - options.margin)
         return fail(error, QStringLiteral("\"%1\" unpacks to %2, but the disk has %3 free.")
                                .arg(path_, bytesText(total), bytesText(std::max<qint64>(free, 0))));
 
