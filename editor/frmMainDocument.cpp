@@ -270,8 +270,11 @@ bool frmMain::OpenDocument(const QString& path)
     return true;
 }
 
-void frmMain::SetBackground(const raster::Picture& picture, bool newDoc)
+void frmMain::SetBackground(const raster::Picture& given, bool newDoc)
 {
+    // A background larger than any picture may be (a page scanned finely) is kept at the largest size of its shape
+    // that fits: the canvas stretches it over the picture all the same, and the saved document opens again.
+    const raster::Picture picture = tavx::fittedPicture(given);
     raster::Surface& thumb = ui_->picThumb;
     thumb.clear();
     if (!picture.isNull()) {

@@ -154,6 +154,17 @@ private slots:
         QVERIFY(!fx.scanAccepted);
         QVERIFY(!fx.canvas().Transparent());
         QCOMPARE(raster::loadPicture(fx.tempFile("BGTav.bmp")).image().size(), QSize(157, 196));
+
+        // A page scanned finely, larger than any picture may be, is kept at the largest size of its shape that
+        // fits, so that the document opens again.
+        QImage fine(2480 * 2, 3508, QImage::Format_RGB32);
+        fine.fill(QColor(0, 0, 255));
+        fx.scans.push_back(fine);
+        QTest::mouseClick(toolBox(e, 14), Qt::LeftButton);
+        QVERIFY(fx.scanAccepted);
+        const QImage kept = raster::loadPicture(fx.tempFile("BGTav.bmp")).image();
+        QCOMPARE(kept.size(), QSize(3443, 2435));
+        QCOMPARE(kept.pixelColor(100, 100), QColor(0, 0, 255));
         movalo::Options.ShowScanner = false;
     }
 };
