@@ -252,6 +252,8 @@ private:
     void picCanvas_Drop(const QMimeData* data);
     // Pastes the clipboard's picture; a picture larger than a picture may be is refused with a message (false).
     bool pasteClipboard();
+    // Says that a picture is too large to paste; false.
+    bool pasteRefused();
 
     // Frames (frmMainFrames.cpp).
     void buildFilmStrip();

@@ -174,6 +174,9 @@ bool frmMain::pasteDropped(const QMimeData* data)
         static const QList<QByteArray> kLoadable = {"bmp", "ico", "jpeg", "jpg", "gif", "png"};
         if (!kLoadable.contains(format))
             return false;
+        // A picture larger than a picture may be is refused before it is decoded.
+        if (const QSize size = reader.size(); size.isValid() && !tavx::pictureFits(size.width(), size.height()))
+            return pasteRefused();
         picture = reader.read();
     }
     if (picture.isNull())
@@ -189,8 +192,11 @@ bool frmMain::pasteDropped(const QMimeData* data)
 
 bool frmMain::pasteClipboard()
 {
-    if (ui_->picCanvas->Paste())
-        return true;
+    return ui_->picCanvas->Paste() || pasteRefused();
+}
+
+bool frmMain::pasteRefused()
+{
     activex::messageBox(document::pasteTooBigText(), activex::vbOKOnly | activex::vbExclamation,
                         QStringLiteral("Movalo"));
     return false;
