@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace document {
@@ -41,7 +42,7 @@ QString noWorkingFolder()
     return QStringLiteral("There is no working folder for the frames.");
 }
 
-// Refuses what one animation may not hold, and what the working folder's disk cannot take: frames pairs of
+// Refuses what one animation may not hold, and what the working folder's disk cannot take: frame pairs of
 // width x height and the canvas's undo levels. Empty when the import may go on.
 QString refusal(long long frames, long long width, long long height, const QString& workingFolder,
                 const ImportSteps& steps)
@@ -74,7 +75,7 @@ public:
                && writeOne(mask, folder.filePath(tavx::frameMaskName(index)), why);
     }
 
-    // The count pairs take the place of every old pair.
+    // The count pairs take the place of every old pair: each goes over the file of its name, whatever is there.
     bool replace(int count, QString* why) const
     {
         DeletePairsFrom(working_, 0);
@@ -82,7 +83,9 @@ public:
         const QDir to(working_);
         for (int i = 0; i < count; ++i)
             for (const QString& name : {tavx::frameForegroundName(i), tavx::frameMaskName(i)})
-                if (!QFile::rename(from.filePath(name), to.filePath(name))) {
+                if (std::rename(QFile::encodeName(from.filePath(name)).constData(),
+                                QFile::encodeName(to.filePath(name)).constData())
+                    != 0) {
                     *why = QStringLiteral("\"%1\" cannot be moved into the working folder.").arg(name);
                     return false;
                 }

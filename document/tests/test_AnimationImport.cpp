@@ -338,11 +338,16 @@ TEST_F(ImportFixture, AWriteThatFailsPartWayLeavesTheOpenDocumentAsItWas)
     EXPECT_FALSE(replacing);
     EXPECT_EQ(workingFiles(), before) << "the frames written beside the document are gone, the document is whole";
 
-    // Unhindered, the same file takes the old pairs' place.
+    // Unhindered, the same file takes the old pairs' place, also a stray pair past a run of missing numbers.
+    writeOldPair(150);
     steps.progress = {};
     const document::ImportResult good = document::ImportGif(pixelGif("five.gif", 5, 8, 8), folder, steps);
     ASSERT_TRUE(good.imported) << good.detail.toStdString();
     EXPECT_TRUE(replacing);
-    EXPECT_EQ(testing_tools::filesUnder(folder).size(), 10);
+    EXPECT_EQ(testing_tools::filesUnder(folder).size(), 12);
     EXPECT_EQ(fore(4).size(), QSize(8, 8));
+    const document::ImportResult longer = document::ImportGif(pixelGif("long.gif", 200, 8, 8), folder, steps);
+    ASSERT_TRUE(longer.imported) << longer.detail.toStdString();
+    EXPECT_EQ(testing_tools::filesUnder(folder).size(), 400);
+    EXPECT_EQ(fore(150).size(), QSize(8, 8));
 }
