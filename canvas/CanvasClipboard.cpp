@@ -93,7 +93,7 @@ void CanvasInput::Copy()
     emitDebug(QStringLiteral("cp: cut : (%1, %2)").arg(pasteCentre_.x()).arg(pasteCentre_.y()));
 }
 
-void CanvasInput::Paste()
+bool CanvasInput::Paste()
 {
     QImage picture;
     if (const QMimeData* data = systemClipboard()->mimeData(); data && data->hasImage())
@@ -104,12 +104,16 @@ void CanvasInput::Paste()
         pasteHeldPiece();
     } else if (clipboardHoldsOwnPiece(picture)) {
         pasteHeldPiece();
+    } else if (!pictureFits(picture.width(), picture.height())) {
+        // Larger than any picture may be: the canvas would have to hold it at its own size.
+        return false;
     } else if (!pasteOutsidePicture(picture)) {
-        return;
+        return true;
     }
     canvas_.UpdateCanvas();
     emit canvas_.PictureUpdated();
     canvas_.UndoAdd();
+    return true;
 }
 
 bool CanvasInput::clipboardHoldsOwnPiece(const QImage& picture) const
@@ -184,7 +188,7 @@ bool CanvasInput::pasteOutsidePicture(const QImage& picture)
 void CanvasTavx::clearClipboard() { input_->clearClipboard(); }
 void CanvasTavx::Cut() { input_->Cut(); }
 void CanvasTavx::Copy() { input_->Copy(); }
-void CanvasTavx::Paste() { input_->Paste(); }
+bool CanvasTavx::Paste() { return input_->Paste(); }
 SelectionRect CanvasTavx::GetSelectionRect() const { return input_->GetSelectionRect(); }
 QPoint CanvasTavx::PasteCentre() const { return input_->PasteCentre(); }
 

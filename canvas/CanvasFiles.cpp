@@ -56,7 +56,7 @@ void CanvasTavx::clearDrawingLayers()
 
 // --- Frames --------------------------------------------------------------------------------------------------
 
-bool CanvasTavx::LoadFrame(short Index)
+bool CanvasTavx::LoadFrame(int Index)
 {
     const QString fore = raster::joinFolder(tempPath_, frameForegroundName(Index));
     const QString mask = raster::joinFolder(tempPath_, frameMaskName(Index));
@@ -70,7 +70,7 @@ bool CanvasTavx::LoadFrame(short Index)
     return UndoClear();
 }
 
-bool CanvasTavx::SaveFrame(short Index, const QString& /*Watermark: no caller passes one*/)
+bool CanvasTavx::SaveFrame(int Index, const QString& /*Watermark: no caller passes one*/)
 {
     return writeLayerPair(raster::joinFolder(tempPath_, frameForegroundName(Index)),
                           raster::joinFolder(tempPath_, frameMaskName(Index)));
@@ -78,8 +78,7 @@ bool CanvasTavx::SaveFrame(short Index, const QString& /*Watermark: no caller pa
 
 bool CanvasTavx::NewPicture(int Width, int Height)
 {
-    if (Width < 1 || Height < 1 || Width > kMaxPictureSide || Height > kMaxPictureSide
-        || static_cast<long long>(Width) * Height > raster::kMaxPicturePixels)
+    if (!pictureFits(Width, Height))
         return fail(QStringLiteral("A picture of %1 x %2 pixels cannot be made").arg(Width).arg(Height));
     pictureWidth_ = Width;
     pictureHeight_ = Height;

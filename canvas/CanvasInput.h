@@ -53,7 +53,8 @@ public:
     void clearClipboard();
     void Cut();
     void Copy();
-    void Paste();
+    // False when the clipboard's picture is larger than a picture may be: nothing changes then.
+    bool Paste();
     SelectionRect GetSelectionRect() const;
 
     State GetSelectionState() const { return state_; }

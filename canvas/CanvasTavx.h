@@ -1,6 +1,7 @@
 #pragma once
 // The drawing canvas: one frame held as four layers, shown zoomed in a frame with two flat scroll bars.
 #include "canvas/CanvasTypes.h"
+#include "canvas/DocumentLimits.h"
 #include "canvas/UndoList.h"
 
 #include "platform/activex/Control.h"
@@ -36,8 +37,8 @@ public:
     static constexpr int kThumbWidth = 102;
     static constexpr int kThumbHeight = 64;
     static constexpr int kScrollBarThickness = 17;
-    // Larger pictures are refused: hosts use at most 1024 x 768.
-    static constexpr int kMaxPictureSide = raster::kMaxPictureSide;
+    // Larger pictures are refused: what one animation may hold.
+    static constexpr int kMaxPictureSide = tavx::kMaxPictureSide;
     // Pens draw at most this wide, whatever width is stored.
     static constexpr int kMaxPenWidth = 1024;
 
@@ -86,9 +87,9 @@ public:
     void setUndoLevels(int levels);
 
     // Frame files: false with the reason in lastError() when a file cannot be read or written.
-    bool LoadFrame(short Index);
-    bool SaveFrame(short Index, const QString& Watermark = QString());
-    // Sizes below 1, above kMaxPictureSide or above raster::kMaxPicturePixels are refused (false, nothing changes).
+    bool LoadFrame(int Index);
+    bool SaveFrame(int Index, const QString& Watermark = QString());
+    // Sizes that tavx::pictureFits refuses are refused (false, nothing changes).
     bool NewPicture(int Width, int Height);
     void UpdateCanvas();
     int TranslateX(int Value) const;
@@ -98,7 +99,8 @@ public:
     void clearClipboard();
     void Cut();
     void Copy();
-    void Paste();
+    // False when the clipboard's picture is larger than tavx::pictureFits allows: nothing changes then.
+    bool Paste();
     SelectionRect GetSelectionRect() const;
     bool UndoAdd();
     bool UndoClear();
@@ -135,7 +137,7 @@ signals:
     void ColourHovered(int Col);
     void ColourPicked(int Col);
     void DebugString(const QString& StrMessage);
-    void InBlitweenRequest(short intStartFrame, short intEndFrame, int StartLeft, int StartTop, int StartRight,
+    void InBlitweenRequest(int intStartFrame, int intEndFrame, int StartLeft, int StartTop, int StartRight,
                            int StartBottom, int EndLeft, int EndTop, int EndRight, int EndBottom,
                            int lngPictureWidth, int lngPictureHeight, const QString& TempPath);
     void MenuRequest(int X, int Y);

@@ -4,6 +4,7 @@
 #include "platform/activex/MessageService.h"
 #include "platform/raster/FileNames.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace tavx {
@@ -30,6 +31,15 @@ QString levelFile(const QString& nameTemplate, const QString& which)
     return nameTemplate.left(slash + 1) + fileName;
 }
 
+// Removes the files of a level the history no longer holds: the working folder keeps only the levels in use.
+void removeLevelFiles(const QString& nameTemplate)
+{
+    if (nameTemplate.isEmpty())
+        return;
+    QFile::remove(levelFile(nameTemplate, kUndoForePrefix));
+    QFile::remove(levelFile(nameTemplate, kUndoMaskPrefix));
+}
+
 } // namespace
 
 long long CanvasTavx::nextUndoNumber() { return undoCounter; }
@@ -47,14 +57,15 @@ bool CanvasTavx::UndoAdd()
         return false;
     }
     undoFailureTold_ = false;
-    undoList_.AddLevel(raster::joinFolder(tempPath_, kWhichMarker + number + QStringLiteral(".bmp")));
+    removeLevelFiles(undoList_.AddLevel(raster::joinFolder(tempPath_, kWhichMarker + number + QStringLiteral(".bmp"))));
     emit HistoryUpdated();
     return true;
 }
 
 bool CanvasTavx::UndoClear()
 {
-    undoList_.ClearList();
+    for (const QString& level : undoList_.ClearList())
+        removeLevelFiles(level);
     const bool snapshot = UndoAdd();
     UpdateCanvas();
     emit PictureUpdated();
@@ -64,7 +75,7 @@ bool CanvasTavx::UndoClear()
 
 bool CanvasTavx::UndoRevert()
 {
-    undoList_.DropLevel();
+    removeLevelFiles(undoList_.DropLevel());
     const QString nameTemplate = undoList_.TailValue();
     if (nameTemplate.isEmpty())
         return true;

@@ -1,5 +1,6 @@
 #include "canvas/InBlitween.h"
 
+#include "canvas/DocumentLimits.h"
 #include "canvas/FilePaths.h"
 #include "canvas/PieceStamp.h"
 
@@ -79,16 +80,15 @@ bool InBlitween::loadFrame(const QString& folder, int index, QString& trace)
     return true;
 }
 
-bool InBlitween::FrameTransition(short intStartFrame, short intEndFrame, const SelectionRect& StartSelection,
+bool InBlitween::FrameTransition(int intStartFrame, int intEndFrame, const SelectionRect& StartSelection,
                                  const SelectionRect& EndSelection, int lngPictureWidth, int lngPictureHeight,
                                  const QString& TempPath)
 {
     lastError_.clear();
-    const int diff = static_cast<int>(intEndFrame) - static_cast<int>(intStartFrame);
+    const int diff = intEndFrame - intStartFrame;
     if (diff == 0)
         return true;
-    if (lngPictureWidth < 1 || lngPictureHeight < 1 || lngPictureWidth > raster::kMaxPictureSide ||
-        lngPictureHeight > raster::kMaxPictureSide)
+    if (!pictureFits(lngPictureWidth, lngPictureHeight))
         return fail(QStringLiteral("Picture size %1 x %2 refused").arg(lngPictureWidth).arg(lngPictureHeight));
 
     picSelection_ = raster::Surface();

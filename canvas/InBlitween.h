@@ -22,8 +22,8 @@ public:
     // Composites the area StartSelection of frame intStartFrame onto every frame from intStartFrame to intEndFrame
     // (both included, either order), its rectangle stepping towards EndSelection, and writes each frame back at
     // lngPictureWidth x lngPictureHeight. Returns false with the reason in lastError() when a frame cannot be read or
-    // written (frames written before stay written) or when the picture size is not positive.
-    bool FrameTransition(short intStartFrame, short intEndFrame, const SelectionRect& StartSelection,
+    // written (frames written before stay written) or when the picture size does not fit tavx::pictureFits.
+    bool FrameTransition(int intStartFrame, int intEndFrame, const SelectionRect& StartSelection,
                          const SelectionRect& EndSelection, int lngPictureWidth, int lngPictureHeight,
                          const QString& TempPath);
     QString lastError() const { return lastError_; }

@@ -1,14 +1,16 @@
 #pragma once
 // Putting a masked piece onto a layer pair: the three raster operations every paste, move and in-between uses.
+#include "canvas/DocumentLimits.h"
+
 #include "platform/raster/Picture.h"
 #include "platform/raster/Surface.h"
 
 namespace tavx {
 
-// Whether a piece of this size is worth allocating: not empty, not larger than any picture may be.
+// Whether a piece of this size is worth allocating: not empty, not more pixels than any picture may have.
 inline bool pieceFits(const raster::Rect& r)
 {
-    return !r.isEmpty() && static_cast<long long>(r.width()) * r.height() <= raster::kMaxPicturePixels;
+    return !r.isEmpty() && static_cast<long long>(r.width()) * r.height() <= kMaxPicturePixels;
 }
 
 // Stretches the whole piece onto dst of both layers: mask AND piece mask; foreground OR NOT piece mask; foreground

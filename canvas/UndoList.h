@@ -1,6 +1,7 @@
 #pragma once
 // The undo history: a doubly linked list of level name templates, oldest at the head, capped at UndoLimit.
 #include <QString>
+#include <QStringList>
 
 namespace tavx {
 
@@ -32,9 +33,10 @@ public:
     int ListCount() const { return listCount_; }
     QString TailValue() const;
 
-    void ClearList();
-    void AddLevel(const QString& strValue);
-    void DropLevel();
+    // Each gives back the values of the levels it forgot, so that their owner can let go of what they name.
+    QStringList ClearList();
+    QString AddLevel(const QString& strValue);
+    QString DropLevel();
 
     llUndo* UndoHead = nullptr;
     llUndo* UndoTail = nullptr;

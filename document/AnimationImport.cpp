@@ -1,19 +1,23 @@
 #include "document/AnimationImport.h"
 
+#include "canvas/DocumentLimits.h"
 #include "canvas/FilePaths.h"
 #include "core/LanguageTexts.h"
 #include "document/DocumentFile.h"
 #include "platform/gif/GifAnimation.h"
 #include "platform/raster/BmpFile.h"
+#include "platform/raster/DiskSpace.h"
 #include "platform/raster/Picture.h"
 #include "platform/raster/Surface.h"
 #include "platform/video/AviReader.h"
+#include "platform/win/Folders.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace document {
@@ -38,34 +42,78 @@ QString noWorkingFolder()
     return QStringLiteral("There is no working folder for the frames.");
 }
 
-// Writes pair index; false with the reason when a file cannot be written.
-// An import replaces every frame and a failure drops the frames from the one that failed on, so a frame file is
-// written in place: the old one goes first (no copy beside it, no rename), which writing a hundred frames notices.
-bool writeOne(const raster::Surface& s, const QString& path, QString* why)
+// Refuses what one animation may not hold, and what the working folder's disk cannot take: frame pairs of
+// width x height and the canvas's undo levels. Empty when the import may go on.
+QString refusal(long long frames, long long width, long long height, const QString& workingFolder,
+                const ImportSteps& steps)
 {
-    QFile::remove(path);
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && raster::writeBmp(s, file))
+    if (!tavx::pictureFits(width, height))
+        return pictureTooBigText(width, height);
+    if (frames > tavx::kMaxFrames)
+        return tooManyFramesText(frames);
+    const qint64 needed = tavx::framesWithUndoBytes(static_cast<int>(frames), static_cast<int>(width),
+                                                    static_cast<int>(height), steps.undoLevels);
+    return spaceRefusal(needed, workingFolder, steps.freeSpace);
+}
+
+// The imported pairs, written in a folder beside the open document's and moved over them once all are written.
+// The folder goes on every way out; a start after a crash sweeps what is left of it.
+class StagedPairs {
+public:
+    explicit StagedPairs(const QString& workingFolder)
+        : working_(workingFolder), staging_(workingFolder)
+    {
+    }
+    bool isValid() const { return staging_.isValid(); }
+    QString errorString() const { return staging_.errorString(); }
+
+    // Writes pair index; false with the reason when a file cannot be written.
+    bool write(int index, const raster::Surface& fore, const raster::Surface& mask, QString* why) const
+    {
+        const QDir folder(staging_.path());
+        return writeOne(fore, folder.filePath(tavx::frameForegroundName(index)), why)
+               && writeOne(mask, folder.filePath(tavx::frameMaskName(index)), why);
+    }
+
+    // The count pairs take the place of every old pair: each goes over the file of its name, whatever is there.
+    bool replace(int count, QString* why) const
+    {
+        DeletePairsFrom(working_, 0);
+        const QDir from(staging_.path());
+        const QDir to(working_);
+        for (int i = 0; i < count; ++i)
+            for (const QString& name : {tavx::frameForegroundName(i), tavx::frameMaskName(i)})
+                if (std::rename(QFile::encodeName(from.filePath(name)).constData(),
+                                QFile::encodeName(to.filePath(name)).constData())
+                    != 0) {
+                    *why = QStringLiteral("\"%1\" cannot be moved into the working folder.").arg(name);
+                    return false;
+                }
         return true;
-    if (why)
-        *why = file.errorString();
-    return false;
-}
+    }
 
-bool writePair(const QDir& folder, int index, const raster::Surface& fore, const raster::Surface& mask, QString* why)
-{
-    return writeOne(fore, folder.filePath(tavx::frameForegroundName(index)), why)
-           && writeOne(mask, folder.filePath(tavx::frameMaskName(index)), why);
-}
+private:
+    // The folder is new, so every file is new: no copy beside it, no rename, which writing a hundred frames notices.
+    static bool writeOne(const raster::Surface& s, const QString& path, QString* why)
+    {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && raster::writeBmp(s, file))
+            return true;
+        *why = raster::writeFailure(file);
+        return false;
+    }
 
-// After a write failed part of the way: the frames written stay, and the user is told why the rest is missing.
-void stoppedWriting(ImportResult& r, const QString& workingFolder, int written, const QString& why)
+    QString working_;
+    win::StagingFolder staging_;
+};
+
+// A write failed: nothing of the open document changed, and the user is told why the import stopped.
+ImportResult stoppedWriting(const QString& why)
 {
-    DeletePairsFrom(workingFolder, written);
-    r.frameCount = written;
-    r.imported = written > 0;
+    ImportResult r;
     r.message = movalo::Message(QStringLiteral("FrameNotSaved"), QStringLiteral("The frame could not be saved."));
-    r.detail = why;
+    r.detail = writeFailureText(why);
+    return r;
 }
 
 // Each pixel of picture as a 2 x 2 block.
@@ -115,25 +163,23 @@ ImportResult ImportGif(const QString& path, const QString& workingFolder, const 
     }
     const int w = animation.width();
     const int h = animation.height();
-    if (raster::absurdPictureSize(w, h))
-        return openError(QStringLiteral("The pictures are too big (%1 x %2).").arg(w).arg(h));
+    const int n = animation.frameCount();
+    if (const QString why = refusal(n, w, h, workingFolder, steps); !why.isEmpty())
+        return openError(why);
+    const StagedPairs staged(workingFolder);
+    if (!staged.isValid())
+        return openError(staged.errorString());
 
     if (steps.beforeWriting)
         steps.beforeWriting();
-    const QDir folder(workingFolder);
-    const int n = animation.frameCount();
-    ImportResult r;
-    r.pictureSize = QSize(w, h);
     // One pair of pictures for every frame: the pixels are all written anew each time.
     raster::Surface fore(w, h);
     raster::Surface mask(w, h);
     for (int i = 0; i < n; ++i) {
         const std::optional<QRgb> key = animation.transparentColour(i);
         const QImage frame = animation.frame(i);
-        if (frame.isNull() || fore.isNull() || mask.isNull()) {
-            stoppedWriting(r, workingFolder, i, QStringLiteral("There is not enough memory for the pictures."));
-            return r;
-        }
+        if (frame.isNull() || fore.isNull() || mask.isNull())
+            return stoppedWriting(QStringLiteral("There is not enough memory for the pictures."));
         // With a transparent colour, its pixels and those no frame painted stay empty: white in both layers.
         // Without one the frame is painted everywhere, over white where no frame painted.
         const bool hasKey = key.has_value();
@@ -151,16 +197,20 @@ ImportResult ImportGif(const QString& path, const QString& workingFolder, const 
             }
         }
         QString why;
-        if (!writePair(folder, i, fore, mask, &why)) {
-            stoppedWriting(r, workingFolder, i, why);
-            return r;
-        }
+        if (!staged.write(i, fore, mask, &why))
+            return stoppedWriting(why);
         if (steps.progress)
             steps.progress(i, n);
     }
-    DeletePairsFrom(workingFolder, n);
+    if (steps.beforeReplacing)
+        steps.beforeReplacing();
+    ImportResult r;
+    QString why;
+    if (!staged.replace(n, &why))
+        return stoppedWriting(why);
     r.imported = true;
     r.frameCount = n;
+    r.pictureSize = QSize(w, h);
     return r;
 }
 
@@ -175,38 +225,45 @@ ImportResult ImportAvi(const QString& path, const QString& workingFolder, bool d
     const int factor = doubled ? 2 : 1;
     const qint64 w = static_cast<qint64>(reader.width()) * factor;
     const qint64 h = static_cast<qint64>(reader.height()) * factor;
-    if (raster::absurdPictureSize(w, h))
-        return openError(QStringLiteral("The pictures are too big (%1 x %2).").arg(w).arg(h));
+    // Each chunk of the file is at most one frame.
+    if (const QString why = refusal(reader.frameCount(), w, h, workingFolder, steps); !why.isEmpty())
+        return openError(why);
     std::optional<QImage> picture = reader.nextFrame(&error);
     if (!picture)
         return openError(error ? error.description : QStringLiteral("The video holds no pictures."));
+    const StagedPairs staged(workingFolder);
+    if (!staged.isValid())
+        return openError(staged.errorString());
 
     if (steps.beforeWriting)
         steps.beforeWriting();
-    const QDir folder(workingFolder);
     const raster::Surface mask(static_cast<int>(w), static_cast<int>(h), raster::kBlack);
-    ImportResult r;
-    r.pictureSize = QSize(static_cast<int>(w), static_cast<int>(h));
     int i = 0;
-    for (; picture; ++i) {
+    for (; picture && i < tavx::kMaxFrames; ++i) {
         const raster::Surface fore = doubled ? doubledSurface(*picture) : raster::Surface::fromImage(*picture);
+        if (fore.isNull())
+            return stoppedWriting(QStringLiteral("There is not enough memory for the pictures."));
         QString why;
-        if (fore.isNull() || !writePair(folder, i, fore, mask, &why)) {
-            stoppedWriting(r, workingFolder, i, why.isEmpty() ? QStringLiteral("There is not enough memory for the pictures.") : why);
-            return r;
-        }
+        if (!staged.write(i, fore, mask, &why))
+            return stoppedWriting(why);
         if (steps.progress)
             steps.progress(i, std::max(reader.frameCount() - 1, i));
         picture = reader.nextFrame(&error);
     }
+    if (steps.beforeReplacing)
+        steps.beforeReplacing();
+    ImportResult r;
+    QString why;
+    if (!staged.replace(i, &why))
+        return stoppedWriting(why);
     // A video damaged part of the way keeps the frames read before the damage.
     if (error) {
         r.message = movalo::Message(QStringLiteral("OpenError"), QStringLiteral("Unable to Open!"));
         r.detail = error.description;
     }
-    DeletePairsFrom(workingFolder, i);
     r.imported = true;
     r.frameCount = i;
+    r.pictureSize = QSize(static_cast<int>(w), static_cast<int>(h));
     return r;
 }
 

@@ -1,5 +1,6 @@
 #include "document/DocumentFile.h"
 
+#include "canvas/DocumentLimits.h"
 #include "canvas/FilePaths.h"
 #include "core/CommonFolders.h"
 #include "core/LanguageTexts.h"
@@ -16,6 +17,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 namespace document {
@@ -35,11 +37,48 @@ OpenResult openFailed(const QString& detail)
     return r;
 }
 
-bool isFrameFile(const QString& name)
+// The largest picture file worth reading: the largest picture as a 32-bit BMP, with room for headers and palette.
+constexpr qint64 kMaxPictureFileBytes = 4 * tavx::kMaxPicturePixels + 64 * 1024;
+// A sound is a WAV file, which holds at most 4 GiB.
+constexpr qint64 kMaxSoundBytes = 4LL * 1024 * 1024 * 1024;
+constexpr qint64 kMaxRecordBytes = 64 * 1024;
+// The thumbnail: a small GIF of every frame.
+constexpr qint64 kMaxThumbnailBytes = 64LL * 1024 * 1024;
+// Enough of a picture file for the headers of every format the canvas reads.
+constexpr qint64 kHeadBytes = 64 * 1024;
+
+// A frame file's number and layer; -1 for any other name. Only the canvas's own spelling counts (the whole name,
+// no leading zeros past four digits), so no two names mean one frame.
+int frameNumber(const QString& name, bool* foreground = nullptr)
 {
-    static const QRegularExpression pattern(QStringLiteral("^cFrame(Fore|Mask)[0-9]{4,}\\.bmp$"));
-    return pattern.match(name).hasMatch();
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("cFrame(Fore|Mask)([0-9]{4,9})\\.bmp")));
+    const QRegularExpressionMatch m = pattern.match(name);
+    if (!m.hasMatch())
+        return -1;
+    const int n = m.captured(2).toInt();
+    const bool fore = m.captured(1) == QLatin1String("Fore");
+    if (name != (fore ? tavx::frameForegroundName(n) : tavx::frameMaskName(n)))
+        return -1;
+    if (foreground)
+        *foreground = fore;
+    return n;
 }
+
+bool isFrameFile(const QString& name) { return frameNumber(name) >= 0; }
+
+bool isPictureEntry(const QString& name) { return isFrameFile(name) || name == kBackgroundName; }
+
+qint64 largestEntry(const QString& name)
+{
+    if (isPictureEntry(name))
+        return kMaxPictureFileBytes;
+    if (name == kSoundName)
+        return kMaxSoundBytes;
+    return name == kThumbnailName ? kMaxThumbnailBytes : kMaxRecordBytes;
+}
+
+QString damaged(const QString& why) { return damagedText() + QStringLiteral("\n") + why; }
 
 } // namespace
 
@@ -52,6 +91,44 @@ bool isDocumentEntry(const QString& name)
 {
     return isFrameFile(name) || name == kBackgroundName || name == kSoundName || name == kDocInfoName
         || name == kThumbnailName;
+}
+
+DocumentEntries chooseDocumentEntries(const archive::ZipReader& reader)
+{
+    DocumentEntries chosen;
+    const std::vector<archive::EntryInfo> entries = reader.entryInfo();
+    std::set<int> foregrounds; // frame numbers with a foreground entry, in order
+    for (const archive::EntryInfo& e : entries) {
+        bool fore = false;
+        const int n = e.unpackable ? frameNumber(e.name, &fore) : -1;
+        if (n >= 0 && fore)
+            foregrounds.insert(n);
+    }
+    // The frames the reopen scan reaches: each within kScanMisses numbers of the one before.
+    int last = 0;
+    for (const int n : foregrounds) {
+        if (n - last > kScanMisses)
+            break;
+        last = n;
+    }
+    chosen.frameCount = last + 1;
+    if (chosen.frameCount > tavx::kMaxFrames) {
+        chosen.refusal = tooManyFramesText(chosen.frameCount);
+        return chosen;
+    }
+    for (const archive::EntryInfo& e : entries) {
+        if (!e.unpackable || !isDocumentEntry(e.name) || frameNumber(e.name) > last)
+            continue;
+        if (e.size > largestEntry(e.name)) {
+            chosen.refusal = damaged(QStringLiteral("\"%1\" unpacks to %2, more than such a file can be.")
+                                         .arg(e.name, sizeText(e.size)));
+            return chosen;
+        }
+        chosen.names.push_back(e.name);
+        chosen.sizes.push_back(e.size);
+        chosen.bytes += e.size;
+    }
+    return chosen;
 }
 
 int scanFrameCount(const QString& folder)
@@ -140,7 +217,8 @@ SaveResult WriteDocumentZip(const QString& target, const SaveRequest& request)
     return result;
 }
 
-OpenResult OpenDocumentZip(const QString& path, const QString& workingFolder, const DocInfo& current)
+OpenResult OpenDocumentZip(const QString& path, const QString& workingFolder, const DocInfo& current,
+                           const OpenChecks& checks)
 {
     // The start-up's rule: whatever it hands over as a document is opened as one.
     if (movalo::KindOfStartupFile(path) != movalo::StartupFileKind::Document)
@@ -150,14 +228,45 @@ OpenResult OpenDocumentZip(const QString& path, const QString& workingFolder, co
     archive::ZipReader reader;
     QString why;
     if (!reader.open(path, &why))
-        return openFailed(why);
-    const auto holdsDocument = [](const QStringList& names) {
-        return std::any_of(names.begin(), names.end(),
-                           [](const QString& name) { return isDocumentEntry(name) && name != kThumbnailName; });
-    };
+        return openFailed(reader.isDamaged() ? damaged(why) : why);
+    const DocumentEntries entries = chooseDocumentEntries(reader);
+    if (!entries.refusal.isEmpty())
+        return openFailed(entries.refusal);
     const QString noAnimation = QStringLiteral("\"%1\" holds no animation.").arg(path);
-    if (!holdsDocument(reader.entries()))
+    if (std::none_of(entries.names.begin(), entries.names.end(),
+                     [](const QString& name) { return name != kThumbnailName; }))
         return openFailed(noAnimation);
+
+    // The picture size from the first frame's headers, before anything is written: the working folder must take
+    // the frames as the canvas keeps them and its undo levels.
+    qsizetype first = -1;
+    int firstNumber = tavx::kMaxFrames;
+    for (qsizetype i = 0; i < entries.names.size(); ++i) {
+        bool fore = false;
+        const int n = frameNumber(entries.names[i], &fore);
+        if (n >= 0 && fore && n < firstNumber) {
+            first = i;
+            firstNumber = n;
+        }
+    }
+    QSize picture;
+    if (first >= 0) {
+        const QString& name = entries.names[first];
+        picture = raster::declaredPictureSize(reader.readHead(name, kHeadBytes), entries.sizes[first], name, &why);
+        if (!picture.isValid())
+            return openFailed(damaged(why));
+    }
+    if (picture.isValid() && !tavx::pictureFits(picture.width(), picture.height()))
+        return openFailed(pictureTooBigText(picture.width(), picture.height()));
+    qint64 needed = 0;
+    for (qsizetype i = 0; i < entries.names.size(); ++i)
+        needed += isFrameFile(entries.names[i]) && picture.isValid()
+                      ? std::max(entries.sizes[i], tavx::frameFileBytes(picture.width(), picture.height()))
+                      : entries.sizes[i];
+    if (picture.isValid())
+        needed += tavx::framesWithUndoBytes(0, picture.width(), picture.height(), checks.undoLevels);
+    if (const QString refusal = spaceRefusal(needed, workingFolder, checks.freeSpace); !refusal.isEmpty())
+        return openFailed(refusal);
 
     // Everything is unpacked and checked beside the open document before any of its files goes.
     const QDir folder(workingFolder);
@@ -165,33 +274,37 @@ OpenResult OpenDocumentZip(const QString& path, const QString& workingFolder, co
     if (!staging.isValid())
         return openFailed(staging.errorString());
     archive::ExtractReport report;
-    if (!reader.extractAll(staging.path(), &report, &why))
-        return openFailed(why);
+    archive::ExtractOptions unpacking;
+    unpacking.freeSpace = checks.freeSpace;
+    if (!reader.extractEntries(entries.names, staging.path(), &report, &why, unpacking))
+        return openFailed(writeFailureText(why));
     reader.close();
-    if (!holdsDocument(report.extracted))
-        return openFailed(noAnimation);
 
+    // Every picture's headers, so that no frame the editor will load is cut short or larger than a picture may be.
     const QDir unpacked(staging.path());
     OpenResult result;
+    for (const QString& name : report.extracted) {
+        if (!isPictureEntry(name))
+            continue;
+        const QSize size = raster::declaredPictureSize(unpacked.filePath(name), &why);
+        if (!size.isValid())
+            return openFailed(damaged(why));
+        if (!tavx::pictureFits(size.width(), size.height()))
+            return openFailed(pictureTooBigText(size.width(), size.height()));
+    }
+    if (firstNumber == 0)
+        result.pictureSize = picture;
     if (report.extracted.contains(kBackgroundName)) {
         const raster::Picture background = raster::loadPicture(unpacked.filePath(kBackgroundName), &why);
         if (background.isNull())
-            return openFailed(why);
+            return openFailed(damaged(why));
         result.background = background.image();
-    }
-    if (report.extracted.contains(tavx::frameForegroundName(0))) {
-        const raster::Picture frame = raster::loadPicture(unpacked.filePath(tavx::frameForegroundName(0)), &why);
-        if (frame.isNull())
-            return openFailed(why);
-        result.pictureSize = QSize(frame.width(), frame.height());
     }
 
     movalo::DeleteTempFiles(workingFolder);
     QFile::remove(folder.filePath(kDocInfoName));
     QFile::remove(folder.filePath(kThumbnailName));
     for (const QString& name : report.extracted) {
-        if (!isDocumentEntry(name))
-            continue;
         const QString destination = folder.filePath(name);
         QFile::remove(destination);
         if (!QFile::rename(unpacked.filePath(name), destination))

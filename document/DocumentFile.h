@@ -3,6 +3,7 @@
 // from and unpacked into the editor's working folder. No widgets: the editor hands over what it shows and applies
 // what comes back.
 #include "document/DocInfo.h"
+#include "document/InputLimits.h"
 
 #include <QImage>
 #include <QList>
@@ -11,6 +12,10 @@
 #include <QStringList>
 
 #include <functional>
+
+namespace archive {
+class ZipReader;
+}
 
 namespace document {
 
@@ -56,16 +61,36 @@ struct OpenResult {
 
 // Whether path names a document file by its ending (letter case aside).
 bool isDocumentPath(const QString& path);
-// Whether name is one of the files a document is made of: frame files, background, sound, record, thumbnail.
+// Whether name is, exactly, one of the files a document is made of: frame files as the canvas names them,
+// background, sound, record, thumbnail.
 bool isDocumentEntry(const QString& name);
+
+// The entries of an archive that make a document, chosen before anything is unpacked: everything else (and frames
+// past the reopen scan) is never written.
+struct DocumentEntries {
+    QStringList names;  // in archive order
+    QList<qint64> sizes; // what each unpacks to
+    int frameCount = 0; // the film-strip images they give, as scanFrameCount counts them
+    qint64 bytes = 0;   // what they unpack to
+    QString refusal;    // why the archive cannot be opened as a document, for the user; empty when it can
+};
+DocumentEntries chooseDocumentEntries(const archive::ZipReader& reader);
 // The film-strip image count that the frame files of folder give: up to the last foreground found before a run of
 // kScanMisses missing numbers; at least 1.
 int scanFrameCount(const QString& folder);
 
-// Checks the file (a name ending in "mvla", the start-up's rule for documents; existence; a readable zip with at
-// least one frame file, background, sound or record), unpacks it beside the working folder, and only then replaces
-// the open document's files with it. On failure the working folder is as it was. current is the record in use,
-// kept for a document without one.
-OpenResult OpenDocumentZip(const QString& path, const QString& workingFolder, const DocInfo& current);
+// What an open must leave room for besides the document's own files.
+struct OpenChecks {
+    int undoLevels = 0;  // the canvas's undo levels, each a pair of the document's picture size
+    FreeSpace freeSpace; // the disk's own figure when not set
+};
+
+// Checks the file (a name ending in "mvla", the start-up's rule for documents; existence; a readable zip with at least one frame file, background, sound or record,
+// within the frame and picture limits, room on the working folder's disk for its files and the undo levels),
+// unpacks its document entries beside the working folder, checks every picture's header there, and only then
+// replaces the open document's files with it. On failure the working folder is as it was. current is the record in
+// use, kept for a document without one.
+OpenResult OpenDocumentZip(const QString& path, const QString& workingFolder, const DocInfo& current,
+                           const OpenChecks& checks = {});
 
 } // namespace document

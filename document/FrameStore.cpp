@@ -2,6 +2,7 @@
 
 #include "canvas/FilePaths.h"
 #include "platform/raster/BmpFile.h"
+#include "platform/raster/DiskSpace.h"
 #include "platform/raster/FileNames.h"
 #include "platform/raster/Surface.h"
 
@@ -42,7 +43,7 @@ bool writeBeside(const QString& path, const raster::Surface& picture, QString& t
     const bool written = raster::writeBmp(picture, file) && file.flush();
     file.close();
     if (!written || file.error() != QFileDevice::NoError) {
-        *error = QStringLiteral("\"%1\" cannot be written: %2").arg(path, file.errorString());
+        *error = QStringLiteral("\"%1\" cannot be written: %2").arg(path, raster::writeFailure(file));
         return false;
     }
     return true;
@@ -148,8 +149,11 @@ bool FrameStore::copy(const QString& from, const QString& to)
     if (QFileInfo::exists(to) && !setAside(to))
         return false;
     if (!copyFile(from, to)) {
+        const bool full = raster::diskIsFull(to);
         QFile::remove(to); // a part-written copy
         error_ = QStringLiteral("\"%1\" could not be copied to \"%2\".").arg(from, to);
+        if (full)
+            error_ += QLatin1Char(' ') + raster::kDiskFullText;
         return false;
     }
     done_.push_back({Kind::Copied, from, to});

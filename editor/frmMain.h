@@ -257,6 +257,10 @@ private:
     void picCanvas_MenuRequest();
     void mnuFSFX_Click();
     void picCanvas_Drop(const QMimeData* data);
+    // Pastes the clipboard's picture; a picture larger than a picture may be is refused with a message (false).
+    bool pasteClipboard();
+    // Says that a picture is too large to paste; false.
+    bool pasteRefused();
 
     // Frames (frmMainFrames.cpp).
     void buildFilmStrip();
@@ -273,6 +277,8 @@ private:
     // Loads a frame into the canvas; an unreadable pair is reported and shows blank, as a missing one does.
     void loadFrame(int index);
     void ShiftFramesUp(int first, int source);
+    // Whether an animation of count frames fits the frame limit; says so when it does not.
+    bool frameCountFits(int count);
     void reportFrameFailure(const QString& error, bool restored);
     movalo::FrameStore frameStore() const;
     // The background thumbnail with the canvas's background in the frame's rectangle, when it shows one.

@@ -11,6 +11,7 @@
 #include "core/AppState.h"
 #include "core/CommonFolders.h"
 #include "core/LanguageTexts.h"
+#include "document/InputLimits.h"
 #include "platform/activex/MessageService.h"
 #include "platform/activex/SystemColours.h"
 #include "tools/frmSFX.h"
@@ -111,7 +112,7 @@ void frmMain::connectPopupMenu()
     };
     connect(ui_->mnuFCut, &QAction::triggered, this, quietly([c] { c->Cut(); }));
     connect(ui_->mnuFCopy, &QAction::triggered, this, quietly([c] { c->Copy(); }));
-    connect(ui_->mnuFPaste, &QAction::triggered, this, quietly([c] { c->Paste(); }));
+    connect(ui_->mnuFPaste, &QAction::triggered, this, quietly([this] { pasteClipboard(); }));
     connect(ui_->mnuFSFX, &QAction::triggered, this, guarded([this] { mnuFSFX_Click(); }));
     connect(ui_->mnuFImport, &QAction::triggered, this, guarded([this] { ImportForeground(); }));
     connect(ui_->mnuFAddSound, &QAction::triggered, this, guarded([this] { AddSoundMode(); }));
@@ -173,6 +174,9 @@ bool frmMain::pasteDropped(const QMimeData* data)
         static const QList<QByteArray> kLoadable = {"bmp", "ico", "jpeg", "jpg", "gif", "png"};
         if (!kLoadable.contains(format))
             return false;
+        // A picture larger than a picture may be is refused before it is decoded.
+        if (const QSize size = reader.size(); size.isValid() && !tavx::pictureFits(size.width(), size.height()))
+            return pasteRefused();
         picture = reader.read();
     }
     if (picture.isNull())
@@ -180,11 +184,22 @@ bool frmMain::pasteDropped(const QMimeData* data)
     QGuiApplication::clipboard()->clear();
     QGuiApplication::clipboard()->setImage(picture);
     try {
-        ui_->picCanvas->Paste();
+        return pasteClipboard();
     } catch (...) {
         return false;
     }
-    return true;
+}
+
+bool frmMain::pasteClipboard()
+{
+    return ui_->picCanvas->Paste() || pasteRefused();
+}
+
+bool frmMain::pasteRefused()
+{
+    activex::messageBox(document::pasteTooBigText(), activex::vbOKOnly | activex::vbExclamation,
+                        QStringLiteral("Movalo"));
+    return false;
 }
 
 void frmMain::picCanvas_Drop(const QMimeData* data)

@@ -250,7 +250,9 @@ bool frmMain::OpenDocument(const QString& path)
     current.FrameSpeed = movalo::State.CurrentFrameSpeed;
     current.LoopCount = movalo::Options.LoopCount;
     // The reader checks the file before it replaces anything in the working folder.
-    const document::OpenResult r = document::OpenDocumentZip(path, c.TempPath(), current);
+    document::OpenChecks checks;
+    checks.undoLevels = c.UndoLevels();
+    const document::OpenResult r = document::OpenDocumentZip(path, c.TempPath(), current, checks);
     if (!r.opened) {
         showError(r.message.isEmpty() ? openErrorText() : r.message, r.detail, path);
         return false;
@@ -272,8 +274,11 @@ bool frmMain::OpenDocument(const QString& path)
     return true;
 }
 
-void frmMain::SetBackground(const raster::Picture& picture, bool newDoc)
+void frmMain::SetBackground(const raster::Picture& given, bool newDoc)
 {
+    // A background larger than any picture may be (a page scanned finely) is kept at the largest size of its shape
+    // that fits: the canvas stretches it over the picture all the same, and the saved document opens again.
+    const raster::Picture picture = tavx::fittedPicture(given);
     raster::Surface& thumb = ui_->picThumb;
     thumb.clear();
     if (!picture.isNull()) {

@@ -54,17 +54,20 @@ bool frmMain::importFrames(const QString& path, ImportRoad road)
     document::ImportSteps steps;
     bool started = false;
     steps.beforeWriting = [&] {
-        // Only a good file lets the open document go: its working files, then the background thumbnail.
+        StartProgress(caption);
+        started = true;
+    };
+    steps.beforeReplacing = [&] {
+        // Only a complete import lets the open document go: its working files, then the background thumbnail.
         if (fromOpen)
             movalo::KillTempFiles();
         if (isGif)
             ui_->picThumb.clear();
-        StartProgress(caption);
-        started = true;
     };
     steps.progress = [&](int done, int total) {
         UpdateProgress(static_cast<float>(done), static_cast<float>(total), caption);
     };
+    steps.undoLevels = ui_->picCanvas->UndoLevels();
     document::ImportResult r;
     if (isGif)
         r = document::ImportGif(path, folder, steps);
@@ -73,21 +76,19 @@ bool frmMain::importFrames(const QString& path, ImportRoad road)
     if (started)
         EndProgress();
     if (!r.imported) {
+        // A refused or failed import wrote nothing of the open document: it stays as it was.
         showImportFailure(r, path);
-        if (!started)
-            return false;
-        // Nothing could be written after the old frames went: one blank frame pair stays.
-        r.frameCount = 1;
+        return false;
     }
 
     tavx::CanvasTavx& c = *ui_->picCanvas;
     widgets::FilmStrip& strip = *ui_->FilmStrip1;
     if (road == ImportRoad::StartupAvi) {
         // The start-up video keeps the canvas's size and the strip's place.
-        strip.setImageCount(std::max(r.frameCount, 1));
+        strip.setImageCount(r.frameCount);
     } else {
         strip.setSelectedImage(0);
-        strip.setImageCount(std::max(r.frameCount, 1));
+        strip.setImageCount(r.frameCount);
         if (r.pictureSize.isValid()) {
             c.NewPicture(r.pictureSize.width(), r.pictureSize.height());
             // A new picture comes with the checkerboard; a document that is not transparent shows what a save
@@ -102,7 +103,7 @@ bool frmMain::importFrames(const QString& path, ImportRoad road)
         strip.setFirstImageShown(0);
     }
     RefreshFilmStrip();
-    if (r.imported && !r.message.isEmpty())
+    if (!r.message.isEmpty())
         showImportFailure(r, path);
     if (road != ImportRoad::StartupAvi)
         setDirtyDoc(true);

@@ -9,6 +9,7 @@
 #include "core/Artwork.h"
 #include "core/LanguageTexts.h"
 #include "document/FrameStore.h"
+#include "document/InputLimits.h"
 #include "platform/activex/MessageService.h"
 #include "platform/raster/Picture.h"
 #include "platform/widgets/FilmStrip.h"
@@ -80,7 +81,7 @@ bool frmMain::storeFrame(int index)
 {
     if (index < 0)
         return true;
-    if (ui_->picCanvas->SaveFrame(static_cast<short>(index)))
+    if (ui_->picCanvas->SaveFrame(index))
         return true;
     activex::messageBox(movalo::Message(QStringLiteral("FrameNotSaved"), QStringLiteral("The frame could not be saved."))
                             + QStringLiteral("\n") + ui_->picCanvas->lastError(),
@@ -91,7 +92,7 @@ bool frmMain::storeFrame(int index)
 void frmMain::loadFrame(int index)
 {
     tavx::CanvasTavx& c = *ui_->picCanvas;
-    if (index < 0 || c.LoadFrame(static_cast<short>(index)))
+    if (index < 0 || c.LoadFrame(index))
         return;
     activex::messageBox(movalo::Message(QStringLiteral("FrameNotLoaded"), QStringLiteral("The frame could not be read."))
                             + QStringLiteral("\n") + c.lastError(),
@@ -100,6 +101,15 @@ void frmMain::loadFrame(int index)
     c.layer(tavx::CanvasTavx::ForegroundLayer).clear();
     c.layer(tavx::CanvasTavx::MaskLayer).clear();
     c.UndoClear();
+}
+
+bool frmMain::frameCountFits(int count)
+{
+    if (count <= tavx::kMaxFrames)
+        return true;
+    activex::messageBox(document::noMoreFramesText(), activex::vbOKOnly | activex::vbExclamation,
+                        QStringLiteral("Movalo"));
+    return false;
 }
 
 void frmMain::reportFrameFailure(const QString& error, bool restored)
@@ -152,7 +162,7 @@ void frmMain::cmdLastFrame_Click()
 void frmMain::FilmStrip1_AddImage()
 {
     widgets::FilmStrip& strip = *ui_->FilmStrip1;
-    if (!storeFrame(strip.SelectedImage())) {
+    if (!frameCountFits(strip.ImageCount()) || !storeFrame(strip.SelectedImage())) {
         strip.DeleteImage(strip.ImageCount() - 1);
         return;
     }
@@ -182,6 +192,8 @@ void frmMain::FilmStrip1_FrameCopy(int source, int target)
 void frmMain::AddFrames()
 {
     widgets::FilmStrip& strip = *ui_->FilmStrip1;
+    if (!frameCountFits(strip.ImageCount() + 1))
+        return;
     const int s = strip.SelectedImage();
     strip.InsertImage(s + 1);
     insertAfter(s, -1);

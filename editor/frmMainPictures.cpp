@@ -60,6 +60,12 @@ void frmMain::ImportForeground()
         dialogs_.clipartFile ? dialogs_.clipartFile(this) : document::FileDialogResult::cancelled();
     if (!chosen.isConfirmed())
         return;
+    // A picture larger than a picture may be is refused before it is decoded.
+    if (const QSize size = raster::declaredPictureSize(chosen.path);
+        size.isValid() && !tavx::pictureFits(size.width(), size.height())) {
+        pasteRefused();
+        return;
+    }
     // Any picture that loads is pasted (metafiles do not load here); the clipboard's old content never is.
     const raster::Picture picture = raster::loadPicture(chosen.path);
     if (picture.isNull()) {
@@ -72,7 +78,7 @@ void frmMain::ImportForeground()
         c.clearClipboard();
         QGuiApplication::clipboard()->setImage(picture.image());
         c.setSelectedTool(tavx::Tavx_Selection_Tool);
-        c.Paste();
+        pasteClipboard();
     } catch (const std::exception& e) {
         showImportError(QString::fromLocal8Bit(e.what()), 0);
     }

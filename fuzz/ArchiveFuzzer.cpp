@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     constexpr qint64 kAllowed = 8 * 1024 * 1024;
     archive::ExtractOptions options;
-    options.reserve = 0;
+    options.margin = 0;
     options.freeSpace = [](const QString&) { return kAllowed; };
 
     archive::ZipReader reader;

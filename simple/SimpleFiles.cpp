@@ -1,7 +1,9 @@
 #include "simple/SimpleFiles.h"
 
+#include "canvas/DocumentLimits.h"
 #include "canvas/FilePaths.h"
 #include "document/DocInfo.h"
+#include "document/DocumentFile.h"
 #include "document/DocumentThumbnail.h"
 #include "platform/archive/ZipArchive.h"
 #include "platform/gif/GifAnimation.h"
@@ -11,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QSet>
 
 namespace movalo::simple {
@@ -28,11 +29,11 @@ SimpleOpenResult failed(const QString& why)
     return r;
 }
 
-// The contiguous foreground files from 0000 among the archive's entries.
-int contiguousFrames(const archive::ZipReader& zip)
+// The contiguous foreground files from 0000 among the document's entries.
+int contiguousFrames(const QStringList& names)
 {
     int n = 0;
-    while (zip.contains(tavx::frameForegroundName(n)))
+    while (names.contains(tavx::frameForegroundName(n)))
         ++n;
     return n;
 }
@@ -43,24 +44,31 @@ SimpleOpenResult openDocument(const QString& path, const QString& workingFolder)
     QString why;
     if (!zip.open(path, &why))
         return failed(why);
-    const int count = contiguousFrames(zip);
+    const document::DocumentEntries entries = document::chooseDocumentEntries(zip);
+    if (!entries.refusal.isEmpty())
+        return failed(entries.refusal);
+    const int count = contiguousFrames(entries.names);
     if (count == 0)
         return failed(QStringLiteral("The document holds no frame."));
 
     const win::StagingFolder staging(workingFolder);
     if (!staging.isValid())
         return failed(QStringLiteral("The working folder cannot take the document."));
+    // The frames shown and the record: nothing else of the document is written.
+    QStringList wanted{document::kDocInfoName};
+    for (int i = 0; i < count; ++i)
+        wanted << tavx::frameForegroundName(i);
     archive::ExtractReport report;
-    if (!zip.extractAll(staging.path(), &report, &why))
+    if (!zip.extractEntries(wanted, staging.path(), &report, &why))
         return failed(why);
 
     // Sizes first, so an oversized document is refused before any picture is decoded.
     const QDir folder(staging.path());
     qint64 total = 0;
     for (int i = 0; i < count; ++i) {
-        const QSize size = QImageReader(folder.filePath(tavx::frameForegroundName(i))).size();
+        const QSize size = raster::declaredPictureSize(folder.filePath(tavx::frameForegroundName(i)), &why);
         const qint64 pixels = qint64(size.width()) * size.height();
-        if (!size.isValid() || pixels <= 0 || pixels > kMaxFramePixels)
+        if (!size.isValid() || !tavx::pictureFits(size.width(), size.height()))
             return failed(QStringLiteral("Frame %1 is no usable picture.").arg(i));
         total += pixels;
         if (total > kMaxTotalPixels)
@@ -83,13 +91,12 @@ SimpleOpenResult openDocument(const QString& path, const QString& workingFolder)
 
 SimpleOpenResult openGif(const QString& path)
 {
-    gif::GifLimits limits;
-    limits.maxFramePixels = kMaxFramePixels;
     gif::GifAnimation animation;
-    if (!animation.load(path, limits))
+    if (!animation.load(path))
         return failed(animation.errorString());
     const qint64 total = qint64(animation.width()) * animation.height() * animation.frameCount();
-    if (animation.frameCount() < 1 || total <= 0 || total > kMaxTotalPixels)
+    if (animation.frameCount() < 1 || animation.frameCount() > tavx::kMaxFrames
+        || !tavx::pictureFits(animation.width(), animation.height()) || total > kMaxTotalPixels)
         return failed(QStringLiteral("The GIF is too large to open."));
     SimpleOpenResult r;
     r.animation.frames.reserve(animation.frameCount());

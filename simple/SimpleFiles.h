@@ -29,14 +29,14 @@ struct SimpleOpenResult {
     QString error; // why it failed, for the log of the message
 };
 
-// Limits on what an opened file may hold: per frame as the imports allow, and in all.
-constexpr qint64 kMaxFramePixels = 64LL * 1024 * 1024;
-constexpr qint64 kMaxTotalPixels = 256LL * 1024 * 1024;
+// The simple editor holds every frame at full size in memory: all of them together have at most this many pixels
+// (384 MiB of pictures). Each frame and their count keep to the limits of any animation (canvas/DocumentLimits.h).
+constexpr qint64 kMaxTotalPixels = 96LL * 1024 * 1024;
 
 // Opens a document (ending "mvla") or an animated GIF (".gif"), the ending compared without regard to case; any
 // other ending is NotAnimation. Everything is read and checked before the result is handed over, so a failure
-// leaves the caller's frames alone. A document is unpacked into a staging folder inside workingFolder (bare
-// names only) that is removed again; its frames are the contiguous "cFrameFore####.bmp" from 0000.
+// leaves the caller's frames alone. A document's own entries are unpacked into a staging folder inside
+// workingFolder that is removed again; its frames are the contiguous "cFrameFore####.bmp" from 0000.
 SimpleOpenResult OpenSimpleFile(const QString& path, const QString& workingFolder);
 
 // Unpacks the thumbnail "anithm.gif" of the document at archivePath into folder, replacing an old one; its path,

@@ -156,7 +156,7 @@ void frmSimpleModeII::ApplyOptions(bool applySettings)
     // Maximised means the whole work area, also where no window manager maximises a window without a frame.
     if (!movalo::State.IWBStringOn && screen() && geometry() != screen()->availableGeometry())
         setGeometry(screen()->availableGeometry());
-    const bool adding = ui_->FilmStrip1->ImageCount() != o.SimpleMaxFrames;
+    const bool adding = mayAddFrame();
     ui_->FilmStrip1->setAdding(adding, adding);
     ArrangeToolButtons();
 }

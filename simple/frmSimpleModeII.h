@@ -117,8 +117,10 @@ public:
     // Shows or hides the cover over the film-strip row (an opened document takes it away).
     void setStripCovered(bool covered);
     bool stripCovered() const;
-    // The adding rule: adding allowed while the count differs from the frame limit; the add place's picture.
+    // The adding rule: adding allowed while the count differs from the frame limit (and stays within what any
+    // animation and the frames in memory may hold); the add place's picture.
     void ApplyAddingRule();
+    bool mayAddFrame() const;
     // Deletes the selected frame when more than two remain.
     void DeleteFrame();
 

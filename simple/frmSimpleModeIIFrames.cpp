@@ -1,9 +1,11 @@
 // Frames: the film strip and its four buttons, the adding rule, deleting, and filling the strip from frame files.
 #include "simple/frmSimpleModeII.h"
 
+#include "simple/SimpleFiles.h"
 #include "simple/SimpleFolder.h"
 #include "simple/frmSimpleModeIIUi.h"
 
+#include "canvas/DocumentLimits.h"
 #include "canvas/FilePaths.h"
 #include "core/Artwork.h"
 #include "core/Options.h"
@@ -81,11 +83,20 @@ void frmSimpleModeII::showSelectedFrame()
     ui_->picCanvas->paintPicture(ui_->FilmStrip1->picture(ui_->FilmStrip1->SelectedImage()));
 }
 
+bool frmSimpleModeII::mayAddFrame() const
+{
+    const int count = ui_->FilmStrip1->ImageCount();
+    const QSize canvas = canvasPixelSize();
+    // Inequality on purpose: a strip above a lowered limit may still grow, up to what any animation may hold and
+    // the frames in memory may take.
+    return count != movalo::Options.SimpleMaxFrames && count < tavx::kMaxFrames
+        && qint64(count + 1) * canvas.width() * canvas.height() <= movalo::simple::kMaxTotalPixels;
+}
+
 void frmSimpleModeII::ApplyAddingRule()
 {
     widgets::FilmStrip& s = *ui_->FilmStrip1;
-    // Inequality on purpose: a strip above a lowered limit may still grow.
-    const bool adding = s.ImageCount() != movalo::Options.SimpleMaxFrames;
+    const bool adding = mayAddFrame();
     s.setAdding(adding, adding);
     s.setAddPlacePicture(ui_->picTailCursor[s.adding() ? 0 : 1]);
 }

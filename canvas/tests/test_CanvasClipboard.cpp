@@ -149,6 +149,29 @@ private slots:
         look(c.get(), QStringLiteral("clipboard-outside-%1x%2").arg(size.width()).arg(size.height()));
     }
 
+    // A picture larger than any picture may be is refused whole: nothing of it is held or drawn.
+    void pictureBeyondTheLimitsIsRefused_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("pasted");
+        QTest::newRow("4096 x 2048") << QSize(4096, 2048) << true;
+        QTest::newRow("4097 x 1") << QSize(4097, 1) << false;
+        QTest::newRow("4096 x 2049") << QSize(4096, 2049) << false;
+    }
+    void pictureBeyondTheLimitsIsRefused()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, pasted);
+        auto c = newInputCanvas();
+        inputOf(*c).clearClipboard();
+        const long long levels = CanvasTavx::nextUndoNumber();
+        QGuiApplication::clipboard()->setImage(outsidePicture(size.width(), size.height()));
+        QCOMPARE(c->Paste(), pasted);
+        QCOMPARE(inputOf(*c).selectionPicture().width(), pasted ? size.width() : 1);
+        QCOMPARE(px(c->layer(CanvasTavx::MaskLayer), 299, 299), pasted ? raster::kBlack : raster::kWhite);
+        QCOMPARE(CanvasTavx::nextUndoNumber(), pasted ? levels + 1 : levels);
+    }
+
     // Another picture of the held piece's size is pasted as itself, not swapped for the held piece.
     void sameSizedOutsidePictureIsNotTheHeldPiece()
     {

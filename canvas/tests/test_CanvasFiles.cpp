@@ -4,6 +4,7 @@
 #include "platform/activex/MessageService.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -196,6 +197,44 @@ private slots:
         QVERIFY(!c->UndoAdd());
         QCOMPARE(recorder->messages().size(), std::size_t(2));
         activex::setMessageService(nullptr);
+    }
+
+    // Frame numbers are whole ints: no number wraps into another file's name.
+    void framesPastSixteenBitsKeepTheirNumbers()
+    {
+        auto c = newCanvas();
+        c->NewPicture(20, 10);
+        paint(*c, 3, 3, 0x0000FF);
+        QVERIFY(c->SaveFrame(40000));
+        QVERIFY(QFileInfo::exists(c->TempPath() + "cFrameFore40000.bmp"));
+        QVERIFY(QFileInfo::exists(c->TempPath() + "cFrameMask40000.bmp"));
+        QVERIFY(QDir(c->TempPath()).entryList({"cFrame*-*"}).isEmpty());
+        c->layer(CanvasTavx::ForegroundLayer).clear();
+        QVERIFY(c->LoadFrame(40000));
+        QCOMPARE(px(c->layer(CanvasTavx::ForegroundLayer), 3, 3), 0x0000FFu);
+    }
+
+    // The largest picture: 4096 pixels a side and 8 Mi pixels; anything larger leaves the picture as it was.
+    void newPictureRefusesWhatNoAnimationMayHold_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("made");
+        QTest::newRow("4096 x 2048") << QSize(4096, 2048) << true;
+        QTest::newRow("3840 x 2160") << QSize(3840, 2160) << true;
+        QTest::newRow("4097 x 10") << QSize(4097, 10) << false;
+        QTest::newRow("10 x 4097") << QSize(10, 4097) << false;
+        QTest::newRow("4096 x 2049") << QSize(4096, 2049) << false;
+        QTest::newRow("0 x 10") << QSize(0, 10) << false;
+    }
+    void newPictureRefusesWhatNoAnimationMayHold()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, made);
+        auto c = newCanvas();
+        QVERIFY(c->NewPicture(64, 48));
+        QCOMPARE(c->NewPicture(size.width(), size.height()), made);
+        QCOMPARE(c->PictureWidth(), made ? size.width() : 64);
+        QCOMPARE(c->layer(CanvasTavx::ForegroundLayer).height(), made ? size.height() : 48);
     }
 
     void newPictureSizesEveryLayer()

@@ -71,6 +71,26 @@ private slots:
         QCOMPARE(painted(*c, 6), QString("xxx..."));
     }
 
+    // The working folder keeps the files of the levels the history holds, no more: the rest are deleted as they go.
+    void forgottenLevelsLeaveNoFiles()
+    {
+        auto c = newCanvas();
+        const auto levelFiles = [&] { return QDir(c->TempPath()).entryList({"UHI*.bmp"}).size(); };
+        for (const QString& f : QDir(c->TempPath()).entryList({"UHI*.bmp"}))
+            QFile::remove(c->TempPath() + f);
+        c->UndoClear();
+        QCOMPARE(levelFiles(), 2);
+        for (int i = 0; i < 30; ++i)
+            stroke(*c, i % 10, 0x0000FF);
+        QCOMPARE(c->UndoList().ListCount(), 5);
+        QCOMPARE(levelFiles(), 10);
+        QVERIFY(c->UndoRevert());
+        QVERIFY(c->UndoRevert());
+        QCOMPARE(levelFiles(), 6);
+        c->UndoClear();
+        QCOMPARE(levelFiles(), 2);
+    }
+
     void clearingRestartsTheHistory()
     {
         auto c = newCanvas();

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -82,6 +83,35 @@ struct ImportFixture : ::testing::Test {
                        "-frames:v", "1", "-f", "rawvideo", "-pix_fmt", "rgb24", "-"});
         return QImage(reinterpret_cast<const uchar*>(run.out.constData()), 160, 120, 480, QImage::Format_RGB888)
             .convertToFormat(QImage::Format_RGB32);
+    }
+
+    // A GIF of frames one-pixel images on a screen of width x height, written byte by byte: a few bytes a frame.
+    QString pixelGif(const QString& name, int frames, int width, int height) const
+    {
+        QByteArray bytes("GIF89a");
+        const auto le16 = [&bytes](int v) { bytes.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
+        le16(width);
+        le16(height);
+        bytes += QByteArray::fromHex("80" "00" "00" "000000" "ffffff");
+        for (int i = 0; i < frames; ++i)
+            bytes += QByteArray::fromHex("2c" "0000" "0000" "0100" "0100" "00" "02" "024401" "00");
+        bytes += ';';
+        const QString path = files + '/' + name;
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+
+    // Every file under the working folder with its bytes.
+    QMap<QString, QByteArray> workingFiles() const
+    {
+        QMap<QString, QByteArray> all;
+        for (const QString& name : testing_tools::filesUnder(folder)) {
+            QFile f(QDir(folder).filePath(name));
+            all.insert(name, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<folder>"));
+        }
+        return all;
     }
 
     void writeOldPair(int i) const
@@ -237,4 +267,87 @@ TEST_F(ImportFixture, VideoFramesDoubledOrAtTheirSize)
     EXPECT_EQ(r.frameCount, 1);
     EXPECT_EQ(progress.back(), std::make_pair(0, 0)) << "a total of 0 leaves the bar as it is";
     EXPECT_FALSE(hasPair(1));
+}
+
+TEST_F(ImportFixture, WhatTheLimitsOrTheDiskCannotTakeIsRefusedBeforeAnyFrameIsWritten)
+{
+    writeOldPair(0);
+    writeOldPair(1);
+    const auto before = workingFiles();
+    // A video of 2100 x 100 doubles to 4200 pixels wide.
+    const testing_tools::ToolRun wide = runTool(
+        "ffmpeg", {"-v", "error", "-nostdin", "-y", "-f", "lavfi", "-i", "color=c=red:size=2100x100:rate=5", "-frames:v",
+                   "2", "-c:v", "rawvideo", "-pix_fmt", "bgr24", files + "/wide.avi"});
+    ASSERT_EQ(wide.exitCode, 0) << wide.err.toStdString();
+    bool told = false;
+    document::ImportSteps steps;
+    steps.beforeWriting = [&] { told = true; };
+    steps.beforeReplacing = [&] { told = true; };
+    steps.undoLevels = 21;
+    document::ImportSteps tightDisk = steps;
+    // 3000 frames of 512 x 512 need 3000 pairs of 1,572,972 bytes and 22 more for the undo levels.
+    tightDisk.freeSpace = [](const QString&) { return qint64(300) * 1000 * 1000; };
+    const struct {
+        const char* name;
+        document::ImportResult result;
+        QString detail;
+    } cases[] = {
+        {"too many frames", document::ImportGif(pixelGif("many.gif", 5001, 1, 1), folder, steps),
+         "The animation has 5,001 frames. Movalo works with at most 5,000 frames."},
+        {"too big a screen", document::ImportGif(pixelGif("wide.gif", 2, 4097, 1), folder, steps),
+         "The pictures are 4097 x 1 pixels. Movalo works with pictures of at most 4096 pixels a side and 8,388,608 "
+         "pixels in all."},
+        {"too many pixels", document::ImportGif(pixelGif("big.gif", 2, 4096, 2049), folder, steps),
+         "The pictures are 4096 x 2049 pixels."},
+        {"doubled video too wide", document::ImportAvi(files + "/wide.avi", folder, true, steps),
+         "The pictures are 4200 x 200 pixels."},
+        {"disk too small", document::ImportGif(pixelGif("long.gif", 3000, 512, 512), folder, tightDisk),
+         "This needs 4.8 GB of disk space for the working files, but the disk has only 300.0 MB free."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(c.result.imported) << c.name;
+        EXPECT_EQ(c.result.message, "Unable to Open!") << c.name;
+        EXPECT_TRUE(c.result.detail.startsWith(c.detail)) << c.name << ": " << c.result.detail.toStdString();
+    }
+    EXPECT_FALSE(told);
+    EXPECT_EQ(workingFiles(), before);
+    // Within the limits, the same video opens at its own size.
+    EXPECT_TRUE(document::ImportAvi(files + "/wide.avi", folder, false, steps).imported);
+}
+
+TEST_F(ImportFixture, AWriteThatFailsPartWayLeavesTheOpenDocumentAsItWas)
+{
+    for (int i = 0; i < 3; ++i)
+        writeOldPair(i);
+    const auto before = workingFiles();
+    bool replacing = false;
+    document::ImportSteps steps;
+    steps.beforeReplacing = [&] { replacing = true; };
+    // After the second frame, the third frame's foreground cannot be made: a folder stands in its place.
+    steps.progress = [&](int done, int) {
+        if (done != 1)
+            return;
+        const QStringList staging = QDir(folder).entryList({".opening-*"}, QDir::Dirs | QDir::Hidden);
+        ASSERT_EQ(staging.size(), 1);
+        QDir().mkpath(QDir(folder).filePath(staging.front() + '/' + tavx::frameForegroundName(2)));
+    };
+    const document::ImportResult r = document::ImportGif(pixelGif("five.gif", 5, 8, 8), folder, steps);
+    EXPECT_FALSE(r.imported);
+    EXPECT_EQ(r.message, "The frame could not be saved.");
+    EXPECT_FALSE(r.detail.isEmpty());
+    EXPECT_FALSE(replacing);
+    EXPECT_EQ(workingFiles(), before) << "the frames written beside the document are gone, the document is whole";
+
+    // Unhindered, the same file takes the old pairs' place, also a stray pair past a run of missing numbers.
+    writeOldPair(150);
+    steps.progress = {};
+    const document::ImportResult good = document::ImportGif(pixelGif("five.gif", 5, 8, 8), folder, steps);
+    ASSERT_TRUE(good.imported) << good.detail.toStdString();
+    EXPECT_TRUE(replacing);
+    EXPECT_EQ(testing_tools::filesUnder(folder).size(), 12);
+    EXPECT_EQ(fore(4).size(), QSize(8, 8));
+    const document::ImportResult longer = document::ImportGif(pixelGif("long.gif", 200, 8, 8), folder, steps);
+    ASSERT_TRUE(longer.imported) << longer.detail.toStdString();
+    EXPECT_EQ(testing_tools::filesUnder(folder).size(), 400);
+    EXPECT_EQ(fore(150).size(), QSize(8, 8));
 }

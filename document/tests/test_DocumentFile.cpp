@@ -329,6 +329,161 @@ TEST_F(DocumentFolders, HostileNamesBesideAGoodPairLandNowhere)
               QStringList({"mixed.mvla", "other", "work", "work/cFrameFore0000.bmp"}));
 }
 
+// A BMP whose header declares width x height at 8 bits with run-length pixels that end at once: a few dozen bytes
+// that a decoder would make into a picture of that size.
+QByteArray runLengthBmp(int width, int height)
+{
+    QByteArray b;
+    const auto le = [&b](quint32 v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            b.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    const quint32 offset = 14 + 40 + 8;
+    b.append("BM");
+    le(offset + 2, 4);
+    le(0, 4);
+    le(offset, 4);
+    le(40, 4);
+    le(static_cast<quint32>(width), 4);
+    le(static_cast<quint32>(height), 4);
+    le(1, 2);
+    le(8, 2);
+    le(1, 4); // run-length, 8 bits
+    le(2, 4);
+    le(3780, 4);
+    le(3780, 4);
+    le(2, 4);
+    le(0, 4);
+    le(0x00FFFFFF, 4);
+    le(0x00000000, 4);
+    b.append("\x00\x01", 2); // end of picture
+    return b;
+}
+
+// What a refused document leaves: the working folder as it was, and nothing written anywhere else under root.
+TEST_F(DocumentFolders, OversizedAndOverlongDocumentsAreRefusedBeforeAnythingIsWritten)
+{
+    writePair(0, 0x0000FFu);
+    writePair(1, 0x00FF00u);
+    const auto zipOf = [&](const QString& name, const std::vector<archive::ArchiveEntry>& entries) {
+        const QString path = root.filePath(name);
+        EXPECT_TRUE(archive::writeArchive(path, entries));
+        return path;
+    };
+    const QByteArray hostileFrame = runLengthBmp(16384, 4096);
+    std::vector<archive::ArchiveEntry> manyFrames;
+    for (int n = 0; n <= 5000; n += 100)
+        manyFrames.push_back({tavx::frameForegroundName(n), {}, bmpOf(2, 2, 0xFFu)});
+    struct Case {
+        QString path;
+        QString detail;
+    } cases[] = {
+        {zipOf("hostile.mvla", {{"cFrameFore0000.bmp", {}, hostileFrame},
+                                {"cFrameMask0000.bmp", {}, hostileFrame},
+                                {"cFrameFore0001.bmp", {}, hostileFrame},
+                                {"cFrameMask0001.bmp", {}, hostileFrame}}),
+         "The pictures are 16384 x 4096 pixels. Movalo works with pictures of at most 4096 pixels a side and "
+         "8,388,608 pixels in all."},
+        {zipOf("later.mvla", {{"cFrameFore0000.bmp", {}, bmpOf(20, 10, 0xFFu)}, {"cFrameFore0001.bmp", {}, hostileFrame}}),
+         "The pictures are 16384 x 4096 pixels."},
+        {zipOf("background.mvla", {{"cFrameFore0000.bmp", {}, bmpOf(20, 10, 0xFFu)}, {"BGTav.bmp", {}, hostileFrame}}),
+         "The pictures are 16384 x 4096 pixels."},
+        {zipOf("long.mvla", manyFrames), "The animation has 5,001 frames. Movalo works with at most 5,000 frames."},
+        {zipOf("stuffed.mvla", {{"cFrameFore0000.bmp", {}, bmpOf(20, 10, 0xFFu)},
+                                {"cFrameMask0000.bmp", {}, QByteArray(33 * 1024 * 1024, '\0')}}),
+         "The document is damaged.\n\"cFrameMask0000.bmp\" unpacks to 34.6 MB, more than such a file can be."},
+    };
+    const auto before = snapshot(root.path());
+    for (const Case& c : cases) {
+        const auto opened = document::OpenDocumentZip(c.path, work, {});
+        EXPECT_FALSE(opened.opened) << c.path.toStdString();
+        EXPECT_EQ(opened.message, "Unable to Open!");
+        EXPECT_TRUE(opened.detail.startsWith(c.detail)) << opened.detail.toStdString();
+        EXPECT_EQ(snapshot(root.path()), before) << c.path.toStdString();
+    }
+}
+
+TEST_F(DocumentFolders, TheDiskMustTakeTheFramesAndTheUndoLevelsAndIsToldBoth)
+{
+    for (int i = 0; i < 4; ++i)
+        writePair(i, 0x0000FFu + i, {640, 480});
+    const QString target = root.filePath("four.mvla");
+    ASSERT_TRUE(document::WriteDocumentZip(target, request(4)).saved);
+    QDir(work).removeRecursively();
+    QDir().mkpath(work);
+    writePair(0, 0x00FF00u);
+    const auto before = snapshot(root.path());
+
+    // Four pairs of 640 x 480 (921,654 bytes a file), the record and thumbnail, and 21 undo levels and one more:
+    // 26 pairs and a little. 40 MB free is not enough, 60 MB is: under the old rule of 100 MB kept free, neither was.
+    document::OpenChecks checks;
+    checks.undoLevels = 21;
+    checks.freeSpace = [](const QString&) { return qint64(40) * 1000 * 1000; };
+    const auto refused = document::OpenDocumentZip(target, work, {}, checks);
+    EXPECT_FALSE(refused.opened);
+    EXPECT_TRUE(refused.detail.startsWith("This needs 47.9 MB of disk space for the working files, but the disk has "
+                                          "only 40.0 MB free."))
+        << refused.detail.toStdString();
+    EXPECT_EQ(snapshot(root.path()), before);
+
+    checks.freeSpace = [](const QString&) { return qint64(60) * 1000 * 1000; };
+    const auto opened = document::OpenDocumentZip(target, work, {}, checks);
+    ASSERT_TRUE(opened.opened) << opened.detail.toStdString();
+    EXPECT_EQ(opened.frameCount, 4);
+}
+
+TEST_F(DocumentFolders, OnlyTheDocumentsOwnEntriesAreUnpacked)
+{
+    // 64 MB of junk beside the frames of a document on a disk with 16 MB free: the junk is neither counted nor
+    // written. Names that only look like frame names stay out too, and are never left in the working folder.
+    const QByteArray frame = bmpOf(20, 10, 0xFFu);
+    const QString target = root.filePath("junk.mvla");
+    ASSERT_TRUE(archive::writeArchive(target, {{"junk.bin", {}, QByteArray(64 * 1024 * 1024, '\0')},
+                                               {"cFrameFore0000.bmp", {}, frame},
+                                               {"cFrameMask0000.bmp", {}, frame},
+                                               {"cFrameFore0001.bmp\n", {}, frame},
+                                               {"cFrameFore00002.bmp", {}, frame},
+                                               {"cFrameFore0003.BMP", {}, frame},
+                                               {"cFrameFore0003.bmp.txt", {}, frame}}));
+    document::OpenChecks checks;
+    checks.freeSpace = [](const QString&) { return qint64(16) * 1024 * 1024; };
+    const auto opened = document::OpenDocumentZip(target, work, {}, checks);
+    ASSERT_TRUE(opened.opened) << opened.detail.toStdString();
+    EXPECT_EQ(opened.frameCount, 1);
+    EXPECT_EQ(testing_tools::filesUnder(work), QStringList({"cFrameFore0000.bmp", "cFrameMask0000.bmp"}));
+}
+
+TEST_F(DocumentFolders, EveryFrameIsCheckedBeforeTheOpenDocumentGoes)
+{
+    writePair(0, 0x0000FFu);
+    writePair(1, 0x00FF00u);
+    const QByteArray frame = bmpOf(20, 10, 0xFFu);
+    const QString cut = root.filePath("cut.mvla");
+    ASSERT_TRUE(archive::writeArchive(cut, {{"cFrameFore0000.bmp", {}, frame},
+                                            {"cFrameMask0000.bmp", {}, frame},
+                                            {"cFrameFore0001.bmp", {}, frame},
+                                            {"cFrameMask0001.bmp", {}, frame.left(frame.size() - 40)}}));
+    // Two entries of one name: written under two names of one length, then renamed alike in every header.
+    const QString twice = root.filePath("twice.mvla");
+    ASSERT_TRUE(archive::writeArchive(twice, {{"cFrameFore0000.bmp", {}, frame}, {"cFrameFore0001.bmp", {}, frame}}));
+    QByteArray bytes = readAll(twice);
+    bytes.replace("cFrameFore0001.bmp", "cFrameFore0000.bmp");
+    writeBytes(twice, bytes);
+
+    const auto before = snapshot(root.path());
+    const auto cutShort = document::OpenDocumentZip(cut, work, {});
+    EXPECT_FALSE(cutShort.opened);
+    EXPECT_TRUE(cutShort.detail.startsWith("The document is damaged.\n")) << cutShort.detail.toStdString();
+    EXPECT_TRUE(cutShort.detail.contains("cFrameMask0001.bmp\" is cut short")) << cutShort.detail.toStdString();
+    EXPECT_EQ(snapshot(root.path()), before);
+
+    const auto duplicate = document::OpenDocumentZip(twice, work, {});
+    EXPECT_FALSE(duplicate.opened);
+    EXPECT_TRUE(duplicate.detail.startsWith("The document is damaged.\n")) << duplicate.detail.toStdString();
+    EXPECT_FALSE(duplicate.detail.contains("File already exists"));
+    EXPECT_EQ(snapshot(root.path()), before);
+}
+
 TEST_F(DocumentFolders, ThumbnailComesOutAlone)
 {
     writePair(0, 0x0000FFu);

@@ -187,17 +187,30 @@ private slots:
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write("RIFF....AVI LIST not really");
         broken.close();
+        // One-pixel frames, one more than an animation may have.
+        QByteArray many("GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff", 19);
+        for (int i = 0; i <= tavx::kMaxFrames; ++i)
+            many += QByteArray::fromHex("2c00000000010001000002024401" "00");
+        many += ';';
+        QFile manyFile(fx.root.path() + "/many.gif");
+        QVERIFY(manyFile.open(QIODevice::WriteOnly));
+        manyFile.write(many);
+        manyFile.close();
         fx.files.push_back(document::FileDialogResult::confirmed(ffmpegGif(fx.root.path(), "still.gif", 1)));
         fx.files.push_back(document::FileDialogResult::confirmed(broken.fileName()));
+        fx.files.push_back(document::FileDialogResult::confirmed(manyFile.fileName()));
+        QVERIFY(!e.OpenAnimation());
         QVERIFY(!e.OpenAnimation());
         QVERIFY(!e.OpenAnimation());
         const auto& shown = fx.messages->messages();
-        QCOMPARE(shown.size(), std::size_t(2));
+        QCOMPARE(shown.size(), std::size_t(3));
         QCOMPARE(shown[0].text, QString("Not an animation"));
         QCOMPARE(shown[0].style, activex::vbOKOnly | activex::vbInformation);
         QCOMPARE(shown[0].title, QString());
         QVERIFY(shown[1].text.startsWith("Unable to Open!"));
         QCOMPARE(shown[1].title, QString("Error"));
+        QCOMPARE(shown[2].text, QString("Unable to Open!\nmany.gif\nThe animation has 5,001 frames. Movalo works with "
+                                        "at most 5,000 frames."));
         QCOMPARE(fx.strip().ImageCount(), 2);
         QCOMPARE(fx.canvas().PictureWidth(), width);
         QVERIFY(exists(frameFile(1)));

@@ -120,6 +120,33 @@ private slots:
         QVERIFY(QFile::exists(fx.tempFile("cFrameFore0000.bmp")));
     }
 
+    // At the frame limit neither the add command nor the strip's add place adds a frame: a message says why.
+    void noFrameIsAddedPastTheLimit()
+    {
+        EditorFixture fx;
+        frmMain& e = fx.open();
+        e.resize(1024, 768);
+        widgets::FilmStrip& s = fx.strip();
+        s.setImageCount(tavx::kMaxFrames);
+        s.setSelectedImage(tavx::kMaxFrames - 1);
+        s.setFirstImageShown(tavx::kMaxFrames - 2);
+        QTest::mouseClick(&s, Qt::LeftButton, {}, s.cellRect(s.ImageCount()).center());
+        QCOMPARE(s.ImageCount(), tavx::kMaxFrames);
+        e.AddFrames();
+        QCOMPARE(s.ImageCount(), tavx::kMaxFrames);
+        QCOMPARE(s.SelectedImage(), tavx::kMaxFrames - 1);
+        const auto& shown = fx.messages->messages();
+        QCOMPARE(shown.size(), std::size_t(2));
+        QCOMPARE(shown[0].text, QStringLiteral("An animation has at most 5,000 frames: no more can be added."));
+        QCOMPARE(shown[1].text, shown[0].text);
+        QVERIFY(!QFile::exists(fx.tempFile("cFrameFore5000.bmp")));
+
+        s.setImageCount(tavx::kMaxFrames - 1);
+        e.AddFrames();
+        QCOMPARE(s.ImageCount(), tavx::kMaxFrames);
+        QCOMPARE(shown.size(), std::size_t(2));
+    }
+
     // A copy stores the canvas first, then selects and loads the target.
     void copyStoresTheCanvasThenLoadsTheTarget()
     {

@@ -1,6 +1,8 @@
 // Clip art pasted as a movable selection from the stamp and the popup, and a scanned page as the background.
 #include "EditorFixture.h"
 
+#include "canvas/CanvasInput.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -94,6 +96,26 @@ private slots:
         QCOMPARE(fx.canvasPixel(), std::int32_t(testcolours::kGreen));
     }
 
+    // A picture larger than any picture may be is not pasted: a message says how large a picture may be.
+    void aPictureBeyondTheLimitsIsNotPasted()
+    {
+        EditorFixture fx;
+        frmMain& e = fx.open();
+        fx.draw(testcolours::kGreen);
+        const QString wide = fx.root.path() + "/wide.png";
+        QImage picture(4097, 8, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(wide));
+        fx.files.push_back(document::FileDialogResult::confirmed(wide));
+        e.findChild<QAction*>("mnuFImport")->trigger();
+        QCOMPARE(fx.messages->messages().size(), std::size_t(1));
+        QCOMPARE(fx.messages->messages().back().text,
+                 QStringLiteral("This picture is too big to paste. Movalo works with pictures of at most 4096 pixels "
+                                "a side and 8,388,608 pixels in all."));
+        QCOMPARE(fx.canvasPixel(), std::int32_t(testcolours::kGreen));
+        QCOMPARE(fx.canvas().input().selectionPicture().width(), 1);
+    }
+
     // The scan button's picture becomes the background; every frame file stays as it was, and so does the drawing
     // on the frame being edited.
     void scannedPageBecomesTheBackground()
@@ -132,6 +154,17 @@ private slots:
         QVERIFY(!fx.scanAccepted);
         QVERIFY(!fx.canvas().Transparent());
         QCOMPARE(raster::loadPicture(fx.tempFile("BGTav.bmp")).image().size(), QSize(157, 196));
+
+        // A page scanned finely, larger than any picture may be, is kept at the largest size of its shape that
+        // fits, so that the document opens again.
+        QImage fine(2480 * 2, 3508, QImage::Format_RGB32);
+        fine.fill(QColor(0, 0, 255));
+        fx.scans.push_back(fine);
+        QTest::mouseClick(toolBox(e, 14), Qt::LeftButton);
+        QVERIFY(fx.scanAccepted);
+        const QImage kept = raster::loadPicture(fx.tempFile("BGTav.bmp")).image();
+        QCOMPARE(kept.size(), QSize(3443, 2435));
+        QCOMPARE(kept.pixelColor(100, 100), QColor(0, 0, 255));
         movalo::Options.ShowScanner = false;
     }
 };

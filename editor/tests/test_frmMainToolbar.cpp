@@ -214,6 +214,18 @@ private slots:
         image.setImageData(green);
         QVERIFY(e.pasteDropped(&image));
         QCOMPARE(clip->image().size(), QSize(5, 5));
+
+        // A file larger than a picture may be is refused with a message, before it is decoded.
+        QImage wide(4097, 2, QImage::Format_RGB32);
+        wide.fill(Qt::blue);
+        const QString w = fx.root.path() + "/wide.png";
+        QVERIFY(wide.save(w));
+        QMimeData wideFile;
+        wideFile.setUrls({QUrl::fromLocalFile(w)});
+        QVERIFY(!e.pasteDropped(&wideFile));
+        QCOMPARE(clip->image().size(), QSize(5, 5));
+        QCOMPARE(fx.messages->messages().size(), std::size_t(1));
+        QVERIFY(fx.messages->messages().back().text.startsWith("This picture is too big to paste."));
     }
 
     // The effects entry opens the effects window on the selected frame once the document has changed.

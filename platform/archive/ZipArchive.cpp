@@ -1,13 +1,14 @@
 #include "platform/archive/ZipArchive.h"
 
+#include "platform/raster/DiskSpace.h"
 #include "platform/raster/ReplaceFile.h"
 #include "platform/win/SideFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QScopeGuard>
-#include <QStorageInfo>
 
 #include <zip.h>
 
@@ -17,7 +18,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 namespace archive {
 
@@ -132,6 +135,27 @@ zip_int64_t writeToSide(void* state, void* data, zip_uint64_t length, zip_source
     }
 }
 
+QString bytesText(qint64 bytes) { return QLocale::c().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat); }
+
+// The entry's directory record, as an unpackable entry or one to pass over.
+EntryInfo describe(zip_t* za, zip_uint64_t index)
+{
+    EntryInfo info;
+    const char* raw = zip_get_name(za, index, ZIP_FL_ENC_GUESS);
+    info.name = raw ? QString::fromUtf8(raw) : QString();
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    zip_file_get_external_attributes(za, index, 0, &system, &attributes);
+    const unsigned type = (attributes >> 16) & S_IFMT;
+    const bool special = system == ZIP_OPSYS_UNIX && type != 0 && type != S_IFREG; // links, devices, pipes
+    zip_stat_t st;
+    zip_stat_init(&st);
+    const bool sized = zip_stat_index(za, index, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE);
+    info.size = sized ? static_cast<qint64>(std::min<zip_uint64_t>(st.size, std::numeric_limits<qint64>::max())) : 0;
+    info.unpackable = isBareName(info.name) && !special && sized;
+    return info;
+}
+
 } // namespace
 
 bool writeArchive(const QString& path, const std::vector<ArchiveEntry>& entries, QString* error,
@@ -220,7 +244,10 @@ bool isBareName(const QString& name)
 {
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         return false;
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QChar(0)))
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+        return false;
+    // Control characters (a newline, a NUL) make names that look like others.
+    if (std::any_of(name.begin(), name.end(), [](QChar c) { return c.category() == QChar::Other_Control; }))
         return false;
     if (name.size() >= 2 && name[1] == QLatin1Char(':') && name[0].isLetter())
         return false; // a drive letter
@@ -250,6 +277,11 @@ bool ZipReader::open(const QString& path, QString* error)
     path_ = path;
     int code = 0;
     zip_t* za = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    damaged_ = !za && (code == ZIP_ER_EXISTS || code == ZIP_ER_INCONS);
+    if (!za && code == ZIP_ER_EXISTS)
+        return fail(error, QStringLiteral("\"%1\" is damaged: two of its files have the same name.").arg(path));
+    if (!za && code == ZIP_ER_INCONS)
+        return fail(error, QStringLiteral("\"%1\" is damaged: its directory does not match its files.").arg(path));
     if (!za)
         return fail(error, QStringLiteral("\"%1\" cannot be opened as an archive: %2").arg(path, openErrorText(code)));
     zip_ = za;
@@ -269,12 +301,57 @@ QStringList ZipReader::entries() const
     return names;
 }
 
+std::vector<EntryInfo> ZipReader::entryInfo() const
+{
+    std::vector<EntryInfo> infos;
+    if (!zip_)
+        return infos;
+    const zip_int64_t count = zip_get_num_entries(asZip(zip_), 0);
+    for (zip_int64_t i = 0; i < count; ++i)
+        infos.push_back(describe(asZip(zip_), static_cast<zip_uint64_t>(i)));
+    return infos;
+}
+
 bool ZipReader::contains(const QString& name) const
 {
     return zip_ && zip_name_locate(asZip(zip_), name.toUtf8().constData(), ZIP_FL_ENC_GUESS) >= 0;
 }
 
+QByteArray ZipReader::readHead(const QString& name, qint64 bytes) const
+{
+    if (!zip_ || bytes <= 0)
+        return {};
+    const zip_int64_t index = zip_name_locate(asZip(zip_), name.toUtf8().constData(), ZIP_FL_ENC_GUESS);
+    zip_file_t* file = index < 0 ? nullptr : zip_fopen_index(asZip(zip_), static_cast<zip_uint64_t>(index), 0);
+    if (!file)
+        return {};
+    QByteArray head(bytes, Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < bytes) {
+        const zip_int64_t n = zip_fread(file, head.data() + got, static_cast<zip_uint64_t>(bytes - got));
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    zip_fclose(file);
+    head.truncate(got);
+    return head;
+}
+
 bool ZipReader::extractAll(const QString& folder, ExtractReport* report, QString* error, const ExtractOptions& options)
+{
+    return extractChosen([](const QString&) { return true; }, folder, report, error, options);
+}
+
+bool ZipReader::extractEntries(const QStringList& names, const QString& folder, ExtractReport* report, QString* error,
+                               const ExtractOptions& options)
+{
+    return extractChosen([&names](const QString& name) { return names.contains(name); }, folder, report, error,
+                         options);
+}
+
+bool ZipReader::extractChosen(const std::function<bool(const QString& name)>& wanted, const QString& folder,
+                              ExtractReport* report, QString* error, const ExtractOptions& options)
 {
     if (!zip_)
         return fail(error, QStringLiteral("No archive is open."));
@@ -285,21 +362,12 @@ bool ZipReader::extractAll(const QString& folder, ExtractReport* report, QString
     const zip_int64_t count = zip_get_num_entries(asZip(zip_), 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         const auto index = static_cast<zip_uint64_t>(i);
-        const char* raw = zip_get_name(asZip(zip_), index, ZIP_FL_ENC_GUESS);
-        const QString name = raw ? QString::fromUtf8(raw) : QString();
-        zip_uint8_t system = 0;
-        zip_uint32_t attributes = 0;
-        zip_file_get_external_attributes(asZip(zip_), index, 0, &system, &attributes);
-        const unsigned type = (attributes >> 16) & S_IFMT;
-        const bool special = system == ZIP_OPSYS_UNIX && type != 0 && type != S_IFREG; // links, devices, pipes
-        zip_stat_t st;
-        zip_stat_init(&st);
-        if (!isBareName(name) || special || zip_stat_index(asZip(zip_), index, 0, &st) != 0
-            || !(st.valid & ZIP_STAT_SIZE)) {
-            r.skipped.push_back(name);
+        const EntryInfo info = describe(asZip(zip_), index);
+        if (!info.unpackable || !wanted(info.name)) {
+            r.skipped.push_back(info.name);
             continue;
         }
-        chosen.push_back({index, name, static_cast<qint64>(st.size)});
+        chosen.push_back({index, info.name, info.size});
     }
     return extract(chosen, folder, &r, error, options);
 }
@@ -332,11 +400,11 @@ bool ZipReader::extract(const std::vector<Candidate>& chosen, const QString& fol
             return fail(error, QStringLiteral("\"%1\" declares an absurd size.").arg(path_));
         total += c.size;
     }
-    const qint64 free = options.freeSpace ? options.freeSpace(folder) : QStorageInfo(folder).bytesAvailable();
-    if (total > free - options.reserve)
-        return fail(error, QStringLiteral("\"%1\" unpacks to %2 MB, more than the disk has free.")
-                               .arg(path_)
-                               .arg(total / (1024 * 1024)));
+    const qint64 free = options.freeSpace ? options.freeSpace(folder) : raster::freeBytes(folder);
+    // A disk that cannot be asked is left to the writes themselves, which say so when it is full.
+    if (free >= 0 && total > free - options.margin)
+        return fail(error, QStringLiteral("\"%1\" unpacks to %2, but the disk has %3 free.")
+                               .arg(path_, bytesText(total), bytesText(std::max<qint64>(free, 0))));
 
     std::vector<char> buffer(kChunk);
     for (const Candidate& c : chosen) {

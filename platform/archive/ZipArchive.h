@@ -1,7 +1,7 @@
 #pragma once
 // Zip archives: the document files are packed under their bare names and unpacked into one folder. Archives come
-// from outside, so extraction lands only bare file names in the target folder, refuses archives larger than the
-// disk can take and stops entries that inflate past their declared size.
+// from outside, so extraction lands only bare file names in the target folder, refuses what the disk cannot take
+// and stops entries that inflate past their declared size.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -44,14 +44,22 @@ private:
     std::vector<ArchiveEntry> entries_;
 };
 
-// Whether name may be unpacked: a bare file name, without folder parts, drive letter, "." or "..".
+// Whether name may be unpacked: a bare file name, without folder parts, drive letter, control characters, "." or
+// "..".
 bool isBareName(const QString& name);
 
 struct ExtractOptions {
     // Bytes free on the file system of a folder; the disk's own figure when not set.
     std::function<qint64(const QString& folder)> freeSpace;
     // Kept free after an extraction.
-    qint64 reserve = 100LL * 1024 * 1024;
+    qint64 margin = 1024 * 1024;
+};
+
+// An entry as the archive's directory declares it.
+struct EntryInfo {
+    QString name;
+    qint64 size = 0;        // unpacked bytes
+    bool unpackable = false; // a bare name of a plain file whose size is known
 };
 
 struct ExtractReport {
@@ -68,29 +76,43 @@ public:
 
     // False with a sentence for the user when path is no readable zip archive.
     bool open(const QString& path, QString* error = nullptr);
+    // After a failed open: whether the file is a zip archive that contradicts itself (two files of one name, a
+    // directory that does not match its files), rather than no archive at all.
+    bool isDamaged() const { return damaged_; }
     void close();
     bool isOpen() const { return zip_ != nullptr; }
 
     // Entry names in archive order.
     QStringList entries() const;
+    // Every entry in archive order.
+    std::vector<EntryInfo> entryInfo() const;
     bool contains(const QString& name) const;
+    // The first bytes of the entry name (fewer when it is shorter); empty when there is no such entry or it cannot
+    // be read.
+    QByteArray readHead(const QString& name, qint64 bytes) const;
 
     // Unpacks every entry with a bare name into folder, replacing files of that name. False with the reason when
     // the archive would not fit on the disk (nothing is written then) or an entry is damaged or inflates past its
     // declared size (that entry is not written; the entries before it stay).
     bool extractAll(const QString& folder, ExtractReport* report = nullptr, QString* error = nullptr,
                     const ExtractOptions& options = {});
+    // The same for the unpackable entries named, in archive order; the others are passed over as skipped.
+    bool extractEntries(const QStringList& names, const QString& folder, ExtractReport* report = nullptr,
+                        QString* error = nullptr, const ExtractOptions& options = {});
     // Unpacks the one entry name (a bare name) into folder; false when there is none or it cannot be written.
     bool extractEntry(const QString& name, const QString& folder, QString* error = nullptr,
                       const ExtractOptions& options = {});
 
 private:
     struct Candidate;
+    bool extractChosen(const std::function<bool(const QString& name)>& wanted, const QString& folder,
+                       ExtractReport* report, QString* error, const ExtractOptions& options);
     bool extract(const std::vector<Candidate>& chosen, const QString& folder, ExtractReport* report, QString* error,
                  const ExtractOptions& options);
 
     void* zip_ = nullptr; // zip_t
     QString path_;
+    bool damaged_ = false;
 };
 
 } // namespace archive

@@ -72,6 +72,30 @@ Picture read(QIODevice& device, const QString& name, QString* error)
     return Picture(image);
 }
 
+// The headers' size: our own BMP layout directly, any other format through its decoder's header reading.
+QSize declared(QIODevice& device, qint64 fileSize, const QString& name, QString* error)
+{
+    const BmpLayout bmp = inspectBmp(device.peek(kBmpHeadersSize), fileSize);
+    if (bmp.kind == BmpLayout::Kind::Refused) {
+        failed(error, QStringLiteral("%1 %2").arg(name, bmp.problem));
+        return {};
+    }
+    if (bmp.kind == BmpLayout::Kind::Direct)
+        return {bmp.width, bmp.height};
+    QImageReader reader(&device);
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.canRead() ? reader.size() : QSize();
+    if (!size.isValid() || size.isEmpty()) {
+        failed(error, QStringLiteral("%1 is not a picture.").arg(name));
+        return {};
+    }
+    if (absurd(size)) {
+        failed(error, QStringLiteral("%1 has absurd dimensions (%2 x %3).").arg(name).arg(size.width()).arg(size.height()));
+        return {};
+    }
+    return size;
+}
+
 } // namespace
 
 bool absurdPictureSize(long long width, long long height)
@@ -116,6 +140,24 @@ void drawPicture(Surface& s, const Picture& picture, Rect dst)
 void drawPicture(Surface& s, const Picture& picture, Point p)
 {
     drawPicture(s, picture, Rect{p.x, p.y, p.x + picture.width(), p.y + picture.height()});
+}
+
+QSize declaredPictureSize(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        failed(error, QStringLiteral("\"%1\" cannot be opened: %2").arg(path, file.errorString()));
+        return {};
+    }
+    return declared(file, file.size(), QStringLiteral("\"%1\"").arg(path), error);
+}
+
+QSize declaredPictureSize(const QByteArray& head, qint64 fileSize, const QString& name, QString* error)
+{
+    QBuffer buffer;
+    buffer.setData(head);
+    buffer.open(QIODevice::ReadOnly);
+    return declared(buffer, fileSize, QStringLiteral("\"%1\"").arg(name), error);
 }
 
 } // namespace raster

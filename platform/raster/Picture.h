@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 namespace raster {
@@ -45,6 +46,11 @@ inline Surface loadSurface(const QString& path)
     return p.isNull() ? Surface() : p.toSurface();
 }
 Picture loadPictureFromData(const QByteArray& data, QString* error = nullptr);
+// The size a picture file declares, read from its headers without decoding its pixels, checked as loadPicture
+// checks it (a BMP cut short, absurd dimensions). Invalid on failure, with the reason when asked.
+QSize declaredPictureSize(const QString& path, QString* error = nullptr);
+// The same from the first bytes of a file of fileSize bytes (enough for its headers) that the reason calls name.
+QSize declaredPictureSize(const QByteArray& head, qint64 fileSize, const QString& name, QString* error = nullptr);
 
 // Stretches the whole picture over dst (SRCCOPY, default stretch mode). A null picture draws nothing.
 void drawPicture(Surface& s, const Picture& picture, Rect dst);

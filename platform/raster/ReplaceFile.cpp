@@ -1,5 +1,6 @@
 #include "platform/raster/ReplaceFile.h"
 
+#include "platform/raster/DiskSpace.h"
 #include "platform/win/SideFile.h"
 
 #include <QFile>
@@ -27,11 +28,12 @@ bool replace(const QString& path, const FileWriter& write, QString* error, bool 
     const QFileDevice::FileError fileError = file.error();
     const QString why = file.errorString();
     file.close();
+    // A short write sets no error at all; a full disk is told by what is left on it.
     if (!written || fileError != QFileDevice::NoError)
-        return failed(error, path, why);
+        return failed(error, path, diskIsFull(path) ? kDiskFullText : why);
     QString commitWhy;
     if (!side.commit(flushToDisk, &commitWhy))
-        return failed(error, path, commitWhy);
+        return failed(error, path, diskIsFull(path) ? kDiskFullText : commitWhy);
     return true;
 }
 

@@ -12,7 +12,7 @@ using FileWriter = std::function<bool(QIODevice& file)>;
 
 // Lets write fill a side file beside path (win::SideFile), then renames it over path. Without a flush to disk: for
 // the working folder's frame and undo files, which need to be whole, not to outlive a power cut. False with the
-// reason on failure; the side file never stays behind.
+// reason on failure (raster::kDiskFullText when the disk ran out of room); the side file never stays behind.
 bool replaceFile(const QString& path, const FileWriter& write, QString* error = nullptr);
 
 // The same for a file of the user's (a GIF or frame copy): what interrupted writes of path left beside it goes

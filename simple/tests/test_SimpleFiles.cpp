@@ -80,6 +80,35 @@ TEST_F(SimpleFilesTest, RefusesWhatCannotBeOpened)
     EXPECT_EQ(OpenSimpleFile(at("picture.png"), work).kind, Kind::NotAnimation);
 }
 
+TEST_F(SimpleFilesTest, RefusesDocumentsAndGifsBeyondTheLimitsOfAnyAnimation)
+{
+    // A frame whose run-length header declares 16384 x 4096 in a few dozen bytes.
+    QByteArray hostile = SimpleDialogFixture::bmpBytes(SimpleDialogFixture::filled(4, 4, qRgb(1, 2, 3))).left(54);
+    hostile += QByteArray(8, '\0') + QByteArray("\x00\x01", 2);
+    const auto putLe32 = [&hostile](int at, quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            hostile[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    putLe32(2, static_cast<quint32>(hostile.size()));
+    putLe32(10, 62);
+    putLe32(18, 16384);
+    putLe32(22, 4096);
+    hostile[28] = 8;
+    putLe32(30, 1);
+    putLe32(46, 2);
+    archive::writeArchive(at("hostile.mvla"), {{"cFrameFore0000.bmp", {}, hostile}, {"cFrameFore0001.bmp", {}, hostile}});
+    // A GIF of 5001 one-pixel frames.
+    QByteArray many("GIF89a");
+    many += QByteArray::fromHex("0100" "0100" "80" "00" "00" "000000" "ffffff");
+    for (int i = 0; i < 5001; ++i)
+        many += QByteArray::fromHex("2c" "0000" "0000" "0100" "0100" "00" "02" "024401" "00");
+    many += ';';
+    SimpleDialogFixture::touch(at("many.gif"), many);
+    for (const char* name : {"hostile.mvla", "many.gif"})
+        EXPECT_EQ(OpenSimpleFile(at(QString::fromLatin1(name)), work).kind, Kind::Failed) << name;
+    EXPECT_FALSE(QDir(work + "/opening").exists());
+}
+
 TEST_F(SimpleFilesTest, RefusesAGifOverTheTotalBudget)
 {
     // A 4096 x 4096 screen with 17 one-pixel images: each composed frame passes, all of them together do not.

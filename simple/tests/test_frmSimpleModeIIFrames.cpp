@@ -1,6 +1,8 @@
 #include "SimpleFixture.h"
 
+#include "canvas/DocumentLimits.h"
 #include "canvas/FilePaths.h"
+#include "simple/SimpleFiles.h"
 
 namespace {
 // A click on the strip's add place.
@@ -73,6 +75,28 @@ private slots:
         fx.button(0)->click();
         fx.child<QToolButton>("cmdNextFrame")->click();
         QVERIFY(!w.DirtyDoc());
+    }
+
+    // A strip that may grow (no limit, or above a lowered one) stops where the frames in memory would pass what the
+    // simple editor holds, and always at the frame limit of any animation.
+    void addingStopsWhereTheFramesNoLongerFit()
+    {
+        SimpleFixture fx;
+        movalo::Options.SimpleMaxFrames = 0;
+        fx.open();
+        widgets::FilmStrip& s = fx.strip();
+        const QSize canvas = fx.canvas().image().size();
+        const int fitting = static_cast<int>(movalo::simple::kMaxTotalPixels / (qint64(canvas.width()) * canvas.height()));
+        QVERIFY(fitting < tavx::kMaxFrames);
+        s.setImageCount(fitting - 1);
+        fx.window->ApplyAddingRule();
+        QVERIFY(s.adding());
+        s.setImageCount(fitting);
+        fx.window->ApplyAddingRule();
+        QVERIFY(!s.adding());
+        s.setFirstImageShown(fitting - 1);
+        clickAddPlace(s);
+        QCOMPARE(s.ImageCount(), fitting);
     }
 
     // Choosing a frame shows it stretched over the canvas; a stroke changes only that frame.

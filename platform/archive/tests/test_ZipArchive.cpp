@@ -125,7 +125,9 @@ TEST_F(ZipArchiveTest, HostileNamesAndLinksLandNothingOutsideTheTarget)
             {"C:evil.txt", "drive"},
             {"..", "dots"},
             {"sub/", ""},
-            {"...txt", "three dots are a name"}},
+            {"...txt", "three dots are a name"},
+            {"good.bmp\n", "a name that looks like another"},
+            {"tab\tname.bmp", "a control character"}},
            "passwd_link");
     archive::ZipReader reader;
     ASSERT_TRUE(reader.open(path("evil.zip")));
@@ -133,7 +135,7 @@ TEST_F(ZipArchiveTest, HostileNamesAndLinksLandNothingOutsideTheTarget)
     QString error;
     ASSERT_TRUE(reader.extractAll(path("out"), &report, &error)) << error.toStdString();
     EXPECT_EQ(report.extracted, QStringList({"good.bmp", "...txt"}));
-    EXPECT_EQ(report.skipped.size(), 8);
+    EXPECT_EQ(report.skipped.size(), 10);
     EXPECT_EQ(filesUnder(dir.path()), QStringList({"evil.zip", "out", "out/...txt", "out/good.bmp"}));
     EXPECT_FALSE(QFileInfo(path("out/passwd_link")).isSymLink());
 }
@@ -160,17 +162,59 @@ TEST_F(ZipArchiveTest, BombsAndArchivesLargerThanTheDiskFailCleanly)
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(filesUnder(path("out")), QStringList{"first.bmp"}) << "the bomb left nothing behind";
 
-    // An honest archive that declares more than the disk has free: refused before anything is written.
+    // An honest archive that declares more than the disk has free besides the margin: refused before anything is
+    // written, saying both figures. A disk with little free that still has room takes it.
     rawZip(path("big.zip"), {{"a.bmp", QByteArray(300000, 'a')}, {"b.bmp", QByteArray(300000, 'b')}});
     ASSERT_TRUE(reader.open(path("big.zip")));
     archive::ExtractOptions tight;
-    tight.freeSpace = [](const QString&) { return qint64(100) * 1024 * 1024 + 500000; };
+    const qint64 margin = tight.margin;
+    tight.freeSpace = [margin](const QString&) { return 600000 + margin - 1; };
     ASSERT_TRUE(QDir(dir.path()).mkpath("big"));
     EXPECT_FALSE(reader.extractAll(path("big"), nullptr, &error, tight));
-    EXPECT_TRUE(error.contains("free")) << error.toStdString();
+    EXPECT_TRUE(error.contains("unpacks to 600.0 kB, but the disk has 1.6 MB free")) << error.toStdString();
     EXPECT_TRUE(filesUnder(path("big")).isEmpty());
-    tight.freeSpace = [](const QString&) { return qint64(100) * 1024 * 1024 + 700000; };
-    EXPECT_TRUE(reader.extractAll(path("big"), nullptr, &error, tight));
+    tight.freeSpace = [margin](const QString&) { return 600000 + margin; };
+    EXPECT_TRUE(reader.extractAll(path("big"), nullptr, &error, tight)) << error.toStdString();
+}
+
+TEST_F(ZipArchiveTest, OnlyTheChosenEntriesAreUnpackedAndCounted)
+{
+    // 32 MB of junk beside a small entry, on a disk with 8 MB free: the junk is neither counted nor written.
+    rawZip(path("mixed.zip"), {{"junk.bin", QByteArray(32 * 1024 * 1024, '\0')}, {"a.bmp", "BM the head and more"}});
+    archive::ZipReader reader;
+    ASSERT_TRUE(reader.open(path("mixed.zip")));
+    const std::vector<archive::EntryInfo> info = reader.entryInfo();
+    ASSERT_EQ(info.size(), 2u);
+    EXPECT_EQ(info[0].size, 32 * 1024 * 1024);
+    EXPECT_TRUE(info[1].unpackable);
+    EXPECT_EQ(reader.readHead("a.bmp", 7), QByteArray("BM the "));
+    EXPECT_EQ(reader.readHead("a.bmp", 1000), QByteArray("BM the head and more"));
+    EXPECT_TRUE(reader.readHead("none.bmp", 10).isEmpty());
+    archive::ExtractOptions small;
+    small.freeSpace = [](const QString&) { return qint64(8) * 1024 * 1024; };
+    archive::ExtractReport report;
+    QString error;
+    ASSERT_TRUE(reader.extractEntries({"a.bmp", "missing.bmp"}, path("out"), &report, &error, small))
+        << error.toStdString();
+    EXPECT_EQ(report.extracted, QStringList{"a.bmp"});
+    EXPECT_EQ(report.skipped, QStringList{"junk.bin"});
+    EXPECT_EQ(filesUnder(path("out")), QStringList{"a.bmp"});
+}
+
+TEST_F(ZipArchiveTest, TwoFilesOfOneNameMakeADamagedArchive)
+{
+    // Written under two names of one length, then the second renamed to the first in every header.
+    rawZip(path("twice.zip"), {{"a.bmp", "first"}, {"b.bmp", "second"}});
+    QByteArray bytes = readFile(path("twice.zip"));
+    bytes.replace("b.bmp", "a.bmp");
+    writeFile(path("twice.zip"), bytes);
+    archive::ZipReader reader;
+    QString error;
+    EXPECT_FALSE(reader.open(path("twice.zip"), &error));
+    EXPECT_TRUE(reader.isDamaged());
+    EXPECT_TRUE(error.contains("is damaged: two of its files have the same name")) << error.toStdString();
+    EXPECT_FALSE(reader.open(path("missing.zip"), &error));
+    EXPECT_FALSE(reader.isDamaged());
 }
 
 TEST_F(ZipArchiveTest, ForeignDamagedAndEmptyFilesGiveAClearError)

@@ -136,6 +136,45 @@ TEST(Picture, BadInputGivesANullPictureAndAReason)
     EXPECT_TRUE(error.contains(QStringLiteral("cFrameFore0000.bmp")));
 }
 
+TEST(Picture, DeclaredSizesComeFromTheHeadersAlone)
+{
+    const QByteArray bmp = encodeBmp(Surface(30, 20, kBlack));
+    // Headers of a 16384 x 4096 picture whose run-length pixels end at once: nothing of that size is decoded.
+    QByteArray runLength = bmp.left(54) + QByteArray(8, '\0') + QByteArray("\x00\x01", 2);
+    putLe32(runLength, 2, static_cast<std::uint32_t>(runLength.size()));
+    putLe32(runLength, 10, 62);
+    putLe32(runLength, 18, 16384);
+    putLe32(runLength, 22, 4096);
+    runLength[28] = 8;
+    putLe32(runLength, 30, 1);
+    putLe32(runLength, 46, 2);
+    const struct {
+        const char* name;
+        QByteArray data;
+        QSize size;
+        const char* reason;
+    } cases[] = {
+        {"our bmp", bmp, {30, 20}, ""},
+        {"run-length bmp", runLength, {16384, 4096}, ""},
+        {"png", png(QImage(7, 5, QImage::Format_RGB32)), {7, 5}, ""},
+        {"bmp cut short", bmp.left(bmp.size() - 1), {}, "cut short"},
+        {"absurd png", pngClaiming(12000, 12000), {}, "absurd"},
+        {"garbage", QByteArray("not a picture"), {}, "not a picture"},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        QString error;
+        EXPECT_EQ(declaredPictureSize(c.data, c.data.size(), QStringLiteral("x.bmp"), &error), c.size) << c.name;
+        EXPECT_TRUE(error.contains(QLatin1String(c.reason))) << c.name << ": " << error.toStdString();
+        const QString path = dir.filePath(QStringLiteral("cFrameFore0000.bmp"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.data);
+        f.close();
+        EXPECT_EQ(declaredPictureSize(path), c.size) << c.name;
+    }
+}
+
 TEST(Picture, DrawsStretchedOrAtItsNaturalSize)
 {
     QImage image(2, 1, QImage::Format_RGB32);

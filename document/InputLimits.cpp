@@ -1,0 +1,74 @@
+#include "document/InputLimits.h"
+
+#include "canvas/DocumentLimits.h"
+#include "core/LanguageTexts.h"
+#include "platform/raster/DiskSpace.h"
+
+#include <QLocale>
+
+namespace document {
+
+QString sizeText(qint64 bytes)
+{
+    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
+}
+
+QString spaceRefusal(qint64 needed, const QString& folder, const FreeSpace& freeSpace)
+{
+    const qint64 free = freeSpace ? freeSpace(folder) : raster::freeBytes(folder);
+    // A disk that cannot be asked is left to the writes themselves, which say so when it is full.
+    if (free < 0 || needed <= free - kSpaceMargin)
+        return {};
+    return movalo::Message(QStringLiteral("NoDiskSpace"),
+                           QStringLiteral("This needs %1 of disk space for the working files, but the disk has only "
+                                          "%2 free."))
+        .arg(sizeText(needed), sizeText(std::max<qint64>(free, 0)));
+}
+
+QString pictureTooBigText(long long width, long long height)
+{
+    return movalo::Message(QStringLiteral("PictureTooBig"),
+                           QStringLiteral("The pictures are %1 x %2 pixels. Movalo works with pictures of at most "
+                                          "%3 pixels a side and %4 pixels in all."))
+        .arg(width)
+        .arg(height)
+        .arg(tavx::kMaxPictureSide)
+        .arg(QLocale().toString(tavx::kMaxPicturePixels));
+}
+
+QString tooManyFramesText(long long frames)
+{
+    return movalo::Message(QStringLiteral("TooManyFrames"),
+                           QStringLiteral("The animation has %1 frames. Movalo works with at most %2 frames."))
+        .arg(QLocale().toString(frames), QLocale().toString(tavx::kMaxFrames));
+}
+
+QString noMoreFramesText()
+{
+    return movalo::Message(QStringLiteral("NoMoreFrames"),
+                           QStringLiteral("An animation has at most %1 frames: no more can be added."))
+        .arg(QLocale().toString(tavx::kMaxFrames));
+}
+
+QString pasteTooBigText()
+{
+    return movalo::Message(QStringLiteral("PasteTooBig"),
+                           QStringLiteral("This picture is too big to paste. Movalo works with pictures of at most "
+                                          "%1 pixels a side and %2 pixels in all."))
+        .arg(tavx::kMaxPictureSide)
+        .arg(QLocale().toString(tavx::kMaxPicturePixels));
+}
+
+QString diskFullText() { return movalo::Message(QStringLiteral("DiskFull"), raster::kDiskFullText); }
+
+QString damagedText()
+{
+    return movalo::Message(QStringLiteral("DocumentDamaged"), QStringLiteral("The document is damaged."));
+}
+
+QString writeFailureText(const QString& why)
+{
+    return why == raster::kDiskFullText ? diskFullText() : why;
+}
+
+} // namespace document

@@ -1,0 +1,32 @@
+#pragma once
+// What the editor says when outside input goes past what one animation may hold or the working folder's disk can
+// take, and the check of that disk before an open or import writes its first file.
+#include <QString>
+
+#include <functional>
+
+namespace document {
+
+// Bytes free on the disk of a folder; tests put their own figure in place of the disk's.
+using FreeSpace = std::function<qint64(const QString& folder)>;
+
+// Kept free beyond what an open or import needs, so that the settings and a frame or two can still be saved.
+constexpr qint64 kSpaceMargin = 4LL * 1024 * 1024;
+
+// A size for people: "769 bytes", "4.7 MB".
+QString sizeText(qint64 bytes);
+// Empty when the disk of folder has needed bytes free besides the margin; otherwise the sentence that names what is
+// needed and what is free.
+QString spaceRefusal(qint64 needed, const QString& folder, const FreeSpace& freeSpace = {});
+
+// The sentences of a refusal, from the language file.
+QString pictureTooBigText(long long width, long long height);
+QString tooManyFramesText(long long frames);
+QString noMoreFramesText();
+QString pasteTooBigText();
+QString diskFullText();
+QString damagedText();
+// A write's reason as the user reads it: the disk-full sentence in the user's language, any other as it is.
+QString writeFailureText(const QString& why);
+
+} // namespace document
