@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -72,3 +73,33 @@ private:
     QTimer timer_;
     QPointer<QWidget> seen_;
 };
+
+// Types key at window, and again while what it opened is still open: its modal dialog, or the question named
+// question (the fixture's asked and whileAsked). How often that dialog or question was shown; -1 when nothing was
+// open to type the key again into.
+template <class Fixture>
+int timesShownWhenTypedTwice(Fixture& fx, QWidget& window, int key, Qt::KeyboardModifiers modifiers,
+                             const QString& question)
+{
+    ModalCounter dialogs;
+    bool typedAgain = false;
+    auto typeAgain = [&] {
+        if (!typedAgain) {
+            typedAgain = true;
+            typeKey(window, key, modifiers);
+        }
+    };
+    if (question.isEmpty())
+        dialogs.whileOpen = typeAgain;
+    else
+        fx.whileAsked = [&](const QString& name) {
+            if (name == question)
+                typeAgain();
+        };
+    typeKey(window, key, modifiers);
+    QTest::qWait(50);
+    fx.whileAsked = nullptr;
+    if (!typedAgain)
+        return -1;
+    return question.isEmpty() ? dialogs.shown : int(fx.asked.count(question));
+}

@@ -154,25 +154,7 @@ private slots:
         fx.write("Help/Videos/intro.mp4", "x");
         frmMain& e = fx.open();
         QVERIFY(QTest::qWaitForWindowActive(&e));
-        ModalCounter dialogs;
-        bool typedAgain = false;
-        auto typeAgain = [&] {
-            if (!typedAgain) {
-                typedAgain = true;
-                typeKey(e, key, mods);
-            }
-        };
-        if (question.isEmpty())
-            dialogs.whileOpen = typeAgain;
-        else
-            fx.whileAsked = [&](const QString& name) {
-                if (name == question)
-                    typeAgain();
-            };
-        typeKey(e, key, mods);
-        QTest::qWait(50);
-        QVERIFY(typedAgain);
-        QCOMPARE(question.isEmpty() ? dialogs.shown : int(fx.asked.count(question)), 1);
+        QCOMPARE(timesShownWhenTypedTwice(fx, e, key, mods, question), 1);
         QVERIFY(e.isVisible());
     }
 

@@ -101,25 +101,7 @@ private slots:
         SimpleFixture fx;
         frmSimpleModeII& w = fx.open();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        ModalCounter dialogs;
-        bool typedAgain = false;
-        auto typeAgain = [&] {
-            if (!typedAgain) {
-                typedAgain = true;
-                typeKey(w, key, mods);
-            }
-        };
-        if (question.isEmpty())
-            dialogs.whileOpen = typeAgain;
-        else
-            fx.whileAsked = [&](const QString& name) {
-                if (name == question)
-                    typeAgain();
-            };
-        typeKey(w, key, mods);
-        QTest::qWait(50);
-        QVERIFY(typedAgain);
-        QCOMPARE(question.isEmpty() ? dialogs.shown : int(fx.asked.count(question)), 1);
+        QCOMPARE(timesShownWhenTypedTwice(fx, w, key, mods, question), 1);
     }
 
     // A cancelled options dialog reloads the texts but keeps the buttons as they were, and leaves no stale
