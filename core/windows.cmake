@@ -1,5 +1,5 @@
 # Core services for the windows: artwork, dialog chrome, busy pointer, internet status, whiteboard pull string, the
-# launcher's services and the start rule.
+# launcher's services, the start rule and the report of an unexpected failure.
 target_sources(MovaloApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Artwork.cpp ${CMAKE_CURRENT_LIST_DIR}/Artwork.h
   ${CMAKE_CURRENT_LIST_DIR}/DialogChrome.cpp ${CMAKE_CURRENT_LIST_DIR}/DialogChrome.h
@@ -7,5 +7,6 @@ target_sources(MovaloApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/InternetStatus.cpp ${CMAKE_CURRENT_LIST_DIR}/InternetStatus.h
   ${CMAKE_CURRENT_LIST_DIR}/IWBstuff.cpp ${CMAKE_CURRENT_LIST_DIR}/IWBstuff.h
   ${CMAKE_CURRENT_LIST_DIR}/Launcher.cpp ${CMAKE_CURRENT_LIST_DIR}/Launcher.h
-  ${CMAKE_CURRENT_LIST_DIR}/StartDecision.cpp ${CMAKE_CURRENT_LIST_DIR}/StartDecision.h)
+  ${CMAKE_CURRENT_LIST_DIR}/StartDecision.cpp ${CMAKE_CURRENT_LIST_DIR}/StartDecision.h
+  ${CMAKE_CURRENT_LIST_DIR}/UnexpectedError.cpp ${CMAKE_CURRENT_LIST_DIR}/UnexpectedError.h)
 target_link_libraries(MovaloApp PUBLIC movalo_widgets Qt6::Network)
