@@ -1,5 +1,7 @@
 #include "core/FileNames.h"
 
+#include <algorithm>
+
 namespace movalo {
 
 QString GetFileTitle(const QString& path, QChar separator) {
@@ -28,6 +30,11 @@ QString GetFolder(const QString& path, QChar separator) {
 QString GetFileName(const QString& path, QChar separator) {
     const qsizetype lastSeparator = path.lastIndexOf(separator);
     return lastSeparator < 0 ? QString() : path.mid(lastSeparator + 1);
+}
+
+QString StripPath(const QString& path) {
+    const qsizetype cut = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+    return path.mid(cut + 1);
 }
 
 }  // namespace movalo

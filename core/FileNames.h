@@ -19,5 +19,7 @@ QString GetExtension(const QString& path);
 QString GetFolder(const QString& path, QChar separator = kPathSeparator);
 // Everything after the last separator; empty without one.
 QString GetFileName(const QString& path, QChar separator = kPathSeparator);
+// The name a user reads: everything after the last '/' or '\', the whole path without either.
+QString StripPath(const QString& path);
 
 }  // namespace movalo

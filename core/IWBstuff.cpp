@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "platform/activex/Units.h"
+#include "platform/raster/Rounding.h"
 
 #include <QEvent>
 #include <QScreen>
@@ -134,6 +135,14 @@ void HideIWBString(QWidget* form)
         handle->hide();
     form->setWindowState((form->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
     State.IWBStringOn = false;
+}
+
+int pullStringTop(double proposedTop, double screenHeight)
+{
+    if (proposedTop < kPullSnapTwips)
+        return 0;
+    const double reach = kPullReach * screenHeight;
+    return raster::nearest(proposedTop > reach ? reach : proposedTop);
 }
 
 } // namespace movalo

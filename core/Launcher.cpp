@@ -1,18 +1,35 @@
 #include "core/Launcher.h"
 
 #include "core/LanguageTexts.h"
-#include "core/frmWelcome.h"
+
+#include <QWidget>
 
 namespace movalo::launcher {
 
-frmWelcome* Window()
+namespace {
+LauncherWindow*& loaded()
 {
-    return frmWelcome::Current();
+    static LauncherWindow* window = nullptr;
+    return window;
+}
+} // namespace
+
+void Register(LauncherWindow* window) { loaded() = window; }
+
+void Unregister(LauncherWindow* window)
+{
+    if (loaded() == window)
+        loaded() = nullptr;
+}
+
+QWidget* Window()
+{
+    return loaded() ? loaded()->widget() : nullptr;
 }
 
 void KillTime()
 {
-    if (frmWelcome* w = Window())
+    if (LauncherWindow* w = loaded())
         w->KillTime();
 }
 
@@ -23,13 +40,13 @@ void DecryptLanguage(const QString& path)
 
 void LoadLanguage()
 {
-    if (frmWelcome* w = Window())
+    if (LauncherWindow* w = loaded())
         w->LoadLanguage();
 }
 
 void SetWindowStateNormal()
 {
-    if (frmWelcome* w = Window(); w && w->isVisible())
+    if (QWidget* w = Window(); w && w->isVisible())
         w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
 }
 

@@ -5,7 +5,6 @@
 #include "core/IniAccess.h"
 #include "core/LanguageTexts.h"
 #include "core/SystemChecks.h"
-#include "document/DocInfo.h"
 #include "platform/activex/MessageService.h"
 #include "platform/printing/Printers.h"
 #include "platform/raster/Rounding.h"
@@ -243,8 +242,7 @@ void LoadOptions() {
     }
     loaded.PerUserSettings = perUser;
     // A stored speed past the players' range would make a negative frame rate of the video copy.
-    loaded.FrameSpeed = static_cast<std::uint8_t>(std::clamp<int>(loaded.FrameSpeed, document::kMinFrameSpeed,
-                                                                 document::kMaxFrameSpeed));
+    loaded.FrameSpeed = static_cast<std::uint8_t>(std::clamp<int>(loaded.FrameSpeed, kMinFrameSpeed, kMaxFrameSpeed));
     Options = loaded;
     State.CurrentFrameSpeed = Options.FrameSpeed;
     win::setWorkingFolderBase(WorkingFolderBase(Options.TempPath));

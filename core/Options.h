@@ -8,6 +8,10 @@
 
 namespace movalo {
 
+// The players' frame speed range; the setting and a document's record are kept within it.
+inline constexpr int kMinFrameSpeed = 0;
+inline constexpr int kMaxFrameSpeed = 100;
+
 struct AppOptions {
     bool ShowNew = true;
     bool ShowOpen = true;

@@ -1,6 +1,8 @@
 #pragma once
 // The document's record file "aninfo.txt": 14 packed little-endian bytes of transparency, frame count, speed and
 // loop count.
+#include "core/Options.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -10,8 +12,8 @@ namespace document {
 
 inline const QString kDocInfoName = QStringLiteral("aninfo.txt");
 constexpr int kDocInfoSize = 14;
-constexpr int kMinFrameSpeed = 0;
-constexpr int kMaxFrameSpeed = 100;
+using movalo::kMaxFrameSpeed;
+using movalo::kMinFrameSpeed;
 
 struct DocInfo {
     bool Transparent = false;

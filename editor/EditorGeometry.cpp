@@ -59,20 +59,6 @@ QString progressText(const QString& caption, int percent)
     return caption.isEmpty() ? number : caption + QStringLiteral(": ") + number;
 }
 
-int pullStringTop(double proposedTop, double screenHeight)
-{
-    if (proposedTop < kPullSnapTwips)
-        return 0;
-    const double reach = kPullReach * screenHeight;
-    return raster::nearest(proposedTop > reach ? reach : proposedTop);
-}
-
-QString StripPath(const QString& path)
-{
-    const qsizetype cut = path.lastIndexOf(QLatin1Char('/'));
-    return cut < 0 ? path : path.mid(cut + 1);
-}
-
 void arrangeToolButtons(std::vector<ToolbarSlot>& row, int toolbarWidth)
 {
     if (row.empty())
@@ -102,16 +88,6 @@ void arrangeToolButtons(std::vector<ToolbarSlot>& row, int toolbarWidth)
         row[i].left = x;
         x += row[i].width;
     }
-}
-
-int thicknessDotAt(int x, int y, const ThicknessDots& dots)
-{
-    for (int i = 0; i < 4; ++i) {
-        const ThicknessDot& d = dots[i];
-        if (d.left < x && x < d.left + d.side && d.top < y && y < d.top + d.side)
-            return i;
-    }
-    return -1;
 }
 
 KeyCommand keyReleaseCommand(int key, bool shift, bool ctrl, bool alt, bool selectionTool)

@@ -36,4 +36,13 @@ void LoadGif(const QString& path)
         e->loadGIF_Transparent(path);
 }
 
+void OpenInNewEditor(const QString& path, QWidget* owner)
+{
+    auto* created = new frmMain(owner);
+    created->setWindowFlag(Qt::Window);
+    created->setAttribute(Qt::WA_DeleteOnClose);
+    created->strStartupFile = path;
+    created->show();
+}
+
 } // namespace movalo::editor

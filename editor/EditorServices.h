@@ -2,6 +2,7 @@
 // The main editor's services for other windows; safe when no editor is loaded, and they never touch its widgets.
 class frmMain;
 class QString;
+class QWidget;
 
 namespace movalo::editor {
 
@@ -16,5 +17,7 @@ void RemoveFrames();
 void StopAllTimers();
 // Opens an animated GIF as the loaded editor's frames (the help window's examples); nothing without one.
 void LoadGif(const QString& path);
+// Opens a file in a new main editor of its own window, owned by owner (none for a window of its own).
+void OpenInNewEditor(const QString& path, QWidget* owner);
 
 } // namespace movalo::editor

@@ -8,11 +8,10 @@
 #include <QWidget>
 
 #include "document/FileDialogResult.h"
+#include "platform/widgets/KeyedButtonRow.h"
 
 #include <cstdint>
 #include <functional>
-#include <span>
-#include <stdexcept>
 #include <memory>
 #include <optional>
 
@@ -40,18 +39,6 @@ namespace raster {
 class Surface;
 class Picture;
 }
-
-// A toolbar command key that no button carries.
-struct ToolbarKeyNotFound : std::runtime_error {
-    explicit ToolbarKeyNotFound(const QString& source);
-    int number;
-    QString description;
-    QString source;
-};
-
-// The button whose keyProperty holds key; member names the caller in the ToolbarKeyNotFound it throws otherwise.
-QToolButton* findToolbarButton(std::span<QToolButton* const> buttons, const char* keyProperty, const QString& key,
-                               const char* member);
 
 class frmMain : public QWidget {
     Q_OBJECT
@@ -152,7 +139,7 @@ public:
     void RefreshFilmStrip();
     void RefreshThumbnail(int index);
 
-    // Toolbar (frmMainToolbar.cpp): the command buttons found by their key; unknown keys throw ToolbarKeyNotFound.
+    // Toolbar (frmMainToolbar.cpp): the command buttons found by their key; unknown keys throw widgets::ToolbarKeyNotFound.
     void TBarBVis(const QString& key, bool visible);
     void TBarBEnabled(const QString& key, bool enabled);
     void TBarBToolTip(const QString& key, const QString& text);

@@ -125,7 +125,7 @@ void frmMain::connectPopupMenu()
         if (colour >= 0) {
             QToolButton* b = ui_->cmdToolBox[12];
             b->setProperty("backColour", static_cast<uint>(colour));
-            movalo::editor::styleToolButton(b);
+            movalo::drawing::styleToolButton(b);
         }
     }));
     connect(c, &tavx::CanvasTavx::ColourPicked, this, guarded([this](int colour) {

@@ -2,7 +2,6 @@
 #include "editor/frmMain.h"
 
 #include "editor/EditorGeometry.h"
-#include "editor/ThicknessPanel.h"
 #include "editor/frmMainUi.h"
 
 #include "canvas/CanvasTavx.h"
@@ -11,6 +10,7 @@
 #include "controls/cTavxPicker.h"
 #include "core/AppState.h"
 #include "core/IWBstuff.h"
+#include "drawing/ThicknessPanel.h"
 #include "platform/activex/MessageService.h"
 #include "platform/activex/Units.h"
 #include "platform/widgets/FilmStrip.h"
@@ -71,16 +71,6 @@ constexpr DesignRect kDesign[] = {
 
 QRect designRect(const char* name) { return activex::findDesignRect(kDesign, name); }
 
-void reportUnexpected(const char* what)
-{
-    qWarning("Editor command failed: %s", what);
-    try {
-        activex::messageBox(QStringLiteral("Movalo could not finish that: %1").arg(QString::fromLocal8Bit(what)),
-                            activex::vbOKOnly | activex::vbExclamation, QStringLiteral("Movalo"));
-    } catch (...) {
-    }
-}
-
 void place(QWidget* w, const char* name) { activex::placeFromTable(kDesign, w, name); }
 
 } // namespace movalo::editor
@@ -123,7 +113,7 @@ void frmMain::buildLayout()
     // The tool box and the pen thickness panel are filled by the tools; their places are kept here.
     ui_->picToolbax = new QWidget(ui_->picTools);
     place(ui_->picToolbax, "picToolbax");
-    ui_->pnlThickness = new movalo::editor::ThicknessPanel(ui_->picTools);
+    ui_->pnlThickness = new movalo::drawing::ThicknessPanel(ui_->picTools);
     place(ui_->pnlThickness, "pnlThickness");
     ui_->cTavxPick = new tavpim::cTavxPicker(ui_->picTools);
     ui_->cTavxPick->initialise();
@@ -176,7 +166,7 @@ void frmMain::String_MouseMove(QPoint global)
     // From the pointer's place on the screen: window moves arrive late, a position in the window jitters.
     const QRect screen = this->screen() ? this->screen()->geometry() : QRect();
     const double proposed = twips(global.y() - screen.top()) - movalo::State.StringGrabY;
-    const int top = movalo::editor::pullStringTop(proposed, twips(screen.height()));
+    const int top = movalo::pullStringTop(proposed, twips(screen.height()));
     move(x(), screen.top() + activex::twipsToPixels(top));
 }
 

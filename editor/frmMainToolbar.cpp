@@ -64,11 +64,6 @@ bool hasHelpVideos()
 }
 } // namespace
 
-ToolbarKeyNotFound::ToolbarKeyNotFound(const QString& source)
-    : std::runtime_error("Key not found"), number(4582), description(QStringLiteral("Key not found")), source(source)
-{
-}
-
 void frmMain::buildToolbar()
 {
     ui_->Toolbar1 = new QWidget(this);
@@ -130,18 +125,9 @@ void frmMain::connectToolbar()
                 }));
 }
 
-QToolButton* findToolbarButton(std::span<QToolButton* const> buttons, const char* keyProperty, const QString& key,
-                               const char* member)
-{
-    for (QToolButton* b : buttons)
-        if (b->property(keyProperty).toString() == key)
-            return b;
-    throw ToolbarKeyNotFound(QString::fromLatin1(member) + QLatin1Char('(') + key + QLatin1Char(')'));
-}
-
 QToolButton* frmMain::toolButton(const QString& key, const char* property) const
 {
-    return findToolbarButton(ui_->cmdToolButtons, "key", key, property);
+    return widgets::findToolbarButton(ui_->cmdToolButtons, "key", key, property);
 }
 
 void frmMain::TBarBVis(const QString& key, bool visible)

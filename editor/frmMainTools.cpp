@@ -1,15 +1,14 @@
 // Tool box: the fifteen tool buttons, the palette's colour and the pen thickness panel.
 #include "editor/frmMain.h"
 
-#include "editor/EditorGeometry.h"
-#include "editor/ThicknessPanel.h"
-#include "editor/ToolBox.h"
 #include "editor/frmMainUi.h"
 
 #include "canvas/CanvasTavx.h"
 #include "controls/cTavxPicker.h"
 #include "core/LanguageTexts.h"
 #include "core/Options.h"
+#include "drawing/ThicknessPanel.h"
+#include "drawing/ToolBox.h"
 #include "platform/activex/MessageService.h"
 #include "platform/activex/SystemColours.h"
 #include "platform/activex/Units.h"
@@ -17,11 +16,11 @@
 
 #include <QToolButton>
 
-using movalo::editor::styleToolButton;
-using movalo::editor::toolBoxPicture;
+using movalo::drawing::styleToolButton;
+using movalo::drawing::toolBoxPicture;
 
 namespace {
-using movalo::editor::kToolDesignBack;
+using movalo::drawing::kToolDesignBack;
 constexpr int kStampElement = 13;
 constexpr int kScanElement = 14;
 } // namespace
@@ -33,10 +32,10 @@ void frmMain::buildToolBox()
         b->setObjectName(QStringLiteral("cmdToolBox%1").arg(e));
         b->setFocusPolicy(Qt::NoFocus);
         b->setIcon(toolBoxPicture(e));
-        b->setIconSize(QSize(movalo::editor::kToolPictureSide, movalo::editor::kToolPictureSide));
-        movalo::editor::setTwipsGeometry(b, (e % 4) * movalo::editor::kToolStepTwips, (e / 4) * movalo::editor::kToolStepTwips,
-                                         movalo::editor::kToolSideTwips, movalo::editor::kToolSideTwips);
-        b->setProperty("backColour", static_cast<uint>(e == 2 ? movalo::editor::kToolEraserBack : kToolDesignBack));
+        b->setIconSize(QSize(movalo::drawing::kToolPictureSide, movalo::drawing::kToolPictureSide));
+        movalo::editor::setTwipsGeometry(b, (e % 4) * movalo::drawing::kToolStepTwips, (e / 4) * movalo::drawing::kToolStepTwips,
+                                         movalo::drawing::kToolSideTwips, movalo::drawing::kToolSideTwips);
+        b->setProperty("backColour", static_cast<uint>(e == 2 ? movalo::drawing::kToolEraserBack : kToolDesignBack));
         b->setProperty("borderStyle", e == 1 ? 1 : 0);
         styleToolButton(b);
         ui_->cmdToolBox[static_cast<std::size_t>(e)] = b;
@@ -67,7 +66,7 @@ void frmMain::cmdToolBox_Click(int e)
 {
     tavx::CanvasTavx& c = *ui_->picCanvas;
     if (e >= 0 && e <= 12) {
-        c.setSelectedTool(movalo::editor::kToolBoxTools[e]);
+        c.setSelectedTool(movalo::drawing::kToolBoxTools[e]);
     } else if (e == kStampElement) {
         if (storeFrame(ui_->FilmStrip1->SelectedImage()))
             ImportForeground();
@@ -84,7 +83,7 @@ void frmMain::cTavxPick_ColourPicked()
     const raster::OleColour colour = ui_->cTavxPick->SelectedColour();
     ui_->picCanvas->setColour(colour);
     for (int e = 0; e < 15; ++e) {
-        if (!movalo::editor::followsPalette(e))
+        if (!movalo::drawing::followsPalette(e))
             continue;
         QToolButton* b = ui_->cmdToolBox[static_cast<std::size_t>(e)];
         b->setProperty("backColour", static_cast<uint>(colour));
@@ -97,12 +96,12 @@ void frmMain::pnlThickness_MouseDown(QPoint px)
 {
     const int x = raster::nearest(activex::pixelsToTwips(px.x()));
     const int y = raster::nearest(activex::pixelsToTwips(px.y()));
-    const int hit = movalo::editor::thicknessDotAt(x, y);
+    const int hit = movalo::drawing::thicknessDotAt(x, y);
     if (hit < 0) {
         ui_->pnlThickness->setRing(QRect());
         return;
     }
-    const movalo::editor::ThicknessDot& d = movalo::editor::kThicknessDots[hit];
+    const movalo::drawing::ThicknessDot& d = movalo::drawing::kThicknessDots[hit];
     tavx::CanvasTavx& c = *ui_->picCanvas;
     c.setThickPenWidth(activex::twipsToPixels(d.side));
     const auto tool = c.SelectedTool();

@@ -1,7 +1,8 @@
 #pragma once
 // The main editor's widgets under their design names; included only by the editor's own files.
+#include "core/UnexpectedError.h"
+#include "drawing/ToolBox.h"
 #include "platform/activex/DesignTable.h"
-#include "editor/ToolBox.h"
 #include "platform/raster/Surface.h"
 
 #include <QRect>
@@ -40,7 +41,7 @@ namespace movalo::capture {
 class CaptureDevice;
 class LiveView;
 }
-namespace movalo::editor {
+namespace movalo::drawing {
 class ThicknessPanel;
 }
 
@@ -67,7 +68,7 @@ struct frmMainUi {
     QWidget* picTools = nullptr;
     QWidget* picToolbax = nullptr;
     std::array<QToolButton*, 15> cmdToolBox{};
-    movalo::editor::ThicknessPanel* pnlThickness = nullptr;
+    movalo::drawing::ThicknessPanel* pnlThickness = nullptr;
     tavpim::cTavxPicker* cTavxPick = nullptr;
 
     // The canvas's popup menu; never added to a visible widget, so its shortcuts stay inactive.
@@ -131,9 +132,6 @@ QRect designRect(const char* name);
 // Gives a widget its object name and design rectangle.
 void place(QWidget* w, const char* name);
 using activex::setTwipsGeometry;
-
-// Tells the user that a command failed for a reason no handler foresaw (out of memory and the like).
-void reportUnexpected(const char* what);
 
 // Wraps a handler so that no exception leaves it into Qt's event loop. A handler that takes no arguments ignores
 // the signal's (a button's checked state).

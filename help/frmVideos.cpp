@@ -3,9 +3,7 @@
 #include "core/AppState.h"
 #include "core/LanguageTexts.h"
 #include "core/Launcher.h"
-#include "core/frmWelcome.h"
 #include "editor/EditorServices.h"
-#include "editor/frmMain.h"
 #include "help/HelpBrowser.h"
 #include "help/HelpCatalogue.h"
 #include "help/SWFPlayer.h"
@@ -328,11 +326,7 @@ void frmVideos::cmdOpenSample_Click()
     } else if (movalo::editor::LoadedEditor()) {
         movalo::editor::LoadGif(path);
     } else {
-        auto* created = new frmMain(movalo::launcher::Window());
-        created->setWindowFlag(Qt::Window);
-        created->setAttribute(Qt::WA_DeleteOnClose);
-        created->strStartupFile = path;
-        created->show();
+        movalo::editor::OpenInNewEditor(path, movalo::launcher::Window());
     }
     // Leaves without touching the launcher.
     exiting_ = true;

@@ -10,7 +10,6 @@
 #include "core/LanguageTexts.h"
 #include "core/Launcher.h"
 #include "core/Options.h"
-#include "editor/EditorGeometry.h"
 #include "document/frmPrintConfirm.h"
 #include "help/ConfirmDialogs.h"
 #include "platform/activex/MessageService.h"
@@ -212,7 +211,7 @@ void frmSimpleModeII::ClickNow()
     clickPlayer_->playFromStart();
 }
 
-QString frmSimpleModeII::StripPath(const QString& path) { return movalo::editor::StripPath(path); }
+QString frmSimpleModeII::StripPath(const QString& path) { return movalo::StripPath(path); }
 QString frmSimpleModeII::StripExtension(const QString& path) { return movalo::StripExtension(path); }
 
 bool frmSimpleModeII::askToClose()

@@ -55,13 +55,13 @@ public:
     // buttons, printer, pull cord, the strip's adding switches, the packing. Only a cancelled options dialog
     // passes false.
     void ApplyOptions(bool applySettings = true);
-    // The text after the last separator; "" when it ends with one.
+    // The text after the last "/" or "\"; "" when it ends with one.
     static QString StripPath(const QString& path);
     // The text before the last dot; "" without a dot.
     static QString StripExtension(const QString& path);
 
     // Tool bar (frmSimpleModeIIToolbar.cpp): the five buttons found by their Tag ("keyNew", "keyOpen",
-    // "keySave", "keyPrint", "keyCam"); an unknown Tag throws ToolbarKeyNotFound (4582 "Key not found").
+    // "keySave", "keyPrint", "keyCam"); an unknown Tag throws widgets::ToolbarKeyNotFound (4582 "Key not found").
     void TBarBVis(const QString& key, bool visible);
     void TBarBEnabled(const QString& key, bool enabled);
     void TBarBToolTip(const QString& key, const QString& text);

@@ -8,7 +8,7 @@
 #include "controls/Line3D.h"
 #include "core/AppState.h"
 #include "core/Artwork.h"
-#include "editor/EditorGeometry.h"
+#include "core/IWBstuff.h"
 #include "platform/activex/Units.h"
 #include "platform/widgets/FilmStrip.h"
 #include "platform/widgets/PictureCanvas.h"
@@ -202,6 +202,6 @@ void frmSimpleModeII::String_MouseMove(QPoint global)
 {
     const QRect screen = this->screen() ? this->screen()->geometry() : QRect();
     const double proposed = twips(global.y() - screen.top()) - movalo::State.StringDragY;
-    const int top = movalo::editor::pullStringTop(proposed, twips(screen.height()));
+    const int top = movalo::pullStringTop(proposed, twips(screen.height()));
     move(x(), screen.top() + activex::twipsToPixels(top));
 }

@@ -8,10 +8,10 @@
 #include "core/Artwork.h"
 #include "core/LanguageTexts.h"
 #include "core/Options.h"
-#include "editor/frmMain.h"
 #include "platform/activex/Units.h"
 #include "platform/widgets/FilmStrip.h"
 #include "platform/widgets/KeyPreview.h"
+#include "platform/widgets/KeyedButtonRow.h"
 
 #include <QToolButton>
 
@@ -83,7 +83,7 @@ void frmSimpleModeII::connectToolbar()
 
 QToolButton* frmSimpleModeII::toolButton(const QString& key, const char* property) const
 {
-    return findToolbarButton(ui_->cmdToolButtons, "tag", key, property);
+    return widgets::findToolbarButton(ui_->cmdToolButtons, "tag", key, property);
 }
 
 void frmSimpleModeII::TBarBVis(const QString& key, bool visible)

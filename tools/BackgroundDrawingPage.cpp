@@ -3,9 +3,8 @@
 #include "canvas/CanvasTavx.h"
 #include "controls/cTavxPicker.h"
 #include "core/LanguageTexts.h"
-#include "editor/EditorGeometry.h"
-#include "editor/ThicknessPanel.h"
-#include "editor/ToolBox.h"
+#include "drawing/ThicknessPanel.h"
+#include "drawing/ToolBox.h"
 #include "platform/activex/MessageService.h"
 #include "platform/activex/SystemColours.h"
 #include "platform/activex/Units.h"
@@ -24,7 +23,7 @@
 namespace {
 
 using activex::twipsRect;
-using movalo::editor::styleToolButton;
+using movalo::drawing::styleToolButton;
 
 const QString kSection = QStringLiteral("TemplatesDlg");
 const char* const kToolTipKeys[BackgroundDrawingPage::kToolCount] = {
@@ -93,7 +92,7 @@ BackgroundDrawingPage::BackgroundDrawingPage(QWidget* parent) : QWidget(parent),
     picToolbax_ = new QWidget(picTools_);
     picToolbax_->setObjectName(QStringLiteral("picToolbax"));
     picToolbax_->setGeometry(twipsRect(120, 120, 3000, 2760));
-    using namespace movalo::editor;
+    using namespace movalo::drawing;
     for (int i = 0; i < kToolCount; ++i) {
         auto* b = new QToolButton(picToolbax_);
         b->setObjectName(QStringLiteral("cmdToolBox%1").arg(i));
@@ -182,7 +181,7 @@ void BackgroundDrawingPage::cmdToolBox_Click(int index)
     if (index == kImportButton)
         ImportBKG();
     else
-        picCanvas_->setSelectedTool(movalo::editor::kToolBoxTools[index]);
+        picCanvas_->setSelectedTool(movalo::drawing::kToolBoxTools[index]);
     markTools(index);
     picCanvas_->setColour(cTavxPick_->SelectedColour());
 }
@@ -191,13 +190,13 @@ void BackgroundDrawingPage::pnlThickness_MouseDown(QPoint px)
 {
     const int x = raster::nearest(activex::pixelsToTwips(px.x()));
     const int y = raster::nearest(activex::pixelsToTwips(px.y()));
-    const movalo::editor::ThicknessDots& dots = movalo::editor::kPageThicknessDots;
-    const int hit = movalo::editor::thicknessDotAt(x, y, dots);
+    const movalo::drawing::ThicknessDots& dots = movalo::drawing::kPageThicknessDots;
+    const int hit = movalo::drawing::thicknessDotAt(x, y, dots);
     if (hit < 0) {
         pnlThickness_->setRing(QRect());
         return;
     }
-    const movalo::editor::ThicknessDot& d = dots[hit];
+    const movalo::drawing::ThicknessDot& d = dots[hit];
     picCanvas_->setThickPenWidth(activex::twipsToPixels(d.side));
     pnlThickness_->setRing(QRect(d.left, d.top, d.side, d.side));
     const auto tool = picCanvas_->SelectedTool();
@@ -210,7 +209,7 @@ void BackgroundDrawingPage::cTavxPick_ColourPicked()
     const raster::OleColour colour = cTavxPick_->SelectedColour();
     picCanvas_->setColour(colour);
     for (int i = 0; i < kToolCount; ++i) {
-        if (!movalo::editor::followsPalette(i))
+        if (!movalo::drawing::followsPalette(i))
             continue;
         QToolButton* b = cmdToolBox_[std::size_t(i)];
         b->setProperty("backColour", static_cast<uint>(colour));

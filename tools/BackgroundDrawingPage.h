@@ -16,7 +16,7 @@ class CanvasTavx;
 namespace tavpim {
 class cTavxPicker;
 }
-namespace movalo::editor {
+namespace movalo::drawing {
 class ThicknessPanel;
 }
 
@@ -34,7 +34,7 @@ public:
 
     tavx::CanvasTavx* canvas() const { return picCanvas_; }
     QToolButton* toolButton(int index) const { return cmdToolBox_.at(std::size_t(index)); }
-    movalo::editor::ThicknessPanel* thicknessPanel() const { return pnlThickness_; }
+    movalo::drawing::ThicknessPanel* thicknessPanel() const { return pnlThickness_; }
     tavpim::cTavxPicker* palette() const { return cTavxPick_; }
     void setPictureDialog(PictureDialog dialog) { pictureDialog_ = std::move(dialog); }
 
@@ -62,7 +62,7 @@ private:
     QWidget* picTools_ = nullptr;
     QWidget* picToolbax_ = nullptr;
     std::array<QToolButton*, kToolCount> cmdToolBox_{};
-    movalo::editor::ThicknessPanel* pnlThickness_ = nullptr;
+    movalo::drawing::ThicknessPanel* pnlThickness_ = nullptr;
     tavpim::cTavxPicker* cTavxPick_ = nullptr;
     PictureDialog pictureDialog_;
     raster::Picture imported_; // the imported background; null for the white page

@@ -1,6 +1,7 @@
 #pragma once
 // What the two background makers share: the document they make a background for, the colour and template
 // choices with their files, and the pictures on their choice buttons.
+#include "core/UnexpectedError.h"
 #include "platform/raster/Picture.h"
 
 #include <QPixmap>
@@ -19,10 +20,6 @@ class QTabWidget;
 class QToolButton;
 class QWidget;
 
-namespace movalo::editor {
-void reportUnexpected(const char* what);
-}
-
 namespace movalo {
 
 // A button handler that reports an exception instead of letting it into Qt's event loop.
@@ -33,9 +30,9 @@ auto Guarded(F f)
         try {
             f();
         } catch (const std::exception& e) {
-            editor::reportUnexpected(e.what());
+            reportUnexpected(e.what());
         } catch (...) {
-            editor::reportUnexpected("unknown error");
+            reportUnexpected("unknown error");
         }
     };
 }

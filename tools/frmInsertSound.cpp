@@ -1,6 +1,7 @@
 #include "tools/frmInsertSound.h"
 
 #include "core/DialogChrome.h"
+#include "core/FileNames.h"
 #include "core/LanguageTexts.h"
 #include "help/HelpBrowser.h"
 #include "help/HelpCatalogue.h"
@@ -300,11 +301,7 @@ void frmInsertSound::HelpClick()
     help::openExternalUrl(QUrl::fromLocalFile(page));
 }
 
-QString frmInsertSound::StripPath(const QString& path)
-{
-    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    return path.mid(cut + 1);
-}
+QString frmInsertSound::StripPath(const QString& path) { return movalo::StripPath(path); }
 
 bool frmInsertSound::IsListenable(const QString& path)
 {

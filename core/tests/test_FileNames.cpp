@@ -49,4 +49,14 @@ TEST(FileNames, DefaultSeparatorIsTheSystems) {
     EXPECT_EQ(GetFileTitle("C:\\x\\y.gif"), "");
 }
 
+// Either separator ends the folder part; a path without one is a name already.
+TEST(FileNames, StripPathKeepsTheName) {
+    EXPECT_EQ(StripPath("/home/a/b.mvla"), "b.mvla");
+    EXPECT_EQ(StripPath("C:\\a\\b.wav"), "b.wav");
+    EXPECT_EQ(StripPath("/x\\y/z.wav"), "z.wav");
+    EXPECT_EQ(StripPath("b.mvla"), "b.mvla");
+    EXPECT_EQ(StripPath("/home/a/"), "");
+    EXPECT_EQ(StripPath(""), "");
+}
+
 }  // namespace

@@ -77,6 +77,16 @@ private slots:
         movalo::HideIWBString(&plain);
         QVERIFY(!movalo::State.IWBStringOn);
     }
+
+    void pullStringSnapsHomeAndStopsAtThreeQuarters()
+    {
+        const double screen = 11520;
+        QCOMPARE(movalo::pullStringTop(479, screen), 0);
+        QCOMPARE(movalo::pullStringTop(-300, screen), 0);
+        QCOMPARE(movalo::pullStringTop(480, screen), 480);
+        QCOMPARE(movalo::pullStringTop(5000, screen), 5000);
+        QCOMPARE(movalo::pullStringTop(100000, screen), 8640);
+    }
 };
 
 QTEST_MAIN(TestIWBstuff)

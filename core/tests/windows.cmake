@@ -1,10 +1,5 @@
-# Tests of the start-up and the core windows.
+# Tests of the start rule and the services for the windows.
 movalo_add_test(NAME test_StartDecision SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_StartDecision.cpp LIBS MovaloApp QTEST)
 movalo_add_test(NAME test_BusyCursor SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_BusyCursor.cpp LIBS MovaloApp QTEST)
-movalo_add_test(NAME test_frmSplash SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_frmSplash.cpp LIBS MovaloApp QTEST)
-movalo_add_test(NAME test_frmWelcome SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_frmWelcome.cpp LIBS MovaloApp QTEST)
-target_compile_definitions(test_frmWelcome PRIVATE MOVALO_LANGTOOL="$<TARGET_FILE:movalo-langtool>")
-add_dependencies(test_frmWelcome movalo-langtool)
 movalo_add_test(NAME test_IWBstuff SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_IWBstuff.cpp LIBS MovaloApp QTEST)
-movalo_add_test(NAME test_MovaloProgram SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_MovaloProgram.cpp LIBS Qt6::Core QTEST)
-add_dependencies(test_MovaloProgram Movalo)
+movalo_add_test(NAME test_Launcher SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_Launcher.cpp LIBS MovaloApp QTEST)

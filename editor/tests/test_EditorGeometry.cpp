@@ -73,24 +73,6 @@ TEST(EditorGeometry, ProgressText)
     EXPECT_EQ(progressText("", 12), "12");
 }
 
-TEST(EditorGeometry, PullStringSnapsHomeAndStopsAtThreeQuarters)
-{
-    const double screen = 11520;
-    EXPECT_EQ(pullStringTop(479, screen), 0);
-    EXPECT_EQ(pullStringTop(-300, screen), 0);
-    EXPECT_EQ(pullStringTop(480, screen), 480);
-    EXPECT_EQ(pullStringTop(5000, screen), 5000);
-    EXPECT_EQ(pullStringTop(100000, screen), 8640);
-}
-
-TEST(EditorGeometry, StripPath)
-{
-    EXPECT_EQ(StripPath("/home/a/b.mvla"), "b.mvla");
-    EXPECT_EQ(StripPath("b.mvla"), "b.mvla");
-    EXPECT_EQ(StripPath("/home/a/"), "");
-    EXPECT_EQ(StripPath(""), "");
-}
-
 namespace {
 // The toolbar's eleven buttons at their design places; Play is index 7.
 std::vector<ToolbarSlot> designRow(std::initializer_list<int> hidden)
@@ -139,22 +121,6 @@ TEST(EditorGeometry, ArrangeToolButtons)
         arrangeToolButtons(row, c.width);
         EXPECT_EQ(lefts(row), c.expected) << c.name;
     }
-}
-
-// A press hits a dot only strictly inside its square; the smallest is tested first.
-TEST(EditorGeometry, ThicknessDotAt)
-{
-    struct Case {
-        int x, y, dot;
-    };
-    const Case cases[] = {
-        {667, 367, 0}, {601, 301, 0}, {600, 367, -1}, {735, 367, -1}, {667, 435, -1}, // dot 1 and its border
-        {800, 367, -1},                                                              // between dots 1 and 2
-        {1087, 367, 1}, {1627, 367, 2}, {2287, 367, 3}, {2534, 367, 3}, {2535, 367, -1}, {2287, 120, -1},
-        {0, 0, -1},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(thicknessDotAt(c.x, c.y), c.dot) << c.x << "," << c.y;
 }
 
 // One row of the key table at most; only Shift, Ctrl and Alt count.

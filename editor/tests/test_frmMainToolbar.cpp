@@ -47,7 +47,7 @@ private slots:
         try {
             e.TBarBVis("keyX", true);
             QFAIL("no error");
-        } catch (const ToolbarKeyNotFound& err) {
+        } catch (const widgets::ToolbarKeyNotFound& err) {
             QCOMPARE(err.number, 4582);
             QCOMPARE(err.description, QString("Key not found"));
             QCOMPARE(err.source, QString("TBarBVis(keyX)"));

@@ -1,7 +1,7 @@
 #include "EditorFixture.h"
 
 #include "controls/cTavxPicker.h"
-#include "editor/ThicknessPanel.h"
+#include "drawing/ThicknessPanel.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -35,9 +35,9 @@ tavpim::cTavxPicker* palette(frmMain& e)
     return e.findChild<tavpim::cTavxPicker*>("cTavxPick");
 }
 // The panel has no meta object of its own: found by name.
-movalo::editor::ThicknessPanel* thickness(frmMain& e)
+movalo::drawing::ThicknessPanel* thickness(frmMain& e)
 {
-    return static_cast<movalo::editor::ThicknessPanel*>(e.findChild<QWidget*>("pnlThickness"));
+    return static_cast<movalo::drawing::ThicknessPanel*>(e.findChild<QWidget*>("pnlThickness"));
 }
 } // namespace
 

@@ -2,9 +2,9 @@
 #include "help/frmAbout.h"
 #include "help/frmWWW.h"
 
+#include "LauncherStandIn.h"
 #include "ProgramFolderFixture.h"
 #include "core/InternetStatus.h"
-#include "core/frmWelcome.h"
 #include "help/HelpBrowser.h"
 #include "movalo_config.h"
 
@@ -110,8 +110,7 @@ private slots:
 
     void webWindow()
     {
-        fx->write("Language.ini", "[WelcomeDlg]\r\n"); // no language message on the launcher's load
-        frmWelcome launcher;
+        LauncherStandIn launcher;
         launcher.show();
         launcher.setWindowState(Qt::WindowMinimized);
         frmWWW www;

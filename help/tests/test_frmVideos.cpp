@@ -1,9 +1,9 @@
 // The help-video browser over the built help content, with a recording movie engine.
 #include "help/frmVideos.h"
 
+#include "LauncherStandIn.h"
 #include "ProgramFolderFixture.h"
 #include "core/AppState.h"
-#include "core/frmWelcome.h"
 #include "data/generators/help/HelpMovieLayout.h"
 #include "help/HelpBrowser.h"
 #include "help/SWFPlayer.h"
@@ -204,8 +204,7 @@ private slots:
 
     void exitRestoresTheLauncherOnlyWhenNotFromTheEditor()
     {
-        fx->write("Language.ini", "[WelcomeDlg]\r\n"); // no language message on the launcher's load
-        frmWelcome launcher;
+        LauncherStandIn launcher;
         launcher.show();
         for (bool fromEditor : {false, true}) {
             launcher.setWindowState(Qt::WindowMinimized);

@@ -1,6 +1,6 @@
 #include "SimpleFixture.h"
 
-#include "editor/frmMain.h"
+#include "platform/widgets/KeyedButtonRow.h"
 #include <QApplication>
 #include <QTimer>
 
@@ -48,14 +48,14 @@ private slots:
             try {
                 call(*fx.window);
                 QFAIL("no error");
-            } catch (const ToolbarKeyNotFound& e) {
+            } catch (const widgets::ToolbarKeyNotFound& e) {
                 QCOMPARE(e.number, 4582);
                 QCOMPARE(e.description, QString("Key not found"));
             }
         }
         try {
             fx.window->TBarBEnabled("keyUndo", true);
-        } catch (const ToolbarKeyNotFound& e) {
+        } catch (const widgets::ToolbarKeyNotFound& e) {
             QCOMPARE(e.source, QString("TBarBEnabled(keyUndo)"));
         }
     }

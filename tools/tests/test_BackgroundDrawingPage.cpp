@@ -3,7 +3,7 @@
 
 #include "canvas/CanvasTavx.h"
 #include "controls/cTavxPicker.h"
-#include "editor/ThicknessPanel.h"
+#include "drawing/ThicknessPanel.h"
 #include "platform/activex/MessageService.h"
 #include "platform/activex/SystemColours.h"
 #include "tools/BackgroundDrawingPage.h"

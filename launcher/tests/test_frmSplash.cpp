@@ -1,7 +1,7 @@
-#include "core/frmSplash.h"
+#include "launcher/frmSplash.h"
 
 #include "ProgramFolderFixture.h"
-#include "core/frmWelcome.h"
+#include "launcher/frmWelcome.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -1,10 +1,10 @@
-#include "core/frmWelcome.h"
+#include "launcher/frmWelcome.h"
 
 #include "core/Artwork.h"
 #include "core/CommonFolders.h"
 #include "core/LanguageTexts.h"
 #include "core/Options.h"
-#include "core/SmallPrograms.h"
+#include "launcher/SmallPrograms.h"
 #include "platform/activex/Units.h"
 #include "platform/raster/OleColour.h"
 #include "platform/widgets/CaptionDrag.h"
@@ -110,6 +110,7 @@ frmWelcome::frmWelcome(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmWelcome"));
     current_ = this;
+    movalo::launcher::Register(this);
     buildLayout();
     buildMenus();
     connectCommands();
@@ -119,6 +120,7 @@ frmWelcome::~frmWelcome()
 {
     if (current_ == this)
         current_ = nullptr;
+    movalo::launcher::Unregister(this);
 }
 
 frmWelcome* frmWelcome::Current()

@@ -1,6 +1,4 @@
-#include "editor/ThicknessPanel.h"
-
-#include "editor/EditorGeometry.h"
+#include "drawing/ThicknessPanel.h"
 
 #include "platform/activex/SystemColours.h"
 #include "platform/activex/Units.h"
@@ -8,7 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace movalo::editor {
+namespace movalo::drawing {
 
 namespace {
 QRectF pixels(int left, int top, int width, int height)
@@ -17,6 +15,16 @@ QRectF pixels(int left, int top, int width, int height)
     return QRectF(left / k, top / k, width / k, height / k);
 }
 } // namespace
+
+int thicknessDotAt(int x, int y, const ThicknessDots& dots)
+{
+    for (int i = 0; i < 4; ++i) {
+        const ThicknessDot& d = dots[i];
+        if (d.left < x && x < d.left + d.side && d.top < y && y < d.top + d.side)
+            return i;
+    }
+    return -1;
+}
 
 ThicknessPanel::ThicknessPanel(QWidget* parent, const ThicknessDots& dots, QColor ringColour)
     : QWidget(parent), dots_(dots), ringColour_(ringColour)
@@ -56,4 +64,4 @@ void ThicknessPanel::mousePressEvent(QMouseEvent* e)
         pressed(e->position().toPoint());
 }
 
-} // namespace movalo::editor
+} // namespace movalo::drawing

@@ -3,8 +3,8 @@
 #include "core/CommonFolders.h"
 #include "core/Options.h"
 #include "core/StartDecision.h"
-#include "core/frmSplash.h"
 #include "editor/frmMain.h"
+#include "launcher/frmSplash.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "core/frmWelcome.h"
+#include "launcher/frmWelcome.h"
 
 #include "ProgramFolderFixture.h"
 #include "core/LanguageTexts.h"
@@ -497,6 +497,17 @@ private slots:
         w->busyCursor().start();
         movalo::launcher::KillTime();
         QVERIFY(!w->busyCursor().ring().isRunning());
+    }
+
+    // The other windows reach the launcher through core's services while it exists, and nothing after.
+    void servicesFollowTheLauncherWindow()
+    {
+        open();
+        QCOMPARE(movalo::launcher::Window(), static_cast<QWidget*>(w.get()));
+        w.reset();
+        QCOMPARE(movalo::launcher::Window(), nullptr);
+        movalo::launcher::KillTime();
+        movalo::launcher::SetWindowStateNormal();
     }
 };
 

@@ -1,7 +1,7 @@
-#include "core/frmSplash.h"
+#include "launcher/frmSplash.h"
 
 #include "core/Artwork.h"
-#include "core/frmWelcome.h"
+#include "launcher/frmWelcome.h"
 #include "platform/widgets/ScreenPlacement.h"
 
 #include "movalo_config.h"

@@ -1,6 +1,5 @@
 #pragma once
-// The pen thickness panel: four dots in the pen colour and a ring over the chosen one.
-#include "editor/EditorGeometry.h"
+// The pen thickness panel: four dots in the pen colour and a ring over the chosen one, and which dot a press hits.
 #include "platform/raster/Surface.h"
 
 #include <QColor>
@@ -10,7 +9,20 @@
 
 #include <functional>
 
-namespace movalo::editor {
+namespace movalo::drawing {
+
+// The four thickness dots in the panel (twips): left, top and side.
+struct ThicknessDot {
+    int left;
+    int top;
+    int side;
+};
+using ThicknessDots = ThicknessDot[4];
+inline constexpr ThicknessDots kThicknessDots = {{600, 300, 135}, {960, 240, 255}, {1440, 180, 375}, {2040, 120, 495}};
+// The background drawing page's panel: the same dots, 120 twips further left.
+inline constexpr ThicknessDots kPageThicknessDots = {{480, 300, 135}, {840, 240, 255}, {1320, 180, 375}, {1920, 120, 495}};
+// The dot strictly inside whose square a press (twips) lies, tested from the smallest; -1 for none.
+int thicknessDotAt(int x, int y, const ThicknessDots& dots = kThicknessDots);
 
 class ThicknessPanel : public QWidget {
 public:
@@ -38,4 +50,4 @@ private:
     QRect ring_;
 };
 
-} // namespace movalo::editor
+} // namespace movalo::drawing

@@ -1,9 +1,8 @@
 // The launcher's commands: its buttons, menus, keys, the small programs and the help windows.
-#include "core/frmWelcome.h"
+#include "launcher/frmWelcome.h"
 
 #include "core/AppState.h"
 #include "core/LanguageTexts.h"
-#include "core/SmallPrograms.h"
 #include "document/frmFexAvi.h"
 #include "document/frmFexGif.h"
 #include "editor/frmMain.h"
@@ -11,6 +10,7 @@
 #include "help/frmMessage.h"
 #include "help/frmVideos.h"
 #include "help/frmWWW.h"
+#include "launcher/SmallPrograms.h"
 #include "platform/raster/OleColour.h"
 #include "platform/widgets/AniGifView.h"
 #include "platform/widgets/ModalShow.h"

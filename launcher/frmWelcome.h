@@ -3,6 +3,7 @@
 // the frame extractors and help; it minimises itself while it hands the user to another window or program.
 #include "core/BusyCursor.h"
 #include "core/InternetStatus.h"
+#include "core/Launcher.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -18,7 +19,7 @@ class PictureButton;
 class AniGifView;
 }
 
-class frmWelcome : public QWidget {
+class frmWelcome : public QWidget, public movalo::launcher::LauncherWindow {
     Q_OBJECT
 public:
     static constexpr int kWidthTwips = 10935;
@@ -38,12 +39,13 @@ public:
     // The loaded launcher, or nullptr.
     static frmWelcome* Current();
 
-    void LoadLanguage();
+    QWidget* widget() override { return this; }
+    void LoadLanguage() override;
     void LoadHelpFile();
     void PrepareLanguage();
     void DecryptLanguage(const QString& path);
     void LoadVideos();
-    void KillTime();
+    void KillTime() override;
     void Check4Express();
     // Starts a program by its path (no shell) and waits for it to end while the windows stay alive;
     // seconds > 0 stops waiting after that long. Always false, as callers expect.

@@ -8,7 +8,7 @@
 
 class QToolButton;
 
-namespace movalo::editor {
+namespace movalo::drawing {
 
 // Buttons 0 to 12 select these tools; the buttons after them run commands of their own.
 inline constexpr tavx::DrawingTool_Constants kToolBoxTools[13] = {
@@ -35,4 +35,4 @@ QPixmap toolBoxPicture(int element);
 // Shows a tool box button's "backColour" and "borderStyle" (1: marked by a single line).
 void styleToolButton(QToolButton* b);
 
-} // namespace movalo::editor
+} // namespace movalo::drawing

@@ -1,4 +1,4 @@
-#include "editor/ToolBox.h"
+#include "drawing/ToolBox.h"
 
 #include "platform/activex/SystemColours.h"
 
@@ -6,7 +6,7 @@
 #include <QPainterPath>
 #include <QToolButton>
 
-namespace movalo::editor {
+namespace movalo::drawing {
 
 bool followsPalette(int e)
 {
@@ -123,4 +123,4 @@ void styleToolButton(QToolButton* b)
                          .arg(back.name(), marked ? QStringLiteral("1px solid black") : QStringLiteral("none")));
 }
 
-} // namespace movalo::editor
+} // namespace movalo::drawing

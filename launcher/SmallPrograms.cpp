@@ -1,4 +1,4 @@
-#include "core/SmallPrograms.h"
+#include "launcher/SmallPrograms.h"
 
 #include "platform/win/Folders.h"
 
