@@ -102,14 +102,11 @@ QAction* separator(QMenu* menu, const char* name)
 
 } // namespace
 
-frmWelcome* frmWelcome::current_ = nullptr;
-
 frmWelcome::frmWelcome(QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Window), factories_(defaultFactories()),
       internet_(movalo::SystemInternetStatus())
 {
     setObjectName(QStringLiteral("frmWelcome"));
-    current_ = this;
     movalo::launcher::Register(this);
     buildLayout();
     buildMenus();
@@ -118,14 +115,7 @@ frmWelcome::frmWelcome(QWidget* parent)
 
 frmWelcome::~frmWelcome()
 {
-    if (current_ == this)
-        current_ = nullptr;
     movalo::launcher::Unregister(this);
-}
-
-frmWelcome* frmWelcome::Current()
-{
-    return current_;
 }
 
 void frmWelcome::buildLayout()

@@ -36,9 +36,6 @@ public:
     explicit frmWelcome(QWidget* parent = nullptr);
     ~frmWelcome() override;
 
-    // The loaded launcher, or nullptr.
-    static frmWelcome* Current();
-
     QWidget* widget() override { return this; }
     void LoadLanguage() override;
     void LoadHelpFile();
@@ -83,7 +80,6 @@ private:
     bool helpVideosPresent() const;
     frmVideos* openVideos();
 
-    static frmWelcome* current_;
     WindowFactories factories_;
     std::shared_ptr<movalo::InternetStatus> internet_;
     movalo::BusyCursorRing ring_;

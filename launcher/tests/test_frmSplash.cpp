@@ -32,7 +32,7 @@ private slots:
         splash->show();
         QTRY_VERIFY(QGuiApplication::overrideCursor()); // the ring runs
         QTRY_VERIFY(splash.isNull());
-        frmWelcome* launcher = frmWelcome::Current();
+        auto* launcher = qobject_cast<frmWelcome*>(movalo::launcher::Window());
         QVERIFY(launcher);
         QVERIFY(launcher->isVisible());
         QVERIFY(!QGuiApplication::overrideCursor());
