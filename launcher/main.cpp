@@ -3,7 +3,7 @@
 #include "core/CommonFolders.h"
 #include "core/Options.h"
 #include "core/StartDecision.h"
-#include "editor/frmMain.h"
+#include "editor/EditorServices.h"
 #include "launcher/frmSplash.h"
 
 #include <QApplication>
@@ -21,15 +21,11 @@ int main(int argc, char** argv)
     case movalo::StartAction::Splash:
         (new frmSplash)->show();
         break;
-    case movalo::StartAction::MainEditor: {
+    case movalo::StartAction::MainEditor:
         if (!movalo::CheckWorkingFolder())
             return 1;
-        auto* editor = new frmMain;
-        editor->setAttribute(Qt::WA_DeleteOnClose);
-        editor->strStartupFile = start.path;
-        editor->show();
+        movalo::editor::OpenInNewEditor(start.path, nullptr);
         break;
-    }
     }
     return app.exec();
 }
