@@ -8,7 +8,7 @@ namespace movalo {
 
 void reportUnexpected(const char* what)
 {
-    qWarning("Editor command failed: %s", what);
+    qWarning("Command failed: %s", what);
     try {
         activex::messageBox(QStringLiteral("Movalo could not finish that: %1").arg(QString::fromLocal8Bit(what)),
                             activex::vbOKOnly | activex::vbExclamation, QStringLiteral("Movalo"));

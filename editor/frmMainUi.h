@@ -10,10 +10,6 @@
 
 #include <array>
 
-#include <exception>
-#include <type_traits>
-#include <utility>
-
 class QAction;
 class QCheckBox;
 class QFrame;
@@ -133,23 +129,6 @@ QRect designRect(const char* name);
 void place(QWidget* w, const char* name);
 using activex::setTwipsGeometry;
 
-// Wraps a handler so that no exception leaves it into Qt's event loop. A handler that takes no arguments ignores
-// the signal's (a button's checked state).
-template <class F>
-auto guarded(F f)
-{
-    return [f = std::move(f)](auto&&... args) {
-        try {
-            if constexpr (std::is_invocable_v<const F&, decltype(args)...>)
-                f(std::forward<decltype(args)>(args)...);
-            else
-                f();
-        } catch (const std::exception& e) {
-            reportUnexpected(e.what());
-        } catch (...) {
-            reportUnexpected("unknown error");
-        }
-    };
-}
+using movalo::guarded;
 
 } // namespace movalo::editor

@@ -3,6 +3,7 @@
 #include "canvas/CanvasTavx.h"
 #include "controls/cTavxPicker.h"
 #include "core/LanguageTexts.h"
+#include "core/UnexpectedError.h"
 #include "drawing/ThicknessPanel.h"
 #include "drawing/ToolBox.h"
 #include "platform/activex/MessageService.h"
@@ -103,20 +104,20 @@ BackgroundDrawingPage::BackgroundDrawingPage(QWidget* parent) : QWidget(parent),
         b->setProperty("backColour", static_cast<uint>(i == 2 ? kToolEraserBack : kToolDesignBack));
         b->setProperty("borderStyle", 0);
         styleToolButton(b);
-        connect(b, &QToolButton::clicked, this, movalo::Guarded([this, i] { cmdToolBox_Click(i); }));
+        connect(b, &QToolButton::clicked, this, movalo::guarded([this, i] { cmdToolBox_Click(i); }));
         cmdToolBox_[std::size_t(i)] = b;
     }
     pnlThickness_ = new ThicknessPanel(picTools_, kPageThicknessDots, activex::oleToQColor(kRingColour));
     pnlThickness_->setObjectName(QStringLiteral("pnlThickness"));
     pnlThickness_->setGeometry(twipsRect(0, 2940, 3010, 735));
     pnlThickness_->setDotColour(kToolDesignBack);
-    pnlThickness_->pressed = [this](QPoint px) { movalo::Guarded([this, px] { pnlThickness_MouseDown(px); })(); };
+    pnlThickness_->pressed = [this](QPoint px) { movalo::guarded([this, px] { pnlThickness_MouseDown(px); })(); };
 
     cTavxPick_ = new tavpim::cTavxPicker(picTools_);
     cTavxPick_->setObjectName(QStringLiteral("cTavxPick"));
     cTavxPick_->initialise();
     cTavxPick_->setGeometry(twipsRect(75, 3780, 3060, 2700));
-    connect(cTavxPick_, &tavpim::cTavxPicker::ColourPicked, this, movalo::Guarded([this] { cTavxPick_ColourPicked(); }));
+    connect(cTavxPick_, &tavpim::cTavxPicker::ColourPicked, this, movalo::guarded([this] { cTavxPick_ColourPicked(); }));
 
     auto showOnPicker = [this](int colour) {
         if (colour < 0)

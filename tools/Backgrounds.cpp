@@ -1,6 +1,7 @@
 #include "tools/Backgrounds.h"
 
 #include "core/LanguageTexts.h"
+#include "core/UnexpectedError.h"
 #include "platform/activex/MessageService.h"
 #include "platform/activex/SystemColours.h"
 #include "platform/activex/Units.h"
@@ -162,7 +163,7 @@ ChoicePages BuildChoicePages(QDialog& dialog, const ChoiceHandlers& handlers, bo
         p.XTab1->addTab(extraPage, QString());
 
     p.cmdColor[0] = ChoiceButton(colours, QStringLiteral("cmdColor1"), 0, NoBackgroundButtonPicture());
-    QObject::connect(p.cmdColor[0], &QToolButton::clicked, &dialog, Guarded(handlers.none));
+    QObject::connect(p.cmdColor[0], &QToolButton::clicked, &dialog, guarded(handlers.none));
     for (int i = 0; i < int(kColourChoices.size()); ++i) {
         raster::OleColour colour = kColourChoices[std::size_t(i)].colour;
         if (coloursFromFiles) {
@@ -172,15 +173,15 @@ ChoicePages BuildChoicePages(QDialog& dialog, const ChoiceHandlers& handlers, bo
                 colour = activex::qColorToOle(file.pixelColor(0, 0));
         }
         QToolButton* b = ChoiceButton(colours, QStringLiteral("cmdColor%1").arg(i + 2), i + 1, ColourButtonPicture(colour));
-        QObject::connect(b, &QToolButton::clicked, &dialog, Guarded([f = handlers.colour, i] { f(i); }));
+        QObject::connect(b, &QToolButton::clicked, &dialog, guarded([f = handlers.colour, i] { f(i); }));
         p.cmdColor[std::size_t(i + 1)] = b;
     }
     p.cmdBlank = ChoiceButton(templates, QStringLiteral("cmdBlank"), 0, BlankButtonPicture());
-    QObject::connect(p.cmdBlank, &QToolButton::clicked, &dialog, Guarded(handlers.blank));
+    QObject::connect(p.cmdBlank, &QToolButton::clicked, &dialog, guarded(handlers.blank));
     for (int i = 0; i < int(kTemplateFiles.size()); ++i) {
         QToolButton* b = ChoiceButton(templates, QStringLiteral("cmdBkg%1").arg(i + 1), i + 1,
                                       TemplateButtonPicture(TemplateFile(i)));
-        QObject::connect(b, &QToolButton::clicked, &dialog, Guarded([f = handlers.picture, i] { f(i); }));
+        QObject::connect(b, &QToolButton::clicked, &dialog, guarded([f = handlers.picture, i] { f(i); }));
         p.cmdBkg[std::size_t(i)] = b;
     }
 

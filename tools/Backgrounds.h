@@ -1,7 +1,6 @@
 #pragma once
 // What the two background makers share: the document they make a background for, the colour and template
 // choices with their files, and the pictures on their choice buttons.
-#include "core/UnexpectedError.h"
 #include "platform/raster/Picture.h"
 
 #include <QPixmap>
@@ -10,9 +9,7 @@
 #include <QString>
 
 #include <array>
-#include <exception>
 #include <functional>
-#include <utility>
 
 class QDialog;
 class QLabel;
@@ -21,21 +18,6 @@ class QToolButton;
 class QWidget;
 
 namespace movalo {
-
-// A button handler that reports an exception instead of letting it into Qt's event loop.
-template <class F>
-auto Guarded(F f)
-{
-    return [f = std::move(f)] {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            reportUnexpected(e.what());
-        } catch (...) {
-            reportUnexpected("unknown error");
-        }
-    };
-}
 
 // The document a background maker works on: the editor's canvas, background and changed flag.
 class BackgroundTarget {

@@ -4,6 +4,7 @@
 #include "core/AppState.h"
 #include "core/DialogChrome.h"
 #include "core/LanguageTexts.h"
+#include "core/UnexpectedError.h"
 #include "platform/activex/Units.h"
 #include "platform/widgets/CaptionDrag.h"
 #include "platform/widgets/PictureButton.h"
@@ -49,7 +50,7 @@ frmMakeBG::frmMakeBG(movalo::BackgroundTarget& target, QSize documentSize, QWidg
 
     cmdOK_ = movalo::DialogRingButton(this, "cmdOK", twipsRect(6960, 8100, 1695, 735), kRingOK);
     cmdCancel_ = movalo::DialogRingButton(this, "cmdCancel", twipsRect(8760, 8100, 1695, 735), kRingCancel);
-    connect(cmdOK_, &QAbstractButton::clicked, this, movalo::Guarded([this] { OKClick(); }));
+    connect(cmdOK_, &QAbstractButton::clicked, this, movalo::guarded([this] { OKClick(); }));
     connect(cmdCancel_, &QAbstractButton::clicked, this, &frmMakeBG::reject);
 
     // Load.

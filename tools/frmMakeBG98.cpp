@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/DialogChrome.h"
 #include "core/LanguageTexts.h"
+#include "core/UnexpectedError.h"
 #include "platform/activex/Units.h"
 #include "platform/raster/Picture.h"
 #include "platform/widgets/CaptionDrag.h"
@@ -42,7 +43,7 @@ frmMakeBG98::frmMakeBG98(movalo::BackgroundTarget& target, QSize documentSize, Q
     cmdOK_->setText(QStringLiteral("OK    "));
     cmdCancel_ = movalo::DialogRingButton(this, "cmdCancel", twipsRect(8760, 8100, 1695, 735), 2);
     cmdCancel_->setText(QStringLiteral("Cancel  "));
-    connect(cmdOK_, &QAbstractButton::clicked, this, movalo::Guarded([this] { OKClick(); }));
+    connect(cmdOK_, &QAbstractButton::clicked, this, movalo::guarded([this] { OKClick(); }));
     connect(cmdCancel_, &QAbstractButton::clicked, this, &frmMakeBG98::reject);
 
     LoadLanguage();
