@@ -8,7 +8,6 @@
 #include <QWidget>
 
 #include "document/FileDialogResult.h"
-#include "platform/widgets/KeyedButtonRow.h"
 
 #include <cstdint>
 #include <functional>

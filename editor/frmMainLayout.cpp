@@ -11,7 +11,6 @@
 #include "core/AppState.h"
 #include "core/IWBstuff.h"
 #include "drawing/ThicknessPanel.h"
-#include "platform/activex/MessageService.h"
 #include "platform/activex/Units.h"
 #include "platform/widgets/FilmStrip.h"
 

@@ -14,6 +14,7 @@
 #include "platform/media/SoundPlayer.h"
 #include "platform/widgets/FilmStrip.h"
 #include "platform/widgets/KeyPreview.h"
+#include "platform/widgets/KeyedButtonRow.h"
 #include "platform/widgets/ModalShow.h"
 #include "platform/win/Folders.h"
 #include "help/frmVideos.h"

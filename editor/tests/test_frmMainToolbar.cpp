@@ -2,6 +2,7 @@
 
 #include "core/OptionsDevices.h"
 #include "platform/activex/Units.h"
+#include "platform/widgets/KeyedButtonRow.h"
 #include "help/frmVideos.h"
 #include "tools/frmSFX.h"
 
