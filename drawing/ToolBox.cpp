@@ -1,6 +1,7 @@
 #include "drawing/ToolBox.h"
 
 #include "platform/activex/SystemColours.h"
+#include "platform/activex/Units.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -121,6 +122,21 @@ void styleToolButton(QToolButton* b)
     const bool marked = b->property("borderStyle").toInt() == 1;
     b->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: %2; }")
                          .arg(back.name(), marked ? QStringLiteral("1px solid black") : QStringLiteral("none")));
+}
+
+QToolButton* toolBoxButton(QWidget* parent, int index, int picture)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QStringLiteral("cmdToolBox%1").arg(index));
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setIcon(toolBoxPicture(picture));
+    b->setIconSize(QSize(kToolPictureSide, kToolPictureSide));
+    b->setGeometry(activex::twipsRect((index % 4) * kToolStepTwips, (index / 4) * kToolStepTwips, kToolSideTwips,
+                                      kToolSideTwips));
+    b->setProperty("backColour", static_cast<uint>(index == 2 ? kToolEraserBack : kToolDesignBack));
+    b->setProperty("borderStyle", 0);
+    styleToolButton(b);
+    return b;
 }
 
 } // namespace movalo::drawing

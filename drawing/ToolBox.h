@@ -7,6 +7,7 @@
 #include <QPixmap>
 
 class QToolButton;
+class QWidget;
 
 namespace movalo::drawing {
 
@@ -34,5 +35,8 @@ bool followsPalette(int element);
 QPixmap toolBoxPicture(int element);
 // Shows a tool box button's "backColour" and "borderStyle" (1: marked by a single line).
 void styleToolButton(QToolButton* b);
+// The tool box button "cmdToolBox<index>" at its place in the grid, showing toolBoxPicture(picture), in its design
+// colour and not marked.
+QToolButton* toolBoxButton(QWidget* parent, int index, int picture);
 
 } // namespace movalo::drawing

@@ -17,7 +17,6 @@
 #include <QToolButton>
 
 using movalo::drawing::styleToolButton;
-using movalo::drawing::toolBoxPicture;
 
 namespace {
 using movalo::drawing::kToolDesignBack;
@@ -27,19 +26,9 @@ constexpr int kScanElement = 14;
 
 void frmMain::buildToolBox()
 {
-    for (int e = 0; e < 15; ++e) {
-        auto* b = new QToolButton(ui_->picToolbax);
-        b->setObjectName(QStringLiteral("cmdToolBox%1").arg(e));
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setIcon(toolBoxPicture(e));
-        b->setIconSize(QSize(movalo::drawing::kToolPictureSide, movalo::drawing::kToolPictureSide));
-        movalo::editor::setTwipsGeometry(b, (e % 4) * movalo::drawing::kToolStepTwips, (e / 4) * movalo::drawing::kToolStepTwips,
-                                         movalo::drawing::kToolSideTwips, movalo::drawing::kToolSideTwips);
-        b->setProperty("backColour", static_cast<uint>(e == 2 ? movalo::drawing::kToolEraserBack : kToolDesignBack));
-        b->setProperty("borderStyle", e == 1 ? 1 : 0);
-        styleToolButton(b);
-        ui_->cmdToolBox[static_cast<std::size_t>(e)] = b;
-    }
+    for (int e = 0; e < 15; ++e)
+        ui_->cmdToolBox[static_cast<std::size_t>(e)] = movalo::drawing::toolBoxButton(ui_->picToolbax, e, e);
+    markToolBox(1);
     ui_->pnlThickness->setDotColour(kToolDesignBack);
 }
 

@@ -95,15 +95,7 @@ BackgroundDrawingPage::BackgroundDrawingPage(QWidget* parent) : QWidget(parent),
     picToolbax_->setGeometry(twipsRect(120, 120, 3000, 2760));
     using namespace movalo::drawing;
     for (int i = 0; i < kToolCount; ++i) {
-        auto* b = new QToolButton(picToolbax_);
-        b->setObjectName(QStringLiteral("cmdToolBox%1").arg(i));
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setIcon(toolBoxPicture(i == kImportButton ? kImportBackgroundSign : i));
-        b->setIconSize(QSize(kToolPictureSide, kToolPictureSide));
-        b->setGeometry(twipsRect((i % 4) * kToolStepTwips, (i / 4) * kToolStepTwips, kToolSideTwips, kToolSideTwips));
-        b->setProperty("backColour", static_cast<uint>(i == 2 ? kToolEraserBack : kToolDesignBack));
-        b->setProperty("borderStyle", 0);
-        styleToolButton(b);
+        QToolButton* b = toolBoxButton(picToolbax_, i, i == kImportButton ? kImportBackgroundSign : i);
         connect(b, &QToolButton::clicked, this, movalo::guarded([this, i] { cmdToolBox_Click(i); }));
         cmdToolBox_[std::size_t(i)] = b;
     }
