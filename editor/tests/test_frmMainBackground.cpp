@@ -282,8 +282,8 @@ private slots:
         }
     }
 
-    // Stretched to exactly the document's size; the window leaves Transparent to the canvas.
-    void templateIsStretchedAndTransparentLeftAlone()
+    // Stretched to exactly the document's size.
+    void oldTemplateIsStretchedToTheDocument()
     {
         BackgroundFixture fx;
         fx.replaceTemplate("desert.jpg", QSize(64, 30));
@@ -295,12 +295,6 @@ private slots:
         QCOMPARE(bg.size(), QSize(640, 480));
         QCOMPARE(bg.pixelColor(319, 479), QColor(0, 0, 255));
         QCOMPARE(bg.pixelColor(320, 0), QColor(255, 255, 0));
-
-        RecordingTarget target;
-        frmMakeBG98 again(target, QSize(640, 480));
-        again.show();
-        clickNamed(&again, "cmdBkg3");
-        QCOMPARE(target.calls, (QStringList{"NewPicture 640x480", "SetBackground 640x480 1", "DirtyDoc 0"}));
     }
 
     void cancelAndEscapeChangeNothing()

@@ -1,5 +1,6 @@
-// The background maker of the old system on a recording document: OK's defaults, an unreadable template and the
-// tabs' layout. Its colours, templates and Cancel on the editor's document are tested with the editor.
+// The background maker of the old system on a recording document: OK's defaults, what a template leaves alone, an
+// unreadable template and the tabs' layout. Its colours, templates and Cancel on the editor's document are tested
+// with the editor.
 #include "MakerFixture.h"
 
 #include "platform/widgets/tests/LayoutFaults.h"
@@ -39,6 +40,17 @@ private slots:
             QVERIFY(allOneColour(target.picture.image(), Qt::white));
         QCOMPARE(maker.findChild<QAbstractButton*>("cmdOK")->text(), QStringLiteral("OK    "));
         QCOMPARE(maker.findChild<QAbstractButton*>("cmdCancel")->text(), QStringLiteral("Cancel  "));
+    }
+
+    // A template leaves Transparent to the canvas: the window never sets it.
+    void templateLeavesTransparentAlone()
+    {
+        MakerFixture fx;
+        RecordingTarget target;
+        frmMakeBG98 maker(target, QSize(640, 480));
+        maker.show();
+        clickNamed(&maker, "cmdBkg3");
+        QCOMPARE(target.calls, (QStringList{"NewPicture 640x480", "SetBackground 640x480 1", "DirtyDoc 0"}));
     }
 
     void unreadableTemplateKeepsTheWindowOpen()
