@@ -231,7 +231,7 @@ bool frmMain::OpenAnimation()
         kept.restore();
         return false;
     }
-    if (movalo::KindOfStartupFile(chosen.path) != movalo::StartupFileKind::Document) {
+    if (kind != movalo::StartupFileKind::Document) {
         // An imported animation brings no sound; the old one went with the working files.
         movalo::State.HasSound = false;
         ui_->picCanvas->UndoClear();
