@@ -3,8 +3,6 @@
 #include "platform/raster/Blit.h"
 #include "platform/raster/PictureFit.h"
 
-#include <limits>
-
 namespace tavx {
 
 void composeFrame(raster::Surface& target, const QRect& area, const FrameBase& base, const raster::Surface& mask,
@@ -39,7 +37,7 @@ void composeLayers(raster::Surface& composite, const raster::Surface& background
 
 QRect thumbnailFit(long long w, long long h, int boxW, int boxH)
 {
-    return raster::fitCentred(w, h, boxW, boxH, std::numeric_limits<double>::infinity());
+    return raster::fitCentred(w, h, boxW, boxH, raster::kNoEnlargementLimit);
 }
 
 } // namespace tavx

@@ -15,6 +15,7 @@ namespace {
 
 const QString kTempKeyword = QStringLiteral("temp");
 const QString kDocumentsKeyword = QStringLiteral("mydocs");
+const QString kDocumentsSetting = QStringLiteral("MY DOCS");
 const QStringList kTempFilePatterns = {QStringLiteral("*.bmp"), QStringLiteral("*.jpg"), QStringLiteral("*.noi")};
 
 bool isKeyword(const QString& setting, const QString& keyword) {
@@ -79,6 +80,14 @@ QString SaveFolderShown(const QString& setting) {
 
 bool IsDocumentsKeyword(const QString& text) {
     return isKeyword(text, kDocumentsKeyword);
+}
+
+std::optional<QString> DocumentsSettingFor(const QString& shown, const QString& setting) {
+    if (shown == SaveFolderShown(kDocumentsSetting))
+        return IsDocumentsKeyword(setting) ? setting : kDocumentsSetting;
+    if (IsDocumentsKeyword(shown))
+        return shown;
+    return std::nullopt;
 }
 
 QString GetShortPath(const QString& path) {

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace movalo {
 
 inline constexpr int kCsidlPersonal = 5;  // the user's documents folder
@@ -25,6 +27,10 @@ QString GetSaveFolder();
 QString SaveFolderShown(const QString& setting);
 // Whether a text is the keyword for the documents folder (blanks and letter case aside).
 bool IsDocumentsKeyword(const QString& text);
+// SaveFolderShown read back, for an options dialog's folder box: the setting a text there means when it stands for
+// the documents folder. Its shown name means the keyword (a setting that already is the keyword stays as it was
+// written, else "MY DOCS"); the keyword typed is taken as typed. Nothing for any other text.
+std::optional<QString> DocumentsSettingFor(const QString& shown, const QString& setting);
 // Paths have no short form here: the path itself when it exists, "" otherwise.
 QString GetShortPath(const QString& path);
 // Whether the path's top-level folder also holds the user's temporary root.

@@ -422,15 +422,10 @@ void frmOptions::setTempText(const QString& text)
 void frmOptions::applyWorkingPathRule()
 {
     const QString text = txtWKD_->text();
-    // The documents folder's name stands for the keyword; a keyword already set stays as it was written.
-    if (text == movalo::SaveFolderShown(kMyDocs)) {
-        if (!movalo::IsDocumentsKeyword(edited_.SavePath))
-            edited_.SavePath = kMyDocs;
-    } else if (movalo::IsDocumentsKeyword(text)) {
-        edited_.SavePath = text;
-    } else if (const auto folder = listableFolder(text)) {
+    if (const auto documents = movalo::DocumentsSettingFor(text, edited_.SavePath))
+        edited_.SavePath = *documents;
+    else if (const auto folder = listableFolder(text))
         edited_.SavePath = *folder;
-    }
 }
 
 void frmOptions::applyTempPathRule()

@@ -63,10 +63,7 @@ QString askForFile(QWidget* owner, const QString& title, const QString& folder, 
     QFileDialog dialog(owner, title, folder, filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    widgets::openShowingEveryColumn(dialog, dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return widgets::askShowingEveryColumn(dialog);
 }
 
 FrameExtractor::Desktop& desktop()

@@ -101,8 +101,8 @@ public:
     bool DirtyDoc() const { return dirtyDoc_; }
     void setDirtyDoc(bool changed);
     SaveResult SaveAnimation();
-    // A four-frame document of the size and background the user chooses; false when cancelled. A document with
-    // changes asks the save question once the size is chosen.
+    // A four-frame document of the size and background the user chooses, its first frame selected; false (the
+    // selection kept) when cancelled. A document with changes asks the save question once the size is chosen.
     bool NewAnimation();
     // The file the user chooses replaces the document; false (the document unchanged) when cancelled or failed.
     // A document with changes asks the save question once the file is chosen.

@@ -62,7 +62,6 @@ QString startFolder()
 document::FileDialogResult windowsStyleSaveDialog(QWidget* owner)
 {
     QFileDialog dialog(owner);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setDirectory(startFolder());
     dialog.setWindowTitle(fileText(QStringLiteral("SaveTitle"), QStringLiteral("Save Animation")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -74,11 +73,11 @@ document::FileDialogResult windowsStyleSaveDialog(QWidget* owner)
                            fileText(QStringLiteral("SaveOnly"), QStringLiteral("Movalo File Only")) + mvla});
     dialog.setDefaultSuffix(QStringLiteral("mvla"));
     dialog.selectFile(QStringLiteral("Untitled.mvla"));
-    widgets::openShowingEveryColumn(dialog, dialog);
     // Escape and the window manager's close reject the dialog: a cancel.
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString path = widgets::askShowingEveryColumn(dialog);
+    if (path.isEmpty())
         return document::FileDialogResult::cancelled();
-    document::FileDialogResult result = document::FileDialogResult::confirmed(dialog.selectedFiles().constFirst());
+    document::FileDialogResult result = document::FileDialogResult::confirmed(path);
     result.saveChoice = static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1;
     return result;
 }
@@ -232,7 +231,7 @@ bool frmMain::OpenAnimation()
         kept.restore();
         return false;
     }
-    if (movalo::KindOfStartupFile(chosen.path) != movalo::StartupFileKind::Document) {
+    if (kind != movalo::StartupFileKind::Document) {
         // An imported animation brings no sound; the old one went with the working files.
         movalo::State.HasSound = false;
         ui_->picCanvas->UndoClear();

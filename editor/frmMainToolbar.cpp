@@ -237,9 +237,7 @@ void frmMain::cmdToolButtons_Click(const QString& key)
         }
     };
     if (key == QStringLiteral("keyNew")) {
-        // A New that did not happen keeps the selection: the canvas still shows the selected frame.
-        if (NewAnimation())
-            ui_->FilmStrip1->setSelectedImage(0);
+        NewAnimation();
     } else if (key == QStringLiteral("keyOpen")) {
         documentCommand([this] { OpenAnimation(); });
     } else if (key == QStringLiteral("keySave")) {
@@ -332,10 +330,7 @@ std::function<void()> frmMain::keyCommand(int key, Qt::KeyboardModifiers modifie
         run = [this] { ShowTweenJobbie(); };
         break;
     case KeyCommand::NewAnimation:
-        run = [this] {
-            if (NewAnimation())
-                ui_->FilmStrip1->setSelectedImage(0);
-        };
+        run = [this] { NewAnimation(); };
         break;
     case KeyCommand::Help:
         run = [this] { LoadHelpFile(); };

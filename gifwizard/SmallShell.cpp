@@ -39,10 +39,7 @@ QString defaultChooseFile(QWidget* owner, const FileQuestion& q)
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
-    widgets::openShowingEveryColumn(dialog, dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return widgets::askShowingEveryColumn(dialog);
 }
 } // namespace
 

@@ -19,9 +19,6 @@
 
 namespace help {
 
-// The movie fills its area, however large.
-constexpr double kUnboundedEnlargement = 1e6;
-
 // Paints the engine's picture fitted to the area with its proportions kept and centred on the back colour; black
 // without a movie. A picture shown at its own size, or enlarged by whole steps, keeps its pixels sharp.
 class MovieArea : public QWidget {
@@ -44,7 +41,8 @@ protected:
             return;
         }
         p.fillRect(rect(), palette().color(QPalette::Window));
-        raster::drawPictureInBox(p, rect(), picture, kUnboundedEnlargement);
+        // The movie fills its area, however large.
+        raster::drawPictureInBox(p, rect(), picture, raster::kNoEnlargementLimit);
     }
 
 private:

@@ -8,6 +8,7 @@
 #include "platform/activex/MessageService.h"
 #include "platform/capture/LiveView.h"
 #include "platform/raster/OleColour.h"
+#include "platform/raster/PictureFit.h"
 #include "platform/raster/Rounding.h"
 #include "platform/widgets/PictureButton.h"
 
@@ -26,19 +27,8 @@ constexpr int kRingCapture = 1;
 
 QRect CaptureFit(QSize frame, QSize canvas)
 {
-    if (frame.isEmpty() || canvas.isEmpty())
-        return {};
-    const double w = frame.width();
-    const double h = frame.height();
-    int cw = canvas.width();
-    int ch = raster::nearest(cw * h / w);
-    if (canvas.height() < ch) {
-        ch = canvas.height();
-        cw = raster::nearest(w * ch / h);
-    }
-    const int x = raster::nearest(canvas.width() / 2.0 - cw / 2.0);
-    const int y = raster::nearest(canvas.height() / 2.0 - ch / 2.0);
-    return {x, y, cw, ch};
+    return raster::fitCentred(frame.width(), frame.height(), canvas.width(), canvas.height(),
+                              raster::kNoEnlargementLimit);
 }
 
 QImage FitCapture(const QImage& camera, QSize canvas)

@@ -19,8 +19,8 @@ class QLabel;
 
 namespace movalo::simple {
 
-// Where a camera picture of size frame lands on a canvas: as wide as the canvas, or as high when that is too high,
-// centred (halves to even). An empty rectangle when either size is empty.
+// Where a camera picture of size frame lands on a canvas: the shared fit (raster::fitCentred), filling the canvas's
+// width or height however small the camera's picture. An empty rectangle when either size is empty.
 QRect CaptureFit(QSize frame, QSize canvas);
 // The camera picture on a white canvas-size picture, at CaptureFit's place; null when nothing fits.
 QImage FitCapture(const QImage& camera, QSize canvas);

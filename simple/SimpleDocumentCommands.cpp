@@ -27,7 +27,6 @@ const QString kFileDlg = QStringLiteral("FileDlg");
 document::FileDialogResult systemSaveDialog(QWidget* owner)
 {
     QFileDialog dialog(owner);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setDirectory(movalo::GetSaveFolder());
     dialog.setWindowTitle(movalo::LangText(kFileDlg, QStringLiteral("SaveTitle"), QStringLiteral("Save Animation")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -35,10 +34,8 @@ document::FileDialogResult systemSaveDialog(QWidget* owner)
     dialog.setNameFilters({QStringLiteral("Animated Gifs (*.gif)")});
     dialog.setDefaultSuffix(QStringLiteral("gif"));
     dialog.selectFile(QStringLiteral("Untitled.gif"));
-    widgets::openShowingEveryColumn(dialog, dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return document::FileDialogResult::cancelled();
-    return document::FileDialogResult::confirmed(dialog.selectedFiles().constFirst());
+    const QString path = widgets::askShowingEveryColumn(dialog);
+    return path.isEmpty() ? document::FileDialogResult::cancelled() : document::FileDialogResult::confirmed(path);
 }
 
 document::FileDialogResult systemOpenDialog(QWidget* owner)

@@ -55,12 +55,10 @@ QString caption(const char* key)
     return movalo::Caption(kSection, QString::fromLatin1(key));
 }
 
-// The save-folder rule for a text typed or set: the keyword as typed, a network path as it is, a folder that
-// exists with one separator at its end; anything else is no save folder.
+// The save-folder rule for a text typed or set that is not the documents folder (DocumentsSettingFor): a network
+// path as it is, a folder that exists with one separator at its end; anything else is no save folder.
 std::optional<QString> saveFolderFor(const QString& text)
 {
-    if (movalo::IsDocumentsKeyword(text))
-        return text;
     if (text.startsWith(kNetworkStart))
         return text.endsWith(QLatin1Char('\\')) ? text : text + QLatin1Char('\\');
     if (text.isEmpty() || !QFileInfo(text).isDir())
@@ -302,13 +300,9 @@ void frmSimpleOptions::printModeChosen(int mode)
 
 void frmSimpleOptions::workingTextChanged(const QString& text)
 {
-    // The documents folder's name stands for the keyword; a keyword already set stays as it was written.
-    if (text == movalo::SaveFolderShown(kMyDocs)) {
-        if (!movalo::IsDocumentsKeyword(copy_.SavePath))
-            copy_.SavePath = kMyDocs;
-        return;
-    }
-    if (const auto folder = saveFolderFor(text))
+    if (const auto documents = movalo::DocumentsSettingFor(text, copy_.SavePath))
+        copy_.SavePath = *documents;
+    else if (const auto folder = saveFolderFor(text))
         copy_.SavePath = *folder;
 }
 

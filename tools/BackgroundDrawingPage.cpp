@@ -57,7 +57,6 @@ QString askForPicture(QWidget* owner)
 {
     QFileDialog dialog(owner, QStringLiteral("Open"), QDir(win::programFolder()).filePath(QStringLiteral("Background")));
     dialog.setObjectName(QStringLiteral("cDialog"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // File names may be written in capitals as well.
@@ -66,10 +65,7 @@ QString askForPicture(QWidget* owner)
         patterns << QStringLiteral("*.") + QLatin1String(ending) << QStringLiteral("*.") + QString::fromLatin1(ending).toUpper();
     dialog.setNameFilters({QStringLiteral("All Supported Pictures (%1)").arg(patterns.join(QLatin1Char(' '))),
                            QStringLiteral("All files (*)")});
-    widgets::openShowingEveryColumn(dialog, dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
+    return widgets::askShowingEveryColumn(dialog);
 }
 
 } // namespace

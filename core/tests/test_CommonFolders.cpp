@@ -85,6 +85,25 @@ TEST_F(CommonFolders, TheKeywordShowsAsTheDocumentsFoldersName) {
     }
 }
 
+// Read back from an options dialog's folder box: the shown name is the keyword, kept as written where it was set.
+TEST_F(CommonFolders, TheDocumentsFoldersNameReadsBackAsTheKeyword) {
+    const QString name = SaveFolderShown("MY DOCS");
+    const struct {
+        QString shown, setting;
+        std::optional<QString> meant;
+    } cases[] = {
+        {name, "/home/kid/anims/", QString("MY DOCS")},
+        {name, "my docs", QString("my docs")},
+        {"mydocs", "/home/kid/anims/", QString("mydocs")},
+        {"My Docs", "MY DOCS", QString("My Docs")},
+        {"/home/kid/anims/", "MY DOCS", std::nullopt},
+        {"", "MY DOCS", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DocumentsSettingFor(c.shown, c.setting), c.meant) << c.shown.toStdString() << " / "
+                                                                    << c.setting.toStdString();
+}
+
 TEST_F(CommonFolders, KillTempFilesDeletesOnlyPicturesAndSoundsOfTheWorkingFolder) {
     const QDir work(GetTempFolder());
     for (const char* name : {"cFrameFore0000.bmp", "cFrameMask0000.BMP", "shot.Jpg", "currSound.noi", "keep.gif",

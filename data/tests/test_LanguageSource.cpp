@@ -3,12 +3,16 @@
 #include "platform/win/IniFile.h"
 
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -20,8 +24,8 @@ const QString kSection = QStringLiteral(R"re((?:(?:movalo::)?(k[A-Z]\w*)|)re") +
 // Not a member call (label->text(...)) and not part of a longer name.
 const QString kFree = QStringLiteral(R"re((?<![\w.>:]))re");
 
-const char* const kFolders[] = {"core",      "editor",    "document", "tools",  "simple", "help",
-                                "gifwizard", "gifviewer", "controls", "canvas", "platform"};
+// Folders with a build of their own that hold no window: the content generators, benchmarks and fuzz targets.
+const char* const kNotProgram[] = {"data", "bench", "fuzz"};
 
 struct Read {
     QString section;
@@ -37,13 +41,26 @@ QString readText(const QString& path)
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
+// The program's folders: every top folder the build goes into (it has a CMakeLists.txt) but those without windows,
+// so that a folder added or moved is read too.
+QStringList programFolders()
+{
+    QStringList folders;
+    const QDir root(sourceDir());
+    for (const QString& folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (QFileInfo::exists(root.filePath(folder + "/CMakeLists.txt"))
+            && std::none_of(std::begin(kNotProgram), std::end(kNotProgram),
+                            [&](const char* other) { return folder == QLatin1String(other); }))
+            folders << folder;
+    return folders;
+}
+
 // The program's source files, without the tests.
 QStringList sourceFiles()
 {
     QStringList files;
-    for (const char* folder : kFolders) {
-        QDirIterator it(sourceDir() + '/' + QLatin1String(folder), {"*.cpp", "*.h"}, QDir::Files,
-                        QDirIterator::Subdirectories);
+    for (const QString& folder : programFolders()) {
+        QDirIterator it(sourceDir() + '/' + folder, {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
             if (!path.contains("/tests/"))
@@ -136,6 +153,7 @@ TEST(LanguageSource, HasEveryTextTheWindowsRead)
     }
     EXPECT_GT(seen.size(), 150);
     for (const char* known : {"Mvlaexpress/BtnOpen", "Error Messages/NoCamera", "FileDlg/NoPreview",
-                              "WebCamWindow/CaptureInfo", "SimpleOptionsDlg/chkBtnWebCam", "ScanDlg/SettingsMore"})
+                              "WebCamWindow/CaptureInfo", "SimpleOptionsDlg/chkBtnWebCam", "ScanDlg/SettingsMore",
+                              "WelcomeDlg/BtnSimple"})
         EXPECT_TRUE(seen.contains(QLatin1String(known))) << known;
 }

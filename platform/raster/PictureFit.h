@@ -3,6 +3,8 @@
 // proportions kept and centred; and how it is drawn there.
 #include <QRect>
 
+#include <limits>
+
 class QImage;
 class QPainter;
 
@@ -10,6 +12,8 @@ namespace raster {
 
 // A picture shown in a box grows to at most this many times its own size; beyond it, it only turns into blocks.
 inline constexpr int kMaxPictureEnlargement = 2;
+// No limit: the picture fills its box however large, as thumbnails, prints and players do.
+inline constexpr double kNoEnlargementLimit = std::numeric_limits<double>::infinity();
 
 // Where a w x h picture goes in a box of boxW x boxH: as wide as the box, else as high, aspect kept, never more than
 // maxScale times its own size, centred; halves round to even. Non-positive sizes give an empty rectangle.

@@ -47,4 +47,12 @@ void openShowingEveryColumn(QFileDialog& dialog, QWidget& window, int besideWidt
     centreOnScreen(&window);
 }
 
+QString askShowingEveryColumn(QFileDialog& dialog)
+{
+    openShowingEveryColumn(dialog, dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 } // namespace widgets

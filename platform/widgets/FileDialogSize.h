@@ -1,6 +1,7 @@
 #pragma once
 // File dialogs open large enough that their detailed list shows every column (name, size, type, date) in full.
 #include <QSize>
+#include <QString>
 
 class QFileDialog;
 class QRect;
@@ -22,5 +23,9 @@ void showEveryColumn(QFileDialog& dialog);
 // showEveryColumn, and window (the file dialog itself, or the window that holds it beside a panel of besideWidth)
 // resized to fileDialogSize on its screen and centred there.
 void openShowingEveryColumn(QFileDialog& dialog, QWidget& window, int besideWidth = 0);
+
+// Shows dialog modally, opened as openShowingEveryColumn lays it out: the chosen path, or "" when the user cancelled
+// it (its button, Escape or the window manager).
+QString askShowingEveryColumn(QFileDialog& dialog);
 
 } // namespace widgets

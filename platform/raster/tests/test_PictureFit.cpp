@@ -38,8 +38,8 @@ TEST(PictureFit, PicturesAreFittedCentredAndAtMostTwiceTheirSize)
     EXPECT_TRUE(pictureInBox({0, 10}, {0, 0, 100, 100}).isEmpty());
     EXPECT_TRUE(pictureInBox({10, 10}, {0, 0, 0, 100}).isEmpty());
     // Without a limit a thumbnail fills its box.
-    EXPECT_EQ(fitCentred(64, 64, 102, 64, 1e9), QRect(19, 0, 64, 64));
-    EXPECT_EQ(fitCentred(16, 10, 102, 64, 1e9), QRect(0, 0, 102, 64));
+    EXPECT_EQ(fitCentred(64, 64, 102, 64, kNoEnlargementLimit), QRect(19, 0, 64, 64));
+    EXPECT_EQ(fitCentred(16, 10, 102, 64, kNoEnlargementLimit), QRect(0, 0, 102, 64));
 }
 
 // Twice the size keeps every pixel a sharp 2 x 2 block; a box around it stays untouched.

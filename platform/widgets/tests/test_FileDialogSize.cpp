@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QTreeView>
 
@@ -42,6 +44,32 @@ private slots:
             QVERIFY2(header->sectionSize(column) >= list->sizeHintForColumn(column), qPrintable(QString::number(column)));
         QVERIFY(header->sectionSize(0) >= 200);
         QVERIFY(header->length() <= list->viewport()->width());
+    }
+
+    // Shown at its size, the dialog answers the chosen file, or nothing when it is cancelled.
+    void theDialogAnswersTheChosenFileOrNothing()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ball.gif"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        for (const bool accepted : {true, false}) {
+            QFileDialog dialog(nullptr, QStringLiteral("Open"), dir.path());
+            dialog.setFileMode(QFileDialog::ExistingFile);
+            QSize shown;
+            QTimer::singleShot(0, &dialog, [&] {
+                shown = dialog.size();
+                dialog.selectFile(path);
+                if (accepted)
+                    static_cast<QDialog&>(dialog).accept(); // as its Open button does
+                else
+                    dialog.reject();
+            });
+            QCOMPARE(widgets::askShowingEveryColumn(dialog), accepted ? path : QString());
+            QVERIFY(dialog.testOption(QFileDialog::DontUseNativeDialog));
+            QCOMPARE(shown, widgets::fileDialogSize(dialog.screen()->availableGeometry()));
+        }
     }
 };
 
