@@ -1,17 +1,24 @@
 #pragma once
 // What a user sees at once as wrong in a shown window: a control cut off by the window or by the box it sits in,
-// two controls lying over each other, a button without caption or picture, a text missing from the language file.
+// a caption cut off by its button, check box or label, two controls lying over each other, a button without
+// caption or picture, a text missing from the language file.
 #include "platform/widgets/PictureButton.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -43,6 +50,15 @@ inline bool insideControl(const QWidget* w, const QWidget* window)
     return false;
 }
 
+// The scrolling area a control's panel is scrolled in, if any: there only the part in view is seen.
+inline const QWidget* scrollingViewport(const QWidget* w, const QWidget* window)
+{
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget()); area && area->viewport() == p)
+            return p;
+    return nullptr;
+}
+
 // Where a control shows itself: a caption only where its text is drawn, a frame's caption over the controls it
 // frames being no overlap.
 inline QRect shownRect(const QWidget* w, const QWidget* window)
@@ -54,21 +70,74 @@ inline QRect shownRect(const QWidget* w, const QWidget* window)
                                                             -label->margin());
         r = label->fontMetrics().boundingRect(inside, flags, label->text()).intersected(label->rect());
     }
-    return QRect(w->mapTo(window, r.topLeft()), r.size());
+    QRect shown(w->mapTo(window, r.topLeft()), r.size());
+    if (const QWidget* viewport = scrollingViewport(w, window))
+        shown &= QRect(viewport->mapTo(window, QPoint(0, 0)), viewport->size());
+    return shown;
 }
 
-// A caption on one line that is wider than the room its label or picture button gives it is cut off.
+// A button's caption as it is drawn: an ampersand only marks the access key.
+inline QString shownCaption(const QAbstractButton* b)
+{
+    QString text = b->text();
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(u'&');
+    text.replace(u'\x01', u'&');
+    return text;
+}
+
+// The room the style gives a push button's, a check box's or an option button's caption, less its picture.
+inline QRect buttonCaptionRoom(const QAbstractButton* b)
+{
+    QStyleOptionButton option;
+    option.initFrom(b);
+    option.text = b->text();
+    option.icon = b->icon();
+    option.iconSize = b->iconSize();
+    QRect room;
+    if (qobject_cast<const QCheckBox*>(b))
+        room = b->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, b);
+    else if (qobject_cast<const QRadioButton*>(b))
+        room = b->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, b);
+    else
+        room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+    if (!b->icon().isNull())
+        room.setLeft(room.left() + b->iconSize().width() + 4);
+    return room;
+}
+
+// A caption wider or taller than the room its label or button gives it is cut off; a label that wraps its words
+// is cut off when the lines it needs are taller than the label.
 inline bool captionCutOff(const QWidget* w)
 {
     if (auto* button = qobject_cast<const widgets::PictureButton*>(w))
         return button->fontMetrics().horizontalAdvance(button->text()) > button->captionRect().width();
+    if (auto* button = qobject_cast<const QAbstractButton*>(w)) {
+        if (!qobject_cast<const QPushButton*>(w) && !qobject_cast<const QCheckBox*>(w) &&
+            !qobject_cast<const QRadioButton*>(w))
+            return false;
+        const QString caption = shownCaption(button);
+        if (caption.trimmed().isEmpty())
+            return false;
+        const QRect room = buttonCaptionRoom(button);
+        const QRect needed = button->fontMetrics().boundingRect(QRect(0, 0, 100000, 100000), 0, caption);
+        return needed.width() > room.width() || button->fontMetrics().height() > button->height();
+    }
     auto* label = qobject_cast<const QLabel*>(w);
-    if (!label || label->wordWrap() || label->textFormat() == Qt::RichText || !label->pixmap().isNull())
+    if (!label || label->textFormat() == Qt::RichText || !label->pixmap().isNull())
         return false;
+    const QRect inside = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                        -label->margin());
+    if (label->wordWrap()) {
+        const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, inside.width(), 100000),
+                                                               Qt::TextWordWrap, label->text());
+        // A word longer than the line is drawn past it; lines below the label are not drawn at all.
+        return needed.width() > inside.width() || needed.height() > inside.height();
+    }
     int widest = 0;
     for (const QString& line : label->text().split(u'\n'))
         widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
-    return widest > label->contentsRect().width() - 2 * label->margin();
+    return widest > inside.width();
 }
 
 inline bool hasCaption(const QAbstractButton* b)
@@ -88,11 +157,16 @@ inline QStringList layoutFaults(const QWidget& window, const QStringList& allowe
     for (const QWidget* w : window.findChildren<QWidget*>()) {
         if (!w->isVisibleTo(&window) || !isControl(w) || insideControl(w, &window))
             continue;
+        // A control on a scrolled panel is scrolled into view as needed: only what is in view counts.
+        const bool scrolled = scrollingViewport(w, &window) != nullptr;
+        if (scrolled && shownRect(w, &window).isEmpty())
+            continue;
         controls << w;
         const QRect inWindow(w->mapTo(&window, QPoint(0, 0)), w->size());
-        if (!window.rect().contains(inWindow))
+        const QWidget* box = w->parentWidget();
+        if (!scrolled && !window.rect().contains(inWindow))
             faults << QStringLiteral("%1 reaches outside the window").arg(nameOf(w));
-        else if (const QWidget* box = w->parentWidget(); box != &window && !box->rect().contains(w->geometry()))
+        else if (!scrolled && box != &window && !box->rect().contains(w->geometry()))
             faults << QStringLiteral("%1 is cut off by %2").arg(nameOf(w), nameOf(box));
         if (captionCutOff(w))
             faults << QStringLiteral("the caption of %1 does not fit").arg(nameOf(w));

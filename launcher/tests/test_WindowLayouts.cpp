@@ -1,0 +1,276 @@
+// Every window and dialog of the editor program, as the screen it runs on shows it: nothing cut off, nothing over
+// another control, every caption there. The test runs once per screen size a class room has.
+#include "EditorFixture.h"
+#include "SimpleFixture.h"
+
+#include "core/frmOptions.h"
+#include "document/OpenPreviewDialog.h"
+#include "document/frmFexAvi.h"
+#include "document/frmFexGif.h"
+#include "document/frmNew.h"
+#include "document/frmPreview.h"
+#include "document/frmPrint.h"
+#include "document/frmPrintConfirm.h"
+#include "help/ConfirmDialogs.h"
+#include "help/frmAbout.h"
+#include "help/frmMessage.h"
+#include "help/frmVideos.h"
+#include "help/frmWWW.h"
+#include "launcher/frmSplash.h"
+#include "launcher/frmWelcome.h"
+#include "platform/media/FakeMovieEngine.h"
+#include "platform/scan/tests/SaneTestBackend.h"
+#include "platform/widgets/tests/LayoutFaults.h"
+#include "simple/frmSimpleOpen.h"
+#include "simple/frmSimpleOptions.h"
+#include "simple/frmSimpleSave.h"
+#include "tools/Backgrounds.h"
+#include "tools/frmInblitweezard.h"
+#include "tools/frmInsertSound.h"
+#include "tools/frmMakeBG.h"
+#include "tools/frmMakeBG98.h"
+#include "tools/frmSFX.h"
+#include "tools/frmScan.h"
+#include "tools/frmTweenJobbie.h"
+
+#include <QScreen>
+#include <QTabWidget>
+
+namespace {
+
+struct NoTarget : movalo::BackgroundTarget {
+    void NewPicture(int, int) override {}
+    void SetBackground(const raster::Picture&, bool) override {}
+    void setTransparent(bool) override {}
+    void setDirtyDoc(bool) override {}
+};
+
+QSize screenSize() { return QGuiApplication::primaryScreen()->size(); }
+
+} // namespace
+
+class TestWindowLayouts : public QObject {
+    Q_OBJECT
+
+    QStringList faults_;
+
+    // Looks at a shown window (each tab of it, when it has tabs) and keeps a picture of it.
+    void look(QWidget& window, const QString& name, const QStringList& allowedOverlaps = {})
+    {
+        if (!window.isVisible())
+            window.show();
+        QCoreApplication::processEvents();
+        auto* tabs = window.findChild<QTabWidget*>();
+        const int pages = tabs && tabs->isVisibleTo(&window) ? tabs->count() : 1;
+        for (int page = 0; page < pages; ++page) {
+            QString shown = name;
+            if (pages > 1) {
+                tabs->setCurrentIndex(page);
+                QCoreApplication::processEvents();
+                shown += QStringLiteral(" tab %1").arg(page + 1);
+            }
+            ProgramFolderFixture::saveShot(window, QStringLiteral("%1-%2x%3.png")
+                                                       .arg(QString(shown).replace(u' ', u'_'))
+                                                       .arg(screenSize().width())
+                                                       .arg(screenSize().height()));
+            for (const QString& fault : layoutcheck::layoutFaults(window, allowedOverlaps))
+                faults_ << shown + QStringLiteral(": ") + fault;
+        }
+    }
+
+    void expectNoFaults()
+    {
+        const QStringList faults = std::exchange(faults_, {});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+private slots:
+    void initTestCase() { qInfo() << "screen" << screenSize(); }
+
+    void theEditors()
+    {
+        {
+            EditorFixture fx;
+            QVERIFY(fx.useEnglishTexts());
+            frmMain& e = fx.open();
+            e.showMaximized();
+            look(e, QStringLiteral("frmMain"));
+        }
+        {
+            SimpleFixture fx(screenSize());
+            QVERIFY(fx.useEnglishTexts());
+            frmSimpleModeII& s = fx.open();
+            s.showMaximized();
+            look(s, QStringLiteral("frmSimpleModeII"));
+        }
+        expectNoFaults();
+    }
+
+    void theLauncherAndTheDialogs()
+    {
+        ProgramFolderFixture fx;
+        QVERIFY(fx.useEnglishTexts());
+        ProgramFolderFixture::copyTree(qEnvironmentVariable("MOVALO_PROGRAM_DIR") + "/Background",
+                                       fx.program + "/Background");
+        ProgramFolderFixture::copyTree(qEnvironmentVariable("MOVALO_PROGRAM_DIR") + "/Clipsound",
+                                       fx.program + "/Clipsound");
+        movalo::media::FakeSoundPlayers sounds;
+        {
+            frmSplash w;
+            look(w, QStringLiteral("frmSplash"));
+        }
+        {
+            frmWelcome w;
+            look(w, QStringLiteral("frmWelcome"));
+        }
+        {
+            frmOptions w;
+            look(w, QStringLiteral("frmOptions"));
+        }
+        {
+            frmSimpleOptions w;
+            look(w, QStringLiteral("frmSimpleOptions"));
+        }
+        {
+            frmNew w;
+            look(w, QStringLiteral("frmNew"));
+        }
+        {
+            frmSimpleOpen w;
+            look(w, QStringLiteral("frmSimpleOpen"));
+        }
+        {
+            frmSimpleSave w;
+            look(w, QStringLiteral("frmSimpleSave"));
+        }
+        {
+            document::OpenPreviewDialog::Setup setup;
+            setup.title = QStringLiteral("Open");
+            setup.folder = fx.temp;
+            setup.nameFilters = {QStringLiteral("Animations (*.mvla *.gif *.avi)")};
+            setup.thumbnailFolder = fx.temp;
+            document::OpenPreviewDialog w(setup);
+            look(w, QStringLiteral("OpenPreviewDialog"));
+        }
+        {
+            frmPrint w;
+            look(w, QStringLiteral("frmPrint"));
+        }
+        {
+            frmPrintConfirm w;
+            look(w, QStringLiteral("frmPrintConfirm"));
+        }
+        {
+            PreviewDocument doc;
+            doc.picture = QSize(400, 300);
+            doc.frameCount = 0;
+            doc.folder = fx.temp + u'/';
+            frmPreview w(nullptr, doc);
+            look(w, QStringLiteral("frmPreview"));
+        }
+        {
+            frmFexAvi w;
+            look(w, QStringLiteral("frmFexAvi"));
+        }
+        {
+            frmFexGif w;
+            look(w, QStringLiteral("frmFexGif"));
+        }
+        expectNoFaults();
+    }
+
+    void theContentTools()
+    {
+        ProgramFolderFixture fx;
+        QVERIFY(fx.useEnglishTexts());
+        ProgramFolderFixture::copyTree(qEnvironmentVariable("MOVALO_PROGRAM_DIR") + "/Background",
+                                       fx.program + "/Background");
+        ProgramFolderFixture::copyTree(qEnvironmentVariable("MOVALO_PROGRAM_DIR") + "/Clipsound",
+                                       fx.program + "/Clipsound");
+        movalo::media::FakeSoundPlayers sounds;
+        NoTarget target;
+        {
+            frmMakeBG w(target, QSize(640, 480));
+            look(w, QStringLiteral("frmMakeBG"));
+        }
+        {
+            frmMakeBG98 w(target, QSize(640, 480));
+            look(w, QStringLiteral("frmMakeBG98"));
+            w.setTab(frmMakeBG98::kTemplateTab);
+            look(w, QStringLiteral("frmMakeBG98 templates"));
+        }
+        {
+            frmInblitweezard::Host host;
+            host.frameCount = 4;
+            host.folder = fx.temp + u'/';
+            host.pictureWidth = 400;
+            host.pictureHeight = 300;
+            frmInblitweezard w(host);
+            // Shown over the whole screen, as the editor shows it.
+            w.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+            look(w, QStringLiteral("frmInblitweezard"));
+        }
+        {
+            frmTweenJobbie w(4, [](short, short, const tavx::SelectionRect&, const tavx::SelectionRect&) {});
+            look(w, QStringLiteral("frmTweenJobbie"));
+        }
+        {
+            frmInsertSound w(false);
+            look(w, QStringLiteral("frmInsertSound"));
+        }
+        {
+            frmSFX w;
+            look(w, QStringLiteral("frmSFX"));
+        }
+        {
+            QTemporaryDir sane;
+            QVERIFY(scantest::useSaneTestBackend(sane.path(), 0));
+            frmScan w(fx.temp, nullptr, [](QWidget*, const QString&) {});
+            look(w, QStringLiteral("frmScan"));
+        }
+        expectNoFaults();
+    }
+
+    void theHelp()
+    {
+        ProgramFolderFixture fx;
+        QVERIFY(fx.useEnglishTexts());
+        movalo::media::FakeSoundPlayers sounds;
+        {
+            frmAbout w;
+            look(w, QStringLiteral("frmAbout"));
+        }
+        {
+            frmVideos w(nullptr, std::make_unique<movalo::media::FakeMovieEngine>());
+            look(w, QStringLiteral("frmVideos"));
+        }
+        {
+            frmWWW w;
+            look(w, QStringLiteral("frmWWW"));
+        }
+        {
+            frmMessage w;
+            look(w, QStringLiteral("frmMessage"));
+        }
+        {
+            frmExit w;
+            look(w, QStringLiteral("frmExit"));
+        }
+        {
+            frmSaveConfirm w;
+            look(w, QStringLiteral("frmSaveConfirm"));
+        }
+        {
+            frmRemoveFrame w;
+            look(w, QStringLiteral("frmRemoveFrame"));
+        }
+        {
+            frmDone w;
+            look(w, QStringLiteral("frmDone"));
+        }
+        expectNoFaults();
+    }
+};
+
+QTEST_MAIN(TestWindowLayouts)
+#include "test_WindowLayouts.moc"
