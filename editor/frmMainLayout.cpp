@@ -56,7 +56,7 @@ constexpr DesignRect kDesign[] = {
     {"picCapPreview", 240, 600, 2775, 2055},
     {"chkDate", 240, 2880, 2775, 285},
     {"cmdDone", 4560, 6120, 1455, 1095},
-    {"lblCaptureInfo", 0, 240, 7200, 480},
+    {"lblCaptureInfo", 0, 240, 9600, 480}, // room for the whole English sentence in bold
     {"barProgress", 4920, 5520, 5895, 615},
     {"pnlCover", 3600, 2760, 1935, 1935},
     {"imgGhost", -40, -120, 9795, 1800},

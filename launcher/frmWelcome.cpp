@@ -62,7 +62,8 @@ widgets::PictureButton* bigButton(QWidget* parent, const char* name, const QStri
     b->setText(caption);
     QFont f = b->font();
     f.setBold(true);
-    f.setPixelSize(15);
+    // The longest caption, "Frame Extractor", fits the button's width in bold at this size.
+    f.setPixelSize(14);
     b->setFont(f);
     b->setFixedSize(kBigButton);
     return b;

@@ -17,6 +17,7 @@
 #include "help/frmVideos.h"
 #include "help/frmWWW.h"
 #include "launcher/frmSplash.h"
+#include "platform/capture/CameraNames.h"
 #include "launcher/frmWelcome.h"
 #include "platform/media/FakeMovieEngine.h"
 #include "platform/scan/tests/SaneTestBackend.h"
@@ -95,6 +96,19 @@ private slots:
             frmMain& e = fx.open();
             e.showMaximized();
             look(e, QStringLiteral("frmMain"));
+            fx.newSize = QSize(640, 480);
+            fx.background = [](frmMain& editor, QSize size) {
+                editor.canvas()->NewPicture(size.width(), size.height());
+                editor.SetBackground(raster::Picture(), true);
+                return true;
+            };
+            QVERIFY(e.NewAnimation());
+            look(e, QStringLiteral("frmMain with an animation"));
+            qputenv(movalo::capture::kGeneratedCameraVariable, "1");
+            movalo::Options.WebcamDriver = movalo::capture::generatedCameraName();
+            e.CaptureMode();
+            look(e, QStringLiteral("frmMain capturing"));
+            qunsetenv(movalo::capture::kGeneratedCameraVariable);
         }
         {
             SimpleFixture fx(screenSize());
@@ -102,6 +116,11 @@ private slots:
             frmSimpleModeII& s = fx.open();
             s.showMaximized();
             look(s, QStringLiteral("frmSimpleModeII"));
+            qputenv(movalo::capture::kGeneratedCameraVariable, "1");
+            s.ShowCapturePanel(true);
+            look(s, QStringLiteral("frmSimpleModeII capturing"));
+            s.ShowCapturePanel(false);
+            qunsetenv(movalo::capture::kGeneratedCameraVariable);
         }
         expectNoFaults();
     }
