@@ -32,6 +32,7 @@ constexpr int kMaxDigits = 6;
 constexpr int kPictureScale = 8; // size pictures: one pixel per 8 of the animation
 
 using activex::twipsRect;
+constexpr int kSizeColumn = 2340;
 
 template <typename W>
 W* place(W* widget, const char* name, QRect geometry)
@@ -111,14 +112,15 @@ void frmNew::buildFrame()
     const QSize presets[] = {kSmall, kMedium, kLarge};
     std::array<QRadioButton*, 3> options{};
     for (int i = 0; i < 3; ++i) {
-        const int left = 240 + i * 2280;
+        // Each size's caption, "Medium (440 x 380)" the longest, has the whole third of the row.
+        const int left = 120 + i * kSizeColumn;
         auto* picture = place(new QLabel(this), pictureNames[i], twipsRect(left, 1020, 2040, 1080));
         picture->setPixmap(sizePicture(picture->size(), presets[i]));
         picture->setCursor(Qt::PointingHandCursor);
         picture->installEventFilter(this);
         picSize_[static_cast<std::size_t>(i)] = picture;
         options[static_cast<std::size_t>(i)] =
-            place(new QRadioButton(this), optionNames[i], twipsRect(left, 2160, 2160, 330));
+            place(new QRadioButton(this), optionNames[i], twipsRect(left, 2160, kSizeColumn, 330));
         const QSize preset = presets[i];
         connect(options[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
                 [this, preset] { presetChosen(preset); });

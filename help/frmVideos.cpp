@@ -135,7 +135,8 @@ void frmVideos::buildUi()
             b->setIconSize(QSize(32, 32));
             b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         } else {
-            b->setEnabled(true);
+            // The gap between the two buttons: nothing to press.
+            b->setEnabled(false);
         }
         b->setGeometry(left, 4, i == 1 ? 8 : 160, 49);
         left += (i == 1 ? 8 : 160) + 4;
@@ -169,7 +170,7 @@ void frmVideos::buildUi()
     titleFont.setBold(true);
     titleFont.setPointSizeF(11);
     PanelTitle_->setFont(titleFont);
-    PanelTitle_->setGeometry(0, 0, px(4455), px(495));
+    PanelTitle_->setGeometry(0, 0, px(kSidePanelWidth), px(495));
     lblStep1_ = new QLabel(SidePanel_);
     lblStep1_->setObjectName(QStringLiteral("lblStep1"));
     lblStep1_->setGeometry(px(120), px(720), px(3735), px(285));

@@ -55,7 +55,7 @@ void PictureButton::setBackColour(raster::OleColour colour)
 QSize PictureButton::sizeHint() const
 {
     const QSize pic = normal_.isNull() ? QSize(0, 0) : normal_.deviceIndependentSize().toSize();
-    const QSize txt = fontMetrics().size(Qt::TextSingleLine, text());
+    const QSize txt = fontMetrics().size(Qt::TextSingleLine, text().trimmed());
     if (arrangement_ == Arrangement::PictureAbove)
         return {std::max(pic.width(), txt.width()) + 2 * kMargin, pic.height() + txt.height() + 3 * kMargin};
     return {pic.width() + txt.width() + 3 * kMargin, std::max(pic.height(), txt.height()) + 2 * kMargin};
@@ -103,7 +103,8 @@ void PictureButton::paintEvent(QPaintEvent*)
     if (!pic.isNull())
         p.drawPixmap(where.picture, pic);
     p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : palette().color(QPalette::Disabled, QPalette::ButtonText));
-    p.drawText(where.caption, Qt::AlignCenter | Qt::TextSingleLine, text());
+    // Spaces around a caption only padded it where captions were not centred.
+    p.drawText(where.caption, Qt::AlignCenter | Qt::TextSingleLine, text().trimmed());
 }
 
 void PictureButton::enterEvent(QEnterEvent* e)

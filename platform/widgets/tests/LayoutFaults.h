@@ -1,7 +1,7 @@
 #pragma once
 // What a user sees at once as wrong in a shown window: a control cut off by the window or by the box it sits in,
 // a caption cut off by its button, check box or label, two controls lying over each other, a button without
-// caption or picture, a text missing from the language file.
+// caption or picture that can be pressed, a text missing from the language file.
 #include "platform/widgets/PictureButton.h"
 
 #include <QAbstractButton>
@@ -111,7 +111,7 @@ inline QRect buttonCaptionRoom(const QAbstractButton* b)
 inline bool captionCutOff(const QWidget* w)
 {
     if (auto* button = qobject_cast<const widgets::PictureButton*>(w))
-        return button->fontMetrics().horizontalAdvance(button->text()) > button->captionRect().width();
+        return button->fontMetrics().horizontalAdvance(button->text().trimmed()) > button->captionRect().width();
     if (auto* button = qobject_cast<const QAbstractButton*>(w)) {
         if (!qobject_cast<const QPushButton*>(w) && !qobject_cast<const QCheckBox*>(w) &&
             !qobject_cast<const QRadioButton*>(w))
@@ -170,7 +170,7 @@ inline QStringList layoutFaults(const QWidget& window, const QStringList& allowe
             faults << QStringLiteral("%1 is cut off by %2").arg(nameOf(w), nameOf(box));
         if (captionCutOff(w))
             faults << QStringLiteral("the caption of %1 does not fit").arg(nameOf(w));
-        if (auto* b = qobject_cast<const QAbstractButton*>(w); b && !hasCaption(b))
+        if (auto* b = qobject_cast<const QAbstractButton*>(w); b && b->isEnabled() && !hasCaption(b))
             faults << QStringLiteral("%1 has no caption").arg(nameOf(w));
         QString text = w->toolTip();
         if (auto* label = qobject_cast<const QLabel*>(w))
