@@ -50,6 +50,7 @@ constexpr unsigned kSystemMenuColour = 0x80000004u;
 constexpr int kColourLabelTop = 1440;
 constexpr int kPickerTop = 1800;
 constexpr int kColourPageGap = 4;
+constexpr int kPictureListTop = 1680; // twips
 
 // The pages' pictures, drawn here: a tall panel on the first and last page, a banner on the others.
 class PagePicture : public QWidget {
@@ -252,14 +253,14 @@ frmMain::frmMain(const QString& tempBase, QWidget* parent) : QWidget(parent)
     // Pictures.
     lstFiles_ = new QListWidget(pages_[4]);
     lstFiles_->setObjectName(QStringLiteral("lstFiles"));
-    lstFiles_->setGeometry(twipsRect(120, 1680, 5655, 2790));
+    lstFiles_->setGeometry(twipsRect(120, kPictureListTop, 5655, 2790));
     auto listButton = [this](const QString& name, int y) {
         auto* b = new QPushButton(pages_[4]);
         b->setObjectName(name);
         b->setGeometry(twipsRect(5955, y, 1335, 355));
         return b;
     };
-    cmdAdd_ = listButton(QStringLiteral("cmdAdd"), 1680);
+    cmdAdd_ = listButton(QStringLiteral("cmdAdd"), kPictureListTop);
     cmdRemove_ = listButton(QStringLiteral("cmdRemove"), 2160);
     cmdMoveUp_ = listButton(QStringLiteral("cmdMoveUp"), 2805);
     cmdMoveDown_ = listButton(QStringLiteral("cmdMoveDown"), 3270);
@@ -414,6 +415,19 @@ void frmMain::LoadLanguage()
             b->setText(text);
     }
     placeColourLabel();
+    placePictureList();
+}
+
+void frmMain::placePictureList()
+{
+    // The list and its buttons start under the text above; the list keeps its bottom.
+    const auto* body = findChild<QLabel*>(QStringLiteral("lblBody4"));
+    const int textBottom = body->y() + body->heightForWidth(body->width());
+    const int top = std::max(twipsToPixels(kPictureListTop), textBottom + kColourPageGap);
+    const int shift = top - lstFiles_->y();
+    lstFiles_->setGeometry(lstFiles_->x(), top, lstFiles_->width(), lstFiles_->height() - shift);
+    for (QPushButton* b : {cmdAdd_, cmdRemove_, cmdMoveUp_, cmdMoveDown_})
+        b->move(b->x(), b->y() + shift);
 }
 
 void frmMain::placeColourLabel()

@@ -72,6 +72,7 @@ private:
     void movePicture(int step);
     void updateNext5();
     void placeColourLabel();
+    void placePictureList();
 
     std::array<QWidget*, 6> pages_{};
     std::array<QPushButton*, 6> next_{};
