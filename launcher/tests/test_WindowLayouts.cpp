@@ -56,7 +56,8 @@ class TestWindowLayouts : public QObject {
     QStringList faults_;
 
     // Looks at a shown window (each tab of it, when it has tabs) and keeps a picture of it.
-    void look(QWidget& window, const QString& name, const QStringList& allowedOverlaps = {})
+    void look(QWidget& window, const QString& name, const QStringList& allowedOverlaps = {},
+              const QStringList& scrollingThrough = {})
     {
         if (!window.isVisible())
             window.show();
@@ -74,7 +75,7 @@ class TestWindowLayouts : public QObject {
                                                        .arg(QString(shown).replace(u' ', u'_'))
                                                        .arg(screenSize().width())
                                                        .arg(screenSize().height()));
-            for (const QString& fault : layoutcheck::layoutFaults(window, allowedOverlaps))
+            for (const QString& fault : layoutcheck::layoutFaults(window, allowedOverlaps, scrollingThrough))
                 faults_ << shown + QStringLiteral(": ") + fault;
         }
     }
@@ -257,7 +258,8 @@ private slots:
         movalo::media::FakeSoundPlayers sounds;
         {
             frmAbout w;
-            look(w, QStringLiteral("frmAbout"));
+            // The credits scroll up through their box.
+            look(w, QStringLiteral("frmAbout"), {}, {QStringLiteral("lblNames")});
         }
         {
             frmVideos w(nullptr, std::make_unique<movalo::media::FakeMovieEngine>());

@@ -50,9 +50,13 @@ inline bool insideControl(const QWidget* w, const QWidget* window)
     return false;
 }
 
-// The scrolling area a control's panel is scrolled in, if any: there only the part in view is seen.
-inline const QWidget* scrollingViewport(const QWidget* w, const QWidget* window)
+// The scrolling area a control's panel is scrolled in, if any: there only the part in view is seen. Controls named
+// in scrollingThrough move through the box they sit in (scrolling credits): the box is their scrolling area.
+inline const QWidget* scrollingViewport(const QWidget* w, const QWidget* window,
+                                        const QStringList& scrollingThrough = {})
 {
+    if (scrollingThrough.contains(w->objectName()))
+        return w->parentWidget();
     for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
         if (auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget()); area && area->viewport() == p)
             return p;
@@ -61,7 +65,7 @@ inline const QWidget* scrollingViewport(const QWidget* w, const QWidget* window)
 
 // Where a control shows itself: a caption only where its text is drawn, a frame's caption over the controls it
 // frames being no overlap.
-inline QRect shownRect(const QWidget* w, const QWidget* window)
+inline QRect shownRect(const QWidget* w, const QWidget* window, const QStringList& scrollingThrough = {})
 {
     QRect r = w->rect();
     if (auto* label = qobject_cast<const QLabel*>(w); label && label->pixmap().isNull()) {
@@ -71,7 +75,7 @@ inline QRect shownRect(const QWidget* w, const QWidget* window)
         r = label->fontMetrics().boundingRect(inside, flags, label->text()).intersected(label->rect());
     }
     QRect shown(w->mapTo(window, r.topLeft()), r.size());
-    if (const QWidget* viewport = scrollingViewport(w, window))
+    if (const QWidget* viewport = scrollingViewport(w, window, scrollingThrough))
         shown &= QRect(viewport->mapTo(window, QPoint(0, 0)), viewport->size());
     return shown;
 }
@@ -150,7 +154,8 @@ inline bool hasCaption(const QAbstractButton* b)
 
 // The faults found, one line each; empty when the window looks right. Overlaps of pairs named in allowedOverlaps
 // ("a/b", either order) are meant by the design.
-inline QStringList layoutFaults(const QWidget& window, const QStringList& allowedOverlaps = {})
+inline QStringList layoutFaults(const QWidget& window, const QStringList& allowedOverlaps = {},
+                                const QStringList& scrollingThrough = {})
 {
     QStringList faults;
     QList<const QWidget*> controls;
@@ -158,8 +163,8 @@ inline QStringList layoutFaults(const QWidget& window, const QStringList& allowe
         if (!w->isVisibleTo(&window) || !isControl(w) || insideControl(w, &window))
             continue;
         // A control on a scrolled panel is scrolled into view as needed: only what is in view counts.
-        const bool scrolled = scrollingViewport(w, &window) != nullptr;
-        if (scrolled && shownRect(w, &window).isEmpty())
+        const bool scrolled = scrollingViewport(w, &window, scrollingThrough) != nullptr;
+        if (scrolled && shownRect(w, &window, scrollingThrough).isEmpty())
             continue;
         controls << w;
         const QRect inWindow(w->mapTo(&window, QPoint(0, 0)), w->size());
@@ -190,7 +195,7 @@ inline QStringList layoutFaults(const QWidget& window, const QStringList& allowe
             const QWidget* b = controls[j];
             if (a->isAncestorOf(b) || b->isAncestorOf(a))
                 continue;
-            if (!shownRect(a, &window).intersects(shownRect(b, &window)))
+            if (!shownRect(a, &window, scrollingThrough).intersects(shownRect(b, &window, scrollingThrough)))
                 continue;
             const QString pair = nameOf(a) + u'/' + nameOf(b);
             if (!allowedOverlaps.contains(pair) && !allowedOverlaps.contains(nameOf(b) + u'/' + nameOf(a)))
