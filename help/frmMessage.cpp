@@ -44,7 +44,7 @@ frmMessage::frmMessage(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frame
     auto* lblCaption = new QLabel(kText, this);
     lblCaption->setObjectName(QStringLiteral("lblCaption"));
     lblCaption->setWordWrap(true);
-    lblCaption->setGeometry(twipsRect(960, 720, 6495, 615));
+    lblCaption->setGeometry(twipsRect(960, 720, 6495, 855)); // two whole lines of the bold text
 
     auto* line = new QFrame(this);
     line->setObjectName(QStringLiteral("Line3D1"));
