@@ -89,6 +89,8 @@ private slots:
         for (int y = 0; y < shown.height(); ++y)
             dark += qGray(shown.pixel(shown.width() / 2, y)) < 100;
         QVERIFY(dark > 0);
+        ProgramFolderFixture::saveShot(box, "frmAbout-credits.png");
+        ProgramFolderFixture::saveShot(*names, "lblNames.png");
     }
 
     void webLinkOnlineAndOffline()

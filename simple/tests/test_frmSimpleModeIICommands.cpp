@@ -166,7 +166,9 @@ private slots:
         SimpleFixture fx(screen);
         scriptDialogs();
         fx.open();
+        fx.window->setGeometry(QRect(QPoint(0, 0), screen));
         QVERIFY(QTest::qWaitForWindowExposed(fx.window.get()));
+        QCoreApplication::processEvents();
         std::vector<QImage> frames(2, SimpleDialogFixture::filled(1163, 794, qRgb(0, 0, 255)));
         QVERIFY(SimpleDialogFixture::writeGif(fx.temp + "/other.gif", frames, fx.temp));
         answer_ = FileDialogResult::confirmed(fx.temp + "/other.gif");
@@ -222,6 +224,7 @@ private slots:
         scriptDialogs();
         movalo::Options.ShowWebcam = true;
         fx.open();
+        fx.window->setGeometry(QRect(QPoint(0, 0), screen));
         QVERIFY(QTest::qWaitForWindowExposed(fx.window.get()));
         QTest::qWait(100);
         const QSize canvas = fx.window->canvasPixelSize();
