@@ -154,6 +154,9 @@ TEST(PrintLayouts, AHundredFramesFillAPrintedPage)
     ASSERT_TRUE(render.waitForFinished(30000));
     const QImage page(dir.filePath("page.png"));
     ASSERT_FALSE(page.isNull());
+    const QString shots = qEnvironmentVariable("MOVALO_TEST_SHOTS");
+    if (!shots.isEmpty())
+        page.save(shots + QStringLiteral("/all-frames-page.png"));
     int reddish = 0, rightHalf = 0;
     for (int y = 0; y < page.height(); ++y)
         for (int x = 0; x < page.width(); ++x) {
