@@ -229,6 +229,7 @@ private slots:
             QVERIFY2(std::abs(c.red() - 128) < 16 && std::abs(c.green() - 128) < 16 && std::abs(c.blue() - 128) < 16,
                      qPrintable(c.name()));
         }
+        ProgramFolderFixture::saveShot(e, QStringLiteral("photo-thumbnail.png"));
     }
 
     // After an in-between run the canvas shows the rewritten frame, so its old picture is never stored over it.
