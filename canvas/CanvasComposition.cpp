@@ -58,7 +58,7 @@ void CanvasTavx::setThumbPicture(const raster::Picture& picture)
     if (picture.isNull() || picture.himetricWidth() <= 0 || picture.himetricHeight() <= 0)
         return;
     const QRect r = thumbnailPlace(picture.himetricWidth(), picture.himetricHeight());
-    raster::drawPicture(picThumb_, picture, raster::Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
+    raster::stretchPicture(picThumb_, r.x(), r.y(), r.width(), r.height(), picture.toSurface());
     notifyPropertyChanged(QStringLiteral("ThumbPicture"));
 }
 
@@ -69,8 +69,7 @@ void CanvasTavx::refreshThumbnail(const raster::Surface& composite)
     picThumb_.clear();
     const QRect r = thumbnailPlace(raster::pixelsToHimetric(composite.width()),
                                    raster::pixelsToHimetric(composite.height()));
-    raster::stretchBlt(picThumb_, r.x(), r.y(), r.width(), r.height(), composite, 0, 0, composite.width(),
-                       composite.height(), raster::Rop::SrcCopy);
+    raster::stretchPicture(picThumb_, r.x(), r.y(), r.width(), r.height(), composite);
     notifyPropertyChanged(QStringLiteral("ThumbPicture"));
 }
 

@@ -27,6 +27,28 @@ void composeFrame(raster::Surface& target, const QRect& area, const FrameBase& b
                            raster::Rop::SrcAnd);
 }
 
+void composeFrameSmooth(raster::Surface& target, const QRect& area, const FrameBase& base, const raster::Surface& mask,
+                        const raster::Surface& foreground)
+{
+    if (target.isNull() || area.isEmpty())
+        return;
+    const bool hasPicture = base.picture && !base.picture->isNull();
+    const raster::Surface* own = !foreground.isNull() ? &foreground
+                                 : !mask.isNull()     ? &mask
+                                 : hasPicture         ? base.picture
+                                                      : nullptr;
+    if (!own || (area.width() >= own->width() && area.height() >= own->height())) {
+        composeFrame(target, area, base, mask, foreground);
+        return;
+    }
+    raster::Surface full(own->width(), own->height(), raster::kWhite);
+    if (!hasPicture && !base.fill) // what the target shows there lies under the frame
+        raster::stretchBlt(full, 0, 0, full.width(), full.height(), target, area.x(), area.y(), area.width(),
+                           area.height(), raster::Rop::SrcCopy);
+    composeFrame(full, QRect(0, 0, full.width(), full.height()), base, mask, foreground);
+    raster::stretchPicture(target, area.x(), area.y(), area.width(), area.height(), full);
+}
+
 void composeLayers(raster::Surface& composite, const raster::Surface& background, const raster::Surface& mask,
                    const raster::Surface& foreground, const QRect& a)
 {

@@ -19,6 +19,11 @@ struct FrameBase {
 void composeFrame(raster::Surface& target, const QRect& area, const FrameBase& base, const raster::Surface& mask,
                   const raster::Surface& foreground);
 
+// The same for a picture shown smaller than its layers (thumbnails, previews): where the area is smaller, the frame
+// is composed at the layers' own size and then shrunk smoothly, as ANDing covered pixels speckles a colour picture.
+void composeFrameSmooth(raster::Surface& target, const QRect& area, const FrameBase& base, const raster::Surface& mask,
+                        const raster::Surface& foreground);
+
 // The same at 1:1 over one area of equal-sized layers: the canvas's own composite.
 void composeLayers(raster::Surface& composite, const raster::Surface& background, const raster::Surface& mask,
                    const raster::Surface& foreground, const QRect& area);

@@ -51,8 +51,7 @@ ThumbnailResult WriteThumbnailGif(const QString& path, const QList<QImage>& stri
         make.clear();
         const raster::Surface picture = raster::Surface::fromImage(stripPictures[i]);
         if (!picture.isNull())
-            raster::stretchBlt(make, 0, 0, kThumbnailWidth, kThumbnailHeight, picture, 0, 0, picture.width(),
-                               picture.height(), raster::Rop::SrcCopy);
+            raster::stretchPicture(make, 0, 0, kThumbnailWidth, kThumbnailHeight, picture);
         const int index = static_cast<int>(i);
         const QString full = thumbFramePath(folder, index, QStringLiteral(".bmp"));
         const QString reduced = thumbFramePath(folder, index, QStringLiteral("_256.bmp"));

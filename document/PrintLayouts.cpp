@@ -5,8 +5,8 @@
 #include "platform/printing/PageSink.h"
 #include "platform/raster/Rounding.h"
 
-#include <cstdint>
-#include <limits>
+#include <algorithm>
+#include <cmath>
 
 namespace document {
 
@@ -31,20 +31,28 @@ std::vector<PlacedFrame> onePerPage(QSize picture, QSizeF page, int count)
 
 std::vector<PlacedFrame> allOnOnePage(QSize picture, QSizeF page, int count)
 {
-    const long long w = picture.width(), h = picture.height();
-    // The row height is a 16-bit value.
-    const int row = raster::nearest(page.height() / count);
-    if (row > std::numeric_limits<std::int16_t>::max())
-        return {};
-    int height = row;
-    int width = raster::nearest(static_cast<double>(height * w) / static_cast<double>(h));
-    if (page.width() < width) {
-        width = raster::nearest(page.width());
-        height = raster::nearest(static_cast<double>(width * h) / static_cast<double>(w));
+    const double w = picture.width(), h = picture.height();
+    // The number of columns that gives the largest frames; on a tie the fewer columns.
+    int columns = 1;
+    double best = 0;
+    for (int c = 1; c <= count; ++c) {
+        const int rows = (count + c - 1) / c;
+        const double width = std::min(page.width() / c, page.height() / rows * w / h);
+        if (width > best) {
+            best = width;
+            columns = c;
+        }
     }
+    const int rows = (count + columns - 1) / columns;
+    // Rounded down so that the grid never runs off the page.
+    const int width = static_cast<int>(std::floor(best));
+    const int height =
+        std::min(raster::nearest(width * h / w), static_cast<int>(std::floor(page.height() / rows)));
+    if (width < 1 || height < 1)
+        return {};
     std::vector<PlacedFrame> placed;
     for (int i = 0; i < count; ++i)
-        placed.push_back({0, QRect(0, i * height, width, height)});
+        placed.push_back({0, QRect((i % columns) * width, (i / columns) * height, width, height)});
     return placed;
 }
 

@@ -24,7 +24,8 @@ struct PlacedFrame {
 
 // Where each of count frames of a picture of w x h pixels goes on pages whose printable area is page (twips):
 //  - one frame per page: as wide as the page, else as high, proportions kept, at the corner;
-//  - all frames: one page, one row of page height / count each (narrower when the width limits), down the left;
+//  - all frames: one page, in rows and columns from the corner, the number of columns chosen so that the frames,
+//    proportions kept, are as large as the page allows;
 //  - real size: 15 twips per pixel (a frame larger than the page as one per page), one under another, onto new
 //    pages as they fill.
 // An unknown layout, no frames or an empty picture or page place nothing.

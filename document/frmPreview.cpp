@@ -258,7 +258,7 @@ void frmPreview::PaintPreviewBackground()
         return;
     tavx::FrameBase base;
     base.picture = &document_.background;
-    tavx::composeFrame(persistent_, area_, base, raster::Surface(), raster::Surface());
+    tavx::composeFrameSmooth(persistent_, area_, base, raster::Surface(), raster::Surface());
 }
 
 void frmPreview::AdvancePreviewFrame()
@@ -285,7 +285,7 @@ void frmPreview::DrawPreviewFrame()
     if (!layers.isNull() && !shown_.isNull()) {
         tavx::FrameBase keep;
         keep.fill = false;
-        tavx::composeFrame(shown_, area_, keep, layers.mask, layers.foreground);
+        tavx::composeFrameSmooth(shown_, area_, keep, layers.mask, layers.foreground);
     }
     static_cast<PreviewArea*>(picPreview_)->setPicture(shown_.image());
 }

@@ -1,5 +1,6 @@
 #include "document/frmPrint.h"
 
+#include "canvas/FrameComposition.h"
 #include "core/AppState.h"
 #include "core/DialogChrome.h"
 #include "core/LanguageTexts.h"
@@ -15,6 +16,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+
+#include <algorithm>
 
 namespace {
 using activex::twipsRect;
@@ -157,7 +160,7 @@ void frmPrint::setPrintLayout(int layout)
                                            QString::fromLatin1(englishStyles[layout])));
 }
 
-void frmPrint::DrawPagePreviews(const QList<QImage>& frames)
+void frmPrint::DrawPagePreviews(const QList<QImage>& frames, QSize picture)
 {
     auto frame = [&frames](int i) { return i < frames.size() ? frames[i] : QImage(); };
     for (QLabel* box : picPages_)
@@ -173,29 +176,29 @@ void frmPrint::DrawPagePreviews(const QList<QImage>& frames)
     }
     picPages_[0]->setPixmap(QPixmap::fromImage(real));
 
-    // One frame per page: the front page of the pile holds the first frame as a square with its outline.
-    QLabel* front = picPages_[4];
-    QImage single = blankPage(front);
-    {
-        const int s = front->contentsRect().width();
-        QPainter p(&single);
-        if (!frame(0).isNull())
-            p.drawImage(QRect(0, 0, s, s), frame(0));
+    // The other two pages show the frames where the printer puts them, each with its outline.
+    if (picture.isEmpty() && !frame(0).isNull())
+        picture = frame(0).size();
+    auto drawPage = [&](QLabel* box, int layout, int count) {
+        QImage page = blankPage(box);
+        QPainter p(&page);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.setPen(Qt::black);
         p.setBrush(Qt::NoBrush);
-        p.drawRect(0, 0, s, s);
-    }
-    front->setPixmap(QPixmap::fromImage(single));
-
-    // All frames: every frame down the page, each row lower (taller pictures overlap).
-    QImage all = blankPage(picPages_[5]);
-    {
-        QPainter p(&all);
-        for (int i = 0; i < frames.size(); ++i)
-            if (!frames[i].isNull())
-                p.drawImage(QPoint(0, kPreviewRowPixels * i), frames[i]);
-    }
-    picPages_[5]->setPixmap(QPixmap::fromImage(all));
+        const auto placed = document::placeFrames(layout, picture, QSizeF(page.size()), count);
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            const QRect r = placed[i].rect;
+            const QImage strip = frame(static_cast<int>(i));
+            if (!strip.isNull()) // the frame's own part of its strip picture
+                p.drawImage(r, strip, tavx::thumbnailFit(picture.width(), picture.height(), strip.width(),
+                                                         strip.height()));
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+        }
+        p.end();
+        box->setPixmap(QPixmap::fromImage(page));
+    };
+    drawPage(picPages_[4], document::kOneFramePerPage, std::min<int>(1, static_cast<int>(frames.size())));
+    drawPage(picPages_[5], document::kAllFrames, static_cast<int>(frames.size()));
 }
 
 void frmPrint::paintEvent(QPaintEvent*)

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QList>
+#include <QSize>
 
 #include <array>
 
@@ -21,8 +22,9 @@ public:
     int PrintLayout() const { return printLayout_; }
     void setPrintLayout(int layout);
 
-    // The page pictures drawn anew from the film strip's pictures, in frame order.
-    void DrawPagePreviews(const QList<QImage>& framePictures);
+    // The page pictures drawn anew from the film strip's pictures, in frame order. picture is the frames' size in
+    // pixels, whose proportions the pages keep (the strip pictures' own size when not given).
+    void DrawPagePreviews(const QList<QImage>& framePictures, QSize picture = QSize());
 
     void LoadLanguage();
 

@@ -18,6 +18,7 @@
 #include "simple/frmSimpleOpen.h"
 #include "simple/frmSimpleSave.h"
 #include "platform/activex/MessageService.h"
+#include "platform/raster/Blit.h"
 #include "platform/raster/BmpFile.h"
 #include "platform/raster/Picture.h"
 #include "platform/widgets/FileDialogSize.h"
@@ -282,7 +283,7 @@ void frmMain::SetBackground(const raster::Picture& given, bool newDoc)
     thumb.clear();
     if (!picture.isNull()) {
         const QRect r = tavx::thumbnailFit(picture.width(), picture.height(), thumb.width(), thumb.height());
-        raster::drawPicture(thumb, picture, raster::Rect{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+        raster::stretchPicture(thumb, r.x(), r.y(), r.width(), r.height(), picture.toSurface());
     }
     tavx::CanvasTavx& c = *ui_->picCanvas;
     c.setBackgroundPicture(picture);

@@ -24,7 +24,6 @@ using movalo::editor::place;
 namespace {
 const QString kDisplaying = QStringLiteral("Displaying");
 const QString kInbetweening = QStringLiteral("In-betweening");
-constexpr int kLastFramesInView = 3;
 
 QToolButton* navigator(QWidget* parent, const char* name, const QString& artwork)
 {
@@ -154,7 +153,7 @@ void frmMain::cmdLastFrame_Click()
     widgets::FilmStrip& strip = *ui_->FilmStrip1;
     if (!storeFrame(strip.SelectedImage()))
         return;
-    strip.setFirstImageShown(std::max(0, strip.ImageCount() - kLastFramesInView));
+    strip.ShowEnd();
     strip.setSelectedImage(strip.ImageCount() - 1);
     loadFrame(strip.SelectedImage());
 }
@@ -278,7 +277,7 @@ void frmMain::RefreshThumbnail(int index)
             thumb = thumbnailBase(r);
             tavx::FrameBase keep;
             keep.fill = false;
-            tavx::composeFrame(thumb, r, keep, mask, fore);
+            tavx::composeFrameSmooth(thumb, r, keep, mask, fore);
         }
     }
     strip.setPicture(index, thumb.image());
@@ -297,7 +296,7 @@ raster::Surface frmMain::thumbnailBase(const QRect& frameRect)
         cache.surface = ui_->picThumb;
         tavx::FrameBase base;
         base.picture = &background;
-        tavx::composeFrame(cache.surface, frameRect, base, raster::Surface(), raster::Surface());
+        tavx::composeFrameSmooth(cache.surface, frameRect, base, raster::Surface(), raster::Surface());
         cache.rect = frameRect;
         cache.backgroundKey = background.image().cacheKey();
         cache.thumbKey = ui_->picThumb.image().cacheKey();

@@ -62,7 +62,7 @@ void frmMain::PrintAnimation()
         for (int i = 0; i < strip.ImageCount(); ++i)
             pictures << strip.picture(i);
         frmPrint dialog(this);
-        dialog.DrawPagePreviews(pictures);
+        dialog.DrawPagePreviews(pictures, QSize(ui_->picCanvas->PictureWidth(), ui_->picCanvas->PictureHeight().toInt()));
         dialog.exec();
     }
     cover.hide();

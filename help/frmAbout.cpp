@@ -131,6 +131,8 @@ frmAbout::frmAbout(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     lblNames_ = new QLabel(creditsText(), picCBox_);
     lblNames_->setObjectName(QStringLiteral("lblNames"));
     lblNames_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // Lines wider than the box wrap rather than lose both their ends.
+    lblNames_->setWordWrap(true);
     lblNames_->setToolTip(QStringLiteral("Click to Pause"));
     lblNames_->setGeometry(0, 0, px(3780), px(kCreditsHeight));
     lblNames_->installEventFilter(this);

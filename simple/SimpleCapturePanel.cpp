@@ -31,16 +31,15 @@ QRect CaptureFit(QSize frame, QSize canvas)
                               raster::kNoEnlargementLimit);
 }
 
-QImage FitCapture(const QImage& camera, QSize canvas)
+QImage FitOnCanvas(const QImage& picture, QSize canvas)
 {
-    const QRect place = CaptureFit(camera.size(), canvas);
-    if (place.isEmpty())
+    if (CaptureFit(picture.size(), canvas).isEmpty())
         return {};
-    QImage picture(canvas, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter p(&picture);
-    p.drawImage(place, camera);
-    return picture;
+    QImage fitted(canvas, QImage::Format_RGB32);
+    fitted.fill(Qt::white);
+    QPainter p(&fitted);
+    raster::drawPictureInBox(p, fitted.rect(), picture, raster::kNoEnlargementLimit);
+    return fitted;
 }
 
 int NextCaptureIndex(int selected, int count)
@@ -57,27 +56,20 @@ SimpleCapturePanel::SimpleCapturePanel(QWidget* parent) : QWidget(parent)
     QPalette pal = pnlWebCam_->palette();
     pal.setColor(QPalette::Window, movalo::kDialogBack);
     pnlWebCam_->setPalette(pal);
-    const int width = kViewSize.width() + 2 * kMargin;
-    pnlWebCam_->resize(width, kTitleHeight + kViewSize.height() + kButtonsHeight + 2 * kMargin);
-
     pnlTitle_ = new QLabel(pnlWebCam_);
     pnlTitle_->setObjectName(QStringLiteral("pnlTitle"));
-    pnlTitle_->setGeometry(0, 0, width, kTitleHeight);
     pnlTitle_->setStyleSheet(QStringLiteral("background: #000080;"));
     cmdExitCapMode_ = new widgets::PictureButton(pnlTitle_);
     cmdExitCapMode_->setObjectName(QStringLiteral("cmdExitCapMode"));
     cmdExitCapMode_->setPicture(movalo::ArtworkPicture(QStringLiteral("Launcher/close.png")));
     cmdExitCapMode_->setBackColour(raster::rgb(0, 0, 128));
-    cmdExitCapMode_->setGeometry(width - 30, 4, 26, 26);
 
     VideoCam_ = new movalo::capture::LiveView(pnlWebCam_);
     VideoCam_->setObjectName(QStringLiteral("VideoCam"));
-    VideoCam_->setGeometry(kMargin, kTitleHeight + kMargin, kViewSize.width(), kViewSize.height());
     device_.setVideoSink(VideoCam_->videoSink());
 
-    cmdYes_ = movalo::DialogRingButton(pnlWebCam_, "cmdYes",
-                                       QRect((width - 200) / 2, kTitleHeight + kViewSize.height() + kMargin + 8, 200, 52),
-                                       kRingCapture);
+    cmdYes_ = movalo::DialogRingButton(pnlWebCam_, "cmdYes", QRect(0, 0, 200, 52), kRingCapture);
+    layOut(kViewSize);
 
     tmrCaptureNow_.setObjectName(QStringLiteral("tmrCaptureNow"));
     tmrCaptureNow_.setInterval(kCaptureDelayMs);
@@ -135,15 +127,35 @@ void SimpleCapturePanel::captureStep()
         return;
     }
     // No picture yet, or one of no size: the step runs again after its delay.
-    const QImage picture = FitCapture(device_.currentFrame(), canvas_);
+    const QImage picture = FitOnCanvas(device_.currentFrame(), canvas_);
     if (picture.isNull())
         return;
     tmrCaptureNow_.stop();
     emit pictureCaptured(picture);
 }
 
+QSize CaptureViewSize(QSize room)
+{
+    // The room left for the view inside the panel, in the view's 4:3 shape; never smaller than the design's.
+    const QRect fit = raster::fitCentred(kViewSize.width(), kViewSize.height(), room.width() - 2 * kMargin,
+                                         room.height() - kTitleHeight - kButtonsHeight - 2 * kMargin,
+                                         raster::kNoEnlargementLimit);
+    return fit.width() > kViewSize.width() ? fit.size() : kViewSize;
+}
+
+void SimpleCapturePanel::layOut(QSize view)
+{
+    const int width = view.width() + 2 * kMargin;
+    pnlWebCam_->resize(width, kTitleHeight + view.height() + kButtonsHeight + 2 * kMargin);
+    pnlTitle_->setGeometry(0, 0, width, kTitleHeight);
+    cmdExitCapMode_->setGeometry(width - 30, 4, 26, 26);
+    VideoCam_->setGeometry(kMargin, kTitleHeight + kMargin, view.width(), view.height());
+    cmdYes_->setGeometry((width - 200) / 2, kTitleHeight + view.height() + kMargin + 8, 200, 52);
+}
+
 void SimpleCapturePanel::resizeEvent(QResizeEvent*)
 {
+    layOut(CaptureViewSize(size()));
     pnlWebCam_->move(raster::nearest(width() / 2.0 - pnlWebCam_->width() / 2.0),
                      raster::nearest(height() / 2.0 - pnlWebCam_->height() / 2.0));
 }

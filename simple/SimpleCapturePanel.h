@@ -22,8 +22,11 @@ namespace movalo::simple {
 // Where a camera picture of size frame lands on a canvas: the shared fit (raster::fitCentred), filling the canvas's
 // width or height however small the camera's picture. An empty rectangle when either size is empty.
 QRect CaptureFit(QSize frame, QSize canvas);
-// The camera picture on a white canvas-size picture, at CaptureFit's place; null when nothing fits.
-QImage FitCapture(const QImage& camera, QSize canvas);
+// A picture (the camera's, an opened animation's frame) on a white canvas-size picture at CaptureFit's place,
+// smoothed where it shrinks; null when nothing fits.
+QImage FitOnCanvas(const QImage& picture, QSize canvas);
+// The camera view's size in a capture panel of the given size: as much of it as the panel has room for.
+QSize CaptureViewSize(QSize room);
 // The frame selected after a capture into selected: the next one, or the first after the last.
 int NextCaptureIndex(int selected, int count);
 
@@ -56,6 +59,9 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void layOut(QSize view);
 
 private:
     void captureStep();

@@ -42,8 +42,13 @@ void frmSimpleModeII::OpenAnimation()
     setToolbarLocked(true);
     const int count = static_cast<int>(opened->frames.size());
     setFrameCount(count);
-    for (int i = 0; i < count; ++i)
-        setFramePicture(i, opened->frames[static_cast<std::size_t>(i)]);
+    // Made on another screen the frames have another size: they take the canvas's, their proportions kept.
+    const QSize canvas = canvasPixelSize();
+    for (int i = 0; i < count; ++i) {
+        const QImage& frame = opened->frames[static_cast<std::size_t>(i)];
+        const QImage fitted = frame.size() == canvas ? frame : movalo::simple::FitOnCanvas(frame, canvas);
+        setFramePicture(i, fitted.isNull() ? frame : fitted);
+    }
     // The slider stays where it is; a document without a whole record keeps the speed in use.
     if (opened->frameSpeed)
         movalo::State.CurrentFrameSpeed = *opened->frameSpeed;
@@ -76,7 +81,11 @@ void frmSimpleModeII::PrintFrames()
 {
     auto* wait = findChild<movalo::simple::PrintButtonWait*>();
     if (!wait)
-        wait = new movalo::simple::PrintButtonWait([this](bool v) { TBarBVis(QStringLiteral("keyPrint"), v); },
+        wait = new movalo::simple::PrintButtonWait(
+            [this](bool v) {
+                TBarBVis(QStringLiteral("keyPrint"), v);
+                ArrangeToolButtons(); // the buttons after it close the gap or make room
+            },
                                                    [this] { return !ui_->cmdPlay->isHidden(); }, this);
     const auto confirm = [this, wait] {
         const bool yes = dialogs_.printQuestion && dialogs_.printQuestion(this);

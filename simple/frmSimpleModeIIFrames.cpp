@@ -138,8 +138,7 @@ void frmSimpleModeII::cmdfirstFrame_Click()
 void frmSimpleModeII::cmdLastFrame_Click()
 {
     widgets::FilmStrip& s = *ui_->FilmStrip1;
-    // A negative first image (fewer than three frames) is refused; the last one is selected all the same.
-    s.setFirstImageShown(s.ImageCount() - 3);
+    s.ShowEnd();
     s.setSelectedImage(s.ImageCount() - 1);
 }
 

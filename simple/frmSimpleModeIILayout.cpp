@@ -158,12 +158,18 @@ void frmSimpleModeII::ReSizeMe()
 
 void frmSimpleModeII::layStripCover()
 {
-    // Over the whole row, from the first frame button to the end of the last.
+    // Over the whole row, from the first frame button to the end of the last, and as tall as the tallest of the
+    // row (the strip is a little taller than its buttons).
     const QWidget* first = ui_->cmdfirstFrame;
     const QWidget* last = ui_->cmdLastFrame;
-    const int width = last->x() + last->width() - first->x();
-    if (width >= 0)
-        ui_->picHidy->setGeometry(first->x(), first->y(), width, first->height());
+    if (last->x() + last->width() < first->x())
+        return;
+    QRect row = first->geometry() | last->geometry();
+    for (const QWidget* w : {static_cast<const QWidget*>(ui_->cmdPreviousFrame),
+                             static_cast<const QWidget*>(ui_->FilmStrip1),
+                             static_cast<const QWidget*>(ui_->cmdNextFrame)})
+        row |= w->geometry();
+    ui_->picHidy->setGeometry(row);
 }
 
 void frmSimpleModeII::setStripCovered(bool covered)

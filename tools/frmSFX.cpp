@@ -66,6 +66,7 @@ frmSFX::frmSFX(QWidget* parent) : QDialog(parent), report_(messageBox)
     picCanvas_ = new widgets::PictureView(this);
     picCanvas_->setObjectName(QStringLiteral("picCanvas"));
     picCanvas_->move(twipsToPixels(kCanvasLeftTwips), twipsToPixels(kCanvasTopTwips));
+    picCanvas_->setFitMode(1); // the frame fills the grey area, proportions kept
     pbProgress_ = new QProgressBar(this);
     pbProgress_->setObjectName(QStringLiteral("pbProgress"));
     pbProgress_->setRange(0, 100);

@@ -88,6 +88,7 @@ frmScan::frmScan(const QString& workingFolder, QWidget* parent, ErrorReport repo
     picTwain_ = new widgets::PictureView(this);
     picTwain_->setObjectName(QStringLiteral("picTwain"));
     picTwain_->move(twipsToPixels(kPictureLeftTwips), twipsToPixels(kPictureTopTwips));
+    picTwain_->setFitMode(1); // a scanned page shows whole at first; the Fit tool is down
     connect(picTwain_, &widgets::PictureView::pressed, this, [this] { picSelect_->hide(); });
     picSelect_ = tipBubble("picSelect", "lblTip2");
     picSelect_->move(picTwain_->x() + 20, picTwain_->y() + 8);
@@ -120,6 +121,7 @@ void frmScan::buildToolbar()
             MainToolbar1_, QStringLiteral("MainToolbar1_%1").arg(position), pictures[i], kToolIcon);
         // The fit tool stays down while the picture is fitted.
         button->setCheckable(position == 8);
+        button->setChecked(position == 8);
         connect(button, &QToolButton::clicked, this, [this, position] { ToolbarClick(position); });
         row->addWidget(button);
         tools_[std::size_t(position - 1)] = button;

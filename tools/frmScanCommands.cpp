@@ -139,10 +139,11 @@ void frmScan::ToolbarClick(int position)
     picExitTip_->hide();
     switch (position) {
     case 1:
-        picTwain_->setZoom(picTwain_->zoom() + kZoomStep);
-        break;
     case 2:
-        picTwain_->setZoom(picTwain_->zoom() - kZoomStep);
+        // Zooming lets go of the fit, which would hide the change.
+        tools_[7]->setChecked(false);
+        picTwain_->setFitMode(kFitOff);
+        picTwain_->setZoom(picTwain_->zoom() + (position == 1 ? kZoomStep : -kZoomStep));
         break;
     case 4:
         picTwain_->undo();

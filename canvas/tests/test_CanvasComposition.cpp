@@ -120,6 +120,39 @@ private slots:
         QCOMPARE(px(c->ThumbPicture().toSurface(), 51, 30), raster::kWhite);
     }
 
+    // A photo-like picture (a webcam's, a video's) of fine unlike colours shrinks to their mix in the thumbnail,
+    // drawn on the canvas or given as its thumbnail picture: no black or magenta speckles.
+    void theThumbnailOfAPhotoIsSmooth()
+    {
+        auto c = newCanvas();
+        c->NewPicture(320, 240);
+        c->setTransparent(false);
+        auto& mask = c->layer(CanvasTavx::MaskLayer);
+        auto& fore = c->layer(CanvasTavx::ForegroundLayer);
+        QImage photo(320, 240, QImage::Format_RGB32);
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 320; ++x) {
+                const QRgb colour = (x + y) % 2 ? qRgb(255, 0, 255) : qRgb(0, 255, 0);
+                photo.setPixel(x, y, colour);
+                mask.setPixel(x, y, raster::kBlack);
+                fore.setPixel(x, y, raster::rgb(qRed(colour), qGreen(colour), qBlue(colour)));
+            }
+        c->UpdateCanvas();
+        const auto mixed = [](const raster::Surface& s) {
+            int off = 0;
+            for (int y = 10; y < 54; y += 3)
+                for (int x = 20; x < 80; x += 3) {
+                    const QColor q = s.image().pixelColor(x, y);
+                    off += std::abs(q.red() - 128) > 16 || std::abs(q.green() - 128) > 16
+                           || std::abs(q.blue() - 128) > 16;
+                }
+            return off;
+        };
+        QCOMPARE(mixed(c->ThumbPicture().toSurface()), 0);
+        c->setThumbPicture(raster::Picture(photo));
+        QCOMPARE(mixed(c->ThumbPicture().toSurface()), 0);
+    }
+
     void transparentEmptyPictureShowsTheCheckerboard()
     {
         auto c = newCanvas(600, 600);

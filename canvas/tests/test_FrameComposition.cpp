@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using namespace tavx;
 
 namespace {
@@ -47,6 +49,51 @@ TEST(FrameComposition, LayersStretchOverTheArea)
     EXPECT_EQ(target.pixel(2, 2), std::int32_t(kRed));
     EXPECT_EQ(target.pixel(5, 5), std::int32_t(kRed));
     EXPECT_EQ(target.pixel(6, 6), std::int32_t(raster::kWhite));
+}
+
+// A photo-like frame (every pixel painted, neighbours of unlike colours) shrinks to the mix of its colours; a
+// frame as large as its area composes as composeFrame does.
+TEST(FrameComposition, ASmallerAreaShowsTheFrameSmoothly)
+{
+    const raster::Surface mask(40, 20, raster::kBlack);
+    raster::Surface fore(40, 20);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x)
+            fore.setPixel(x, y, (x + y) % 2 ? 0xFF00FFu : 0x00FF00u);
+    const auto mixed = [](const raster::Surface& s, int x, int y) {
+        const QColor c = s.image().pixelColor(x, y);
+        return std::abs(c.red() - 128) < 12 && std::abs(c.green() - 128) < 12 && std::abs(c.blue() - 128) < 12;
+    };
+    const raster::Surface grey(4, 2, kGrey);
+    raster::Surface onWhite(12, 8, raster::kWhite), onPicture(12, 8), kept(12, 8, kGrey);
+    composeFrameSmooth(onWhite, QRect(1, 1, 10, 5), FrameBase{}, mask, fore);
+    composeFrameSmooth(onPicture, QRect(1, 1, 10, 5), FrameBase{&grey}, mask, fore);
+    FrameBase keep;
+    keep.fill = false;
+    composeFrameSmooth(kept, QRect(1, 1, 10, 5), keep, mask, fore);
+    for (const raster::Surface* s : {&onWhite, &onPicture, &kept}) {
+        EXPECT_TRUE(mixed(*s, 1, 1));
+        EXPECT_TRUE(mixed(*s, 10, 5));
+    }
+    // Outside the area nothing changes.
+    EXPECT_EQ(onWhite.pixel(0, 0), std::int32_t(raster::kWhite));
+    EXPECT_EQ(onPicture.pixel(11, 6), std::int32_t(raster::kWhite));
+    EXPECT_EQ(kept.pixel(11, 7), std::int32_t(kGrey));
+
+    // Unpainted mask pixels show the base: the grey picture or what the target held, shrunk with the frame.
+    const raster::Surface clear(40, 20, raster::kWhite);
+    const raster::Surface white(40, 20, raster::kWhite);
+    raster::Surface baseOnly(10, 5), keptOnly(10, 5, kGrey);
+    composeFrameSmooth(baseOnly, QRect(0, 0, 10, 5), FrameBase{&grey}, clear, white);
+    composeFrameSmooth(keptOnly, QRect(0, 0, 10, 5), keep, clear, white);
+    EXPECT_EQ(baseOnly.pixel(4, 2), std::int32_t(kGrey));
+    EXPECT_EQ(keptOnly.pixel(4, 2), std::int32_t(kGrey));
+
+    // At full size: the same pixels as composeFrame.
+    raster::Surface same(40, 20), reference(40, 20);
+    composeFrameSmooth(same, QRect(0, 0, 40, 20), FrameBase{}, mask, fore);
+    composeFrame(reference, QRect(0, 0, 40, 20), FrameBase{}, mask, fore);
+    EXPECT_EQ(same.image(), reference.image());
 }
 
 TEST(FrameComposition, ThumbnailFit)

@@ -74,6 +74,25 @@ TEST(DocumentThumbnail, OneSmallImagePerStripPicture)
     }
 }
 
+// A photo-like picture of fine unlike colours shrinks to their mix, not to speckles of their AND.
+TEST(DocumentThumbnail, APhotoShrinksSmoothly)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("anithm.gif");
+    QImage photo(408, 256, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, (x + y) % 2 ? qRgb(255, 0, 255) : qRgb(0, 255, 0));
+    ASSERT_TRUE(document::WriteThumbnailGif(path, {photo}, 100, 0, dir.path()).written);
+    const QImage frame = QImageReader(path).read();
+    ASSERT_FALSE(frame.isNull());
+    for (const QPoint p : {QPoint(5, 5), QPoint(51, 32), QPoint(96, 60)}) {
+        const QColor c = frame.pixelColor(p);
+        EXPECT_TRUE(std::abs(c.red() - 128) < 20 && std::abs(c.green() - 128) < 20 && std::abs(c.blue() - 128) < 20)
+            << c.name().toStdString();
+    }
+}
+
 TEST(DocumentThumbnail, AnUnwritableFolderIsReported)
 {
     QTemporaryDir dir;

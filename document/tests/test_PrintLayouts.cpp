@@ -1,12 +1,17 @@
 // Where frames land on pages for each layout, what reaches the page sink, and how a frame is composed for paper.
 #include "document/FrameLayers.h"
 #include "document/PrintLayouts.h"
+#include "platform/printing/Printers.h"
 #include "platform/printing/RecordingPageSink.h"
 #include "platform/raster/BmpFile.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using document::placeFrames;
 using movalo::printing::RecordingPageSink;
@@ -44,17 +49,41 @@ TEST(PrintLayouts, OneFramePerPageFillsTheWidthElseTheHeight)
     EXPECT_EQ(places(document::kOneFramePerPage, {100, 400}, {15000, 11000}, 1), (Places{"0:0,0 2750x11000"}));
 }
 
-TEST(PrintLayouts, AllFramesShareOnePageInRows)
+TEST(PrintLayouts, AllFramesShareOnePageInAGridOfTheLargestFrames)
 {
+    // Two columns give 5000 (one column 3000, three 3666): rows of two from the corner.
     EXPECT_EQ(places(document::kAllFrames, {480, 480}, kA4, 5),
-              (Places{"0:0,0 3000x3000", "0:0,3000 3000x3000", "0:0,6000 3000x3000", "0:0,9000 3000x3000",
-                      "0:0,12000 3000x3000"}));
-    // A row of 5000.5 rounds to the even 5000.
-    EXPECT_EQ(places(document::kAllFrames, {200, 100}, {11000, 10001}, 2),
-              (Places{"0:0,0 10000x5000", "0:0,5000 10000x5000"}));
-    // A wide picture: the page width limits, the frames are packed at the top at a smaller height.
+              (Places{"0:0,0 5000x5000", "0:5000,0 5000x5000", "0:0,5000 5000x5000", "0:5000,5000 5000x5000",
+                      "0:0,10000 5000x5000"}));
+    // Wide frames: one column, the page width limits.
     EXPECT_EQ(places(document::kAllFrames, {1000, 100}, kA4, 3),
               (Places{"0:0,0 11000x1100", "0:0,1100 11000x1100", "0:0,2200 11000x1100"}));
+    // One frame takes the page as one frame per page does.
+    EXPECT_EQ(places(document::kAllFrames, {640, 240}, {15000, 5000}, 1), (Places{"0:0,0 13333x5000"}));
+    // A hundred frames of 640 x 480: eight columns of thirteen rows, 1375 x 1031 each (not a column of 150).
+    const auto hundred = placeFrames(document::kAllFrames, {640, 480}, kA4, 100);
+    ASSERT_EQ(hundred.size(), 100u);
+    EXPECT_EQ(hundred[8].rect, QRect(0, 1031, 1375, 1031));
+    EXPECT_EQ(hundred[99].rect, QRect(4125, 12372, 1375, 1031));
+
+    // Whatever the counts and shapes: one page, the picture's proportions, nothing off the page or overlapping.
+    const QSize pictures[] = {{640, 480}, {480, 640}, {1, 1000}, {1000, 1}, {300, 300}};
+    const QSizeF pages[] = {kA4, {15000, 11000}, {2000, 30000}};
+    for (const QSize picture : pictures)
+        for (const QSizeF page : pages)
+            for (int count : {1, 2, 7, 24, 100, 999}) {
+                const auto placed = placeFrames(document::kAllFrames, picture, page, count);
+                ASSERT_EQ(placed.size(), std::size_t(count)) << count;
+                const QRect r0 = placed[0].rect;
+                const double drift = std::abs(r0.width() * double(picture.height()) / picture.width() - r0.height());
+                EXPECT_LE(drift, 1.0 + r0.height() / 1000.0) << picture.width() << "x" << picture.height() << " " << count;
+                for (std::size_t i = 0; i < placed.size(); ++i) {
+                    EXPECT_EQ(placed[i].page, 0);
+                    EXPECT_TRUE(QRectF(QPointF(0, 0), page).contains(QRectF(placed[i].rect))) << i;
+                    if (i > 0)
+                        EXPECT_FALSE(placed[i].rect.intersects(placed[i - 1].rect)) << i;
+                }
+            }
 }
 
 TEST(PrintLayouts, RealSizeStacksFramesAtFifteenTwipsAPixelOntoNewPages)
@@ -100,8 +129,46 @@ TEST(PrintLayouts, EachFrameIsDrawnThenOutlinedWithPageBreaksBetweenPages)
     EXPECT_EQ(one.pages(), 1);
     EXPECT_EQ(one.text().count("end"), 1);
     // A frame without a picture still gets its outline.
-    EXPECT_EQ(one.text().count("rect 0,12000 3000x3000"), 1);
+    EXPECT_EQ(one.text().count("rect 0,10000 5000x5000"), 1);
     EXPECT_EQ(one.text().filter("image").size(), 0);
+}
+
+// On paper: a hundred frames printed into a PDF cover most of the page, not a strip down its left edge.
+TEST(PrintLayouts, AHundredFramesFillAPrintedPage)
+{
+    int argc = 1;
+    char name[] = "test_PrintLayouts";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv); // printing paints through the GUI
+    QTemporaryDir dir;
+    const QString path = dir.filePath("all.pdf");
+    movalo::printing::PrintJob job = movalo::printing::openPdf(path, QStringLiteral("Test"));
+    ASSERT_TRUE(job.sink);
+    QImage red(640, 480, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const auto placed = placeFrames(document::kAllFrames, red.size(), job.sink->pageSize(), 100);
+    ASSERT_TRUE(document::printFrames(*job.sink, placed, [&red](int) { return red; }));
+
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"), {"-r", "20", "-png", "-singlefile", path, dir.filePath("page")});
+    ASSERT_TRUE(render.waitForFinished(30000));
+    const QImage page(dir.filePath("page.png"));
+    ASSERT_FALSE(page.isNull());
+    const QString shots = qEnvironmentVariable("MOVALO_TEST_SHOTS");
+    if (!shots.isEmpty())
+        page.save(shots + QStringLiteral("/all-frames-page.png"));
+    int reddish = 0, rightHalf = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 120 && c.blue() < 120) {
+                ++reddish;
+                rightHalf += x > page.width() / 2;
+            }
+        }
+    const int all = page.width() * page.height();
+    EXPECT_GT(reddish, all / 3);
+    EXPECT_GT(rightHalf, all / 10);
 }
 
 TEST(PrintLayouts, AFailingDeviceAbortsTheJob)

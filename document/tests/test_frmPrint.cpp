@@ -58,7 +58,10 @@ private slots:
         QCOMPARE(find<QAbstractButton>(d, "cmdYes")->text(), QStringLiteral("Print"));
         QCOMPARE(find<QAbstractButton>(d, "cmdNo")->text(), QStringLiteral("Cancel"));
         QCOMPARE(d.size(), QSize(530, 418));
-        d.DrawPagePreviews({thumb(Qt::red), thumb(Qt::blue), thumb(Qt::green)});
+        QList<QImage> twelve;
+        for (int i = 0; i < 12; ++i)
+            twelve << thumb(QColor::fromHsv(i * 30, 200, 230));
+        d.DrawPagePreviews(twelve, QSize(640, 480));
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         ProgramFolderFixture::saveShot(d, QStringLiteral("frmPrint.png"));
@@ -161,27 +164,37 @@ private slots:
     void thePagePicturesShowTheStripsPictures()
     {
         frmPrint d;
-        d.DrawPagePreviews({thumb(Qt::red), thumb(Qt::blue), thumb(Qt::green)});
-        // Real size: the first two frames, 50 pixels apart, at their own size.
+        // Strip pictures of 640 x 480 frames: the frame is the middle 85 x 64 of each.
+        d.DrawPagePreviews({thumb(Qt::red), thumb(Qt::blue), thumb(Qt::green)}, QSize(640, 480));
+        // Real size: the first two strip pictures, 50 pixels apart, at their own size.
         const QImage real = shown(page(d, 0));
         QCOMPARE(real.pixelColor(5, 5), QColor(Qt::red));
         QCOMPARE(real.pixelColor(5, 55), QColor(Qt::blue));
         QCOMPARE(real.pixelColor(5, 120), QColor(Qt::white));
         QCOMPARE(real.pixelColor(110, 5), QColor(Qt::white));
-        // One frame per page: the front page holds the first frame as a square with its outline.
+        // One frame per page: the front page holds the first frame as wide as the page, 4:3, outlined.
         const QImage single = shown(page(d, 4));
         const int s = single.width();
         QCOMPARE(single.pixelColor(0, 0), QColor(Qt::black));
-        QCOMPARE(single.pixelColor(s / 2, s / 2), QColor(Qt::red));
-        QCOMPARE(single.pixelColor(s / 2, s + 4), QColor(Qt::white));
+        QCOMPARE(single.pixelColor(s / 2, s * 3 / 8), QColor(Qt::red));
+        QCOMPARE(single.pixelColor(s / 2, s * 3 / 4 + 4), QColor(Qt::white));
+        QCOMPARE(single.pixelColor(s / 2, s - 4), QColor(Qt::white));
         for (int i : {1, 2, 3})
             QCOMPARE(shown(page(d, i)).pixelColor(20, 20), QColor(Qt::white));
-        // All frames: every frame down the page, the later ones over the earlier.
+        // All frames: where the printer puts them, here one column of 81 x 60.
         const QImage all = shown(page(d, 5));
-        QCOMPARE(all.pixelColor(5, 5), QColor(Qt::red));
-        QCOMPARE(all.pixelColor(5, 55), QColor(Qt::blue));
-        QCOMPARE(all.pixelColor(5, 105), QColor(Qt::green));
-        QCOMPARE(all.pixelColor(5, 170), QColor(Qt::white));
+        QCOMPARE(all.pixelColor(40, 30), QColor(Qt::red));
+        QCOMPARE(all.pixelColor(40, 90), QColor(Qt::blue));
+        QCOMPARE(all.pixelColor(40, 150), QColor(Qt::green));
+        QCOMPARE(all.pixelColor(40, 60), QColor(Qt::black));
+        QCOMPARE(all.pixelColor(100, 30), QColor(Qt::white));
+        // Four frames of a square picture: two columns.
+        d.DrawPagePreviews({thumb(Qt::red), thumb(Qt::blue), thumb(Qt::green), thumb(Qt::yellow)}, QSize(300, 300));
+        const QImage grid = shown(page(d, 5));
+        QCOMPARE(grid.pixelColor(30, 30), QColor(Qt::red));
+        QCOMPARE(grid.pixelColor(90, 30), QColor(Qt::blue));
+        QCOMPARE(grid.pixelColor(30, 90), QColor(Qt::green));
+        QCOMPARE(grid.pixelColor(90, 90), QColor(Qt::yellow));
 
         // One frame: the real-size page shows only it; drawn anew, nothing of the last drawing stays.
         d.DrawPagePreviews({thumb(Qt::blue)});

@@ -37,7 +37,7 @@ private slots:
         fx.draw(kRed);
         click(e, "cmdLastFrame");
         QCOMPARE(fx.strip().SelectedImage(), 3);
-        QCOMPARE(fx.strip().FirstImageShown(), 1);
+        QCOMPARE(fx.strip().FirstImageShown(), 0); // all four fit
         fx.draw(kGreen);
         click(e, "cmdPreviousFrame");
         click(e, "cmdfirstFrame");
@@ -206,6 +206,30 @@ private slots:
         QCOMPARE(tall.pixelColor(75, 32), QColor(Qt::white));
         QCOMPARE(fx.thumbCentre(3), QColor(Qt::white));
         QCOMPARE(fx.thumbCentre(4), QColor(Qt::white));
+    }
+
+    // A photo-like frame (every pixel painted, neighbours of unlike colours) shrinks to the mix of its colours on
+    // the strip: no speckles of black.
+    void photoThumbnailsAreSmooth()
+    {
+        EditorFixture fx;
+        frmMain& e = fx.open();
+        fx.strip().setImageCount(2);
+        raster::Surface photo(640, 480);
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x)
+                photo.setPixel(x, y, (x + y) % 2 ? 0xFF00FFu : 0x00FF00u);
+        const QString name = fx.tempFile("cFrameFore0001.bmp");
+        QVERIFY(raster::saveBmp(photo, name));
+        QVERIFY(raster::saveBmp(raster::Surface(640, 480, raster::kBlack), fx.tempFile("cFrameMask0001.bmp")));
+        e.RefreshFilmStrip();
+        const QImage thumb = fx.strip().picture(1);
+        for (const QPoint p : {QPoint(20, 10), QPoint(51, 32), QPoint(85, 60)}) {
+            const QColor c = thumb.pixelColor(p);
+            QVERIFY2(std::abs(c.red() - 128) < 16 && std::abs(c.green() - 128) < 16 && std::abs(c.blue() - 128) < 16,
+                     qPrintable(c.name()));
+        }
+        ProgramFolderFixture::saveShot(e, QStringLiteral("photo-thumbnail.png"));
     }
 
     // After an in-between run the canvas shows the rewritten frame, so its old picture is never stored over it.

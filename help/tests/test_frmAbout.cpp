@@ -9,6 +9,7 @@
 #include "movalo_config.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -68,6 +69,28 @@ private slots:
         QVERIFY(frmAbout::versionText().startsWith("Version " MOVALO_VERSION_TEXT " - "));
         box.show();
         ProgramFolderFixture::saveShot(box, "frmAbout.png");
+    }
+
+    // No credit line loses its ends: nothing is drawn in the label's outer columns, and the text fits its height.
+    void creditLinesAreWhole()
+    {
+        frmAbout box;
+        box.delayTimer()->stop();
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        auto* names = box.findChild<QLabel*>("lblNames");
+        const QImage shown = names->grab().toImage();
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x : {0, 1, shown.width() - 2, shown.width() - 1})
+                QVERIFY2(qGray(shown.pixel(x, y)) > 160, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        QVERIFY(names->heightForWidth(names->width()) <= names->height());
+        // Somewhere the text is drawn at all.
+        int dark = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            dark += qGray(shown.pixel(shown.width() / 2, y)) < 100;
+        QVERIFY(dark > 0);
+        ProgramFolderFixture::saveShot(box, "frmAbout-credits.png");
+        ProgramFolderFixture::saveShot(*names, "lblNames.png");
     }
 
     void webLinkOnlineAndOffline()

@@ -161,6 +161,19 @@ void stretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src
     }
 }
 
+void stretchPicture(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src)
+{
+    if (dw <= 0 || dh <= 0 || src.isNull() || dst.isNull())
+        return;
+    if (dw >= src.width() && dh >= src.height()) {
+        stretchBlt(dst, dx, dy, dw, dh, src, 0, 0, src.width(), src.height(), Rop::SrcCopy);
+        return;
+    }
+    const Surface shrunk = Surface::fromImage(
+        src.image().scaled(dw, dh, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    bitBlt(dst, dx, dy, dw, dh, shrunk, 0, 0, Rop::SrcCopy);
+}
+
 void bitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy, Rop rop)
 {
     stretchBlt(dst, dx, dy, w, h, src, sx, sy, w, h, rop);

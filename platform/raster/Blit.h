@@ -20,6 +20,10 @@ enum class Rop : std::uint32_t {
 void stretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy, int sw, int sh,
                 Rop rop);
 
+// A colour picture src drawn over (dx, dy, dw, dh) of dst: smoothed when it shrinks (covered pixels averaged),
+// as stretchBlt's SRCCOPY otherwise. Masks keep stretchBlt, whose AND keeps every painted pixel.
+void stretchPicture(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src);
+
 // A 1:1 transfer of w x h pixels.
 void bitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy, Rop rop);
 

@@ -71,6 +71,18 @@ bool FilmStrip::setFirstImageShown(int index)
     return true;
 }
 
+int FilmStrip::lastFirstShown() const
+{
+    // The add place takes a cell after the last image.
+    return std::max(0, ImageCount() + 1 - visibleCells());
+}
+
+void FilmStrip::ShowEnd()
+{
+    firstShown_ = std::min(lastFirstShown(), std::max(0, ImageCount() - 1));
+    update();
+}
+
 void FilmStrip::ensureVisible(int index)
 {
     if (index < 0)
@@ -264,8 +276,7 @@ void FilmStrip::wheelEvent(QWheelEvent* e)
     const int steps = e->angleDelta().y() != 0 ? e->angleDelta().y() : e->angleDelta().x();
     if (steps == 0)
         return;
-    const int maxFirst = std::max(0, ImageCount() + 1 - visibleCells());
-    firstShown_ = std::clamp(firstShown_ + (steps < 0 ? 1 : -1), 0, maxFirst);
+    firstShown_ = std::clamp(firstShown_ + (steps < 0 ? 1 : -1), 0, lastFirstShown());
     update();
 }
 

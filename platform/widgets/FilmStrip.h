@@ -30,6 +30,9 @@ public:
     int FirstImageShown() const { return firstShown_; }
     // Negative values are refused (false, nothing changes); values past the end show the last image.
     bool setFirstImageShown(int index);
+    // Scrolls to the end: the last images, as many as fit, and the add place after them; a strip that holds them all
+    // shows them from the first.
+    void ShowEnd();
     // A white image at index (0..count); the selection stays on the image it was on.
     void InsertImage(int index);
     // Later images move down; the selection stays valid.
@@ -74,6 +77,7 @@ protected:
 private:
     void select(int index, bool notify);
     void ensureVisible(int index);
+    int lastFirstShown() const; // the first image shown when the strip is scrolled to its end
     const QPixmap& thumbnail(int index);
 
     std::vector<QImage> images_;

@@ -1,6 +1,8 @@
 #include "platform/widgets/PictureView.h"
 
 #include "platform/raster/BmpFile.h"
+#include "platform/raster/PictureFit.h"
+#include "platform/raster/Rounding.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -149,16 +151,38 @@ double PictureView::scale() const
     if (picture_.isNull())
         return 1.0;
     if (fitMode_ == 1) {
-        const QSize area = viewport()->size();
-        return std::max(1e-3, std::min(double(area.width()) / picture_.width(),
-                                       double(area.height()) / picture_.height()));
+        const QRect place = fittedPlace();
+        if (!place.isEmpty())
+            return double(place.width()) / picture_.width();
     }
     return zoom_ / 100.0;
 }
 
+QRect PictureView::fittedPlace() const
+{
+    return raster::pictureInBox(picture_.size(), QRect(QPoint(0, 0), viewport()->size()));
+}
+
+QSize PictureView::shownSize() const
+{
+    if (fitMode_ == 1) {
+        const QRect place = fittedPlace();
+        if (!place.isEmpty())
+            return place.size();
+    }
+    return (QSizeF(picture_.size()) * scale()).toSize();
+}
+
 QPoint PictureView::origin() const
 {
-    return {-horizontalScrollBar()->value(), -verticalScrollBar()->value()};
+    // A picture smaller than the view stands in its middle; a larger one scrolls.
+    const QSize shown = shownSize();
+    const QSize area = viewport()->size();
+    const auto axis = [](int shownLength, int areaLength, int scrolled) {
+        return shownLength < areaLength ? raster::nearest(areaLength / 2.0 - shownLength / 2.0) : -scrolled;
+    };
+    return {axis(shown.width(), area.width(), horizontalScrollBar()->value()),
+            axis(shown.height(), area.height(), verticalScrollBar()->value())};
 }
 
 QPoint PictureView::toPicture(const QPoint& viewportPoint) const
@@ -170,7 +194,7 @@ QPoint PictureView::toPicture(const QPoint& viewportPoint) const
 
 void PictureView::updateScrollBars()
 {
-    const QSize shown = (QSizeF(picture_.size()) * scale()).toSize();
+    const QSize shown = shownSize();
     const QSize area = viewport()->size();
     horizontalScrollBar()->setRange(0, std::max(0, shown.width() - area.width()));
     verticalScrollBar()->setRange(0, std::max(0, shown.height() - area.height()));
@@ -184,7 +208,11 @@ void PictureView::paintEvent(QPaintEvent*)
         return;
     QPainter painter(viewport());
     const double s = scale();
-    const QRect target(origin(), (QSizeF(picture_.size()) * s).toSize());
+    const QRect target(origin(), shownSize());
+    // Shrunk or grown by a fraction the picture is smoothed; whole steps keep its pixels sharp.
+    const bool wholeSteps = target.width() >= picture_.width() && target.width() % picture_.width() == 0
+                            && target.height() % picture_.height() == 0;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !wholeSteps);
     painter.drawImage(target, picture_);
     if (!selection_.isEmpty()) {
         const QRect band(origin() + (QPointF(selection_.topLeft()) * s).toPoint(),

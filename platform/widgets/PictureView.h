@@ -35,7 +35,8 @@ public:
     // Whole percent, held within [kMinZoom, kMaxZoom].
     int zoom() const { return zoom_; }
     void setZoom(int percent);
-    // 1 fits the picture into the view, 0 shows it at the zoom.
+    // 1 fits the picture into the view (at most twice its size), 0 shows it at the zoom; either way a picture
+    // smaller than the view stands in its middle.
     int fitMode() const { return fitMode_; }
     void setFitMode(int mode);
 
@@ -69,7 +70,9 @@ protected:
 private:
     void pictureReplaced(const QImage& picture);
     double scale() const;
-    QPoint origin() const; // where the picture's top left lies in the viewport (it scrolls)
+    QPoint origin() const; // where the picture's top left lies in the viewport (centred, or scrolled)
+    QRect fittedPlace() const; // the fitted picture's place in the viewport (the shared fit rule)
+    QSize shownSize() const;
     QPoint toPicture(const QPoint& viewportPoint) const;
     void updateScrollBars();
 

@@ -40,10 +40,30 @@ private slots:
         QCOMPARE(CaptureFit({640, 480}, {640, 240}), QRect(160, 0, 320, 240));
         QCOMPARE(CaptureFit({0, 480}, {640, 240}), QRect());
         QCOMPARE(CaptureFit({640, 480}, {0, 0}), QRect());
-        const QImage fitted = movalo::simple::FitCapture(SimpleDialogFixture::filled(640, 480, qRgb(0, 0, 255)), {640, 240});
+        const QImage fitted = movalo::simple::FitOnCanvas(SimpleDialogFixture::filled(640, 480, qRgb(0, 0, 255)), {640, 240});
         QCOMPARE(fitted.size(), QSize(640, 240));
         QCOMPARE(fitted.pixel(100, 100), qRgb(255, 255, 255));
         QCOMPARE(fitted.pixel(320, 100), qRgb(0, 0, 255));
+    }
+
+    // The live view takes the room the panel has (4:3), never less than 480 x 360, and stays in the middle.
+    void theViewGrowsWithThePanel()
+    {
+        QCOMPARE(movalo::simple::CaptureViewSize({1803, 850}), QSize(981, 736));
+        QCOMPARE(movalo::simple::CaptureViewSize({3000, 450}), QSize(480, 360));
+        QCOMPARE(movalo::simple::CaptureViewSize({600, 2000}), QSize(584, 438));
+        SimpleCapturePanel panel;
+        panel.resize(1803, 850);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        auto* view = panel.findChild<QWidget*>("VideoCam");
+        auto* box = panel.findChild<QWidget*>("pnlWebCam");
+        QCOMPARE(view->size(), QSize(981, 736));
+        QVERIFY(panel.rect().contains(box->geometry()));
+        QVERIFY(std::abs(box->geometry().center().x() - panel.rect().center().x()) <= 1);
+        QVERIFY(box->geometry().contains(panel.findChild<QWidget*>("cmdYes")->geometry().translated(box->pos())));
+        panel.resize(400, 300); // too small: the design's view
+        QCOMPARE(view->size(), QSize(480, 360));
     }
 
     void fiveCapturesOverFourFramesWrapAround()

@@ -167,6 +167,8 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::newRow("1024x768") << QSize(1024, 768);
         QTest::newRow("800x600") << QSize(800, 600);
+        QTest::newRow("1280x1024") << QSize(1280, 1024);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
     }
     void layoutFollowsTheWindow()
     {
@@ -188,6 +190,9 @@ private slots:
         QWidget* hidy = fx.child("picHidy");
         QVERIFY(hidy->isVisible());
         QCOMPARE(hidy->geometry().right(), fx.child("cmdLastFrame")->geometry().right());
+        // Nothing of the strip's row shows around the cover.
+        for (const char* name : {"cmdfirstFrame", "cmdPreviousFrame", "FilmStrip1", "cmdNextFrame", "cmdLastFrame"})
+            QVERIFY2(hidy->geometry().contains(fx.child(name)->geometry()), name);
         // The thin felt tips stay inside the window.
         QVERIFY(fx.child("picFeltTip17")->geometry().bottom() <= container->height());
         SimpleFixture::saveShot(*fx.window, QStringLiteral("simple-%1x%2.png").arg(size.width()).arg(size.height()));

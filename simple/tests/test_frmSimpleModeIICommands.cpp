@@ -7,6 +7,7 @@
 #include "platform/printing/Printers.h"
 #include "simple/SimpleDocumentCommands.h"
 #include "simple/SimpleFolder.h"
+#include "simple/SimplePrinting.h"
 #include "controls/Slider.h"
 #include "simple/tests/SimpleDialogFixture.h"
 
@@ -126,7 +127,8 @@ private slots:
         QCOMPARE(fx.window->selectedFrame(), 0);
         QCOMPARE(movalo::State.CurrentFrameSpeed, 30);
         QVERIFY(!fx.window->stripCovered());
-        QCOMPARE(fx.window->framePicture(1).pixel(3, 3), qRgb(200, 20, 0));
+        const QImage second = fx.window->framePicture(1);
+        QCOMPARE(second.pixel(second.width() / 2, second.height() / 2), qRgb(200, 20, 0));
         QVERIFY(fx.child("Toolbar1")->isEnabled());
     }
 
@@ -141,13 +143,51 @@ private slots:
         answer_ = FileDialogResult::confirmed(fx.temp + "/five.gif");
         fx.window->cmdToolButtons_Click("keyOpen");
         QCOMPARE(fx.window->frameCount(), 5);
-        QCOMPARE(fx.window->framePicture(4).size(), QSize(120, 90));
+        QCOMPARE(fx.window->framePicture(4).size(), fx.window->canvasPixelSize());
 
         SimpleDialogFixture::touch(fx.temp + "/broken.gif", "GIF89a");
         answer_ = FileDialogResult::confirmed(fx.temp + "/broken.gif");
         fx.window->cmdToolButtons_Click("keyOpen");
         QCOMPARE(fx.window->frameCount(), 5);
         QCOMPARE(fx.messages->messages().size(), std::size_t(1));
+    }
+
+    // A GIF made on a 1280 x 1024 screen opened on 1920 x 1080: its frames keep their proportions on the canvas,
+    // white beside them, and so does what is saved from them.
+    void aGifOfAnotherScreenKeepsItsProportions_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1280x1024") << QSize(1280, 1024);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
+    void aGifOfAnotherScreenKeepsItsProportions()
+    {
+        QFETCH(QSize, screen);
+        SimpleFixture fx(screen);
+        scriptDialogs();
+        fx.open();
+        fx.window->setGeometry(QRect(QPoint(0, 0), screen));
+        QVERIFY(QTest::qWaitForWindowExposed(fx.window.get()));
+        QCoreApplication::processEvents();
+        std::vector<QImage> frames(2, SimpleDialogFixture::filled(1163, 794, qRgb(0, 0, 255)));
+        QVERIFY(SimpleDialogFixture::writeGif(fx.temp + "/other.gif", frames, fx.temp));
+        answer_ = FileDialogResult::confirmed(fx.temp + "/other.gif");
+        fx.window->cmdToolButtons_Click("keyOpen");
+        const QImage shown = fx.canvas().image();
+        // The blue's extent along the middle row and column.
+        auto extent = [&shown](bool across) {
+            int n = 0;
+            const int length = across ? shown.width() : shown.height();
+            for (int i = 0; i < length; ++i)
+                n += qBlue(across ? shown.pixel(i, shown.height() / 2) : shown.pixel(shown.width() / 2, i)) > 200
+                     && qRed(across ? shown.pixel(i, shown.height() / 2) : shown.pixel(shown.width() / 2, i)) < 60;
+            return n;
+        };
+        const double ratio = double(extent(true)) / extent(false);
+        QVERIFY2(std::abs(ratio - 1163.0 / 794.0) < 0.02, qPrintable(QString::number(ratio)));
+        QVERIFY(extent(true) < shown.width() - 20 || extent(false) < shown.height() - 20);
+        QCOMPARE(fx.window->framePicture(1), shown);
+        SimpleFixture::saveShot(*fx.window, QStringLiteral("opened-gif-%1x%2.png").arg(screen.width()).arg(screen.height()));
     }
 
     void savesTheStripAsAGifAtTheCanvasSize()
@@ -169,14 +209,22 @@ private slots:
 
     // No camera chosen in the settings yet (simple mode has no list of them): the first camera serves, and the
     // setting stays unchosen. The button says what it does.
+    void photographsIntoTheSelectedFrameAndMovesOn_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1280x1024") << QSize(1280, 1024);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
     void photographsIntoTheSelectedFrameAndMovesOn()
     {
+        QFETCH(QSize, screen);
         qputenv(movalo::capture::kGeneratedCameraVariable, "1");
-        SimpleFixture fx;
+        SimpleFixture fx(screen);
         fx.useEnglishTexts();
         scriptDialogs();
         movalo::Options.ShowWebcam = true;
         fx.open();
+        fx.window->setGeometry(QRect(QPoint(0, 0), screen));
         QVERIFY(QTest::qWaitForWindowExposed(fx.window.get()));
         QTest::qWait(100);
         const QSize canvas = fx.window->canvasPixelSize();
@@ -193,7 +241,12 @@ private slots:
         QVERIFY(fx.window->DirtyDoc());
         QVERIFY(fx.window->framePicture(0) != before);
         QCOMPARE(fx.window->framePicture(0).size(), canvas);
-        fx.window->grab().save(qEnvironmentVariable("MOVALO_TEST_SHOTS") + "/capture.png");
+        // The live view takes the room of the panel that stands in the canvas's place.
+        const QSize view = fx.child("VideoCam")->size();
+        QVERIFY(view.width() > 480 && view.height() > 360);
+        QVERIFY(view.height() > fx.child("picCam")->height() * 3 / 4);
+        fx.window->grab().save(qEnvironmentVariable("MOVALO_TEST_SHOTS")
+                               + QStringLiteral("/capture-%1x%2.png").arg(screen.width()).arg(screen.height()));
         QTest::mouseClick(fx.child("cmdExitCapMode"), Qt::LeftButton);
         QVERIFY(!fx.child("picCam")->isVisible());
         QVERIFY(fx.window->canvas()->isVisible());
@@ -223,8 +276,13 @@ private slots:
         qputenv(movalo::printing::kPdfPrinterVariable, pdf.toLocal8Bit());
         movalo::Options.SelectedPrinter = movalo::printing::pdfPrinterName();
         movalo::Options.PrinterMode = 2;
+        movalo::Options.ShowWebcam = true;
         fx.open();
         QVERIFY(fx.window->TBarBIsVisible("keyPrint"));
+        QWidget* print = fx.child("cmdToolButtons3");
+        QWidget* camera = fx.child("cmdToolButtons4");
+        const int printLeft = print->x();
+        const int cameraLeft = camera->x();
         fx.answers = {false};
         fx.window->cmdToolButtons_Click("keyPrint");
         QVERIFY(!QFile::exists(pdf));
@@ -233,6 +291,15 @@ private slots:
         fx.window->cmdToolButtons_Click("keyPrint");
         QVERIFY(QFile::exists(pdf));
         QVERIFY(!fx.window->TBarBIsVisible("keyPrint"));
+        // The camera button closes the gap, and gives the place back when the wait is over.
+        QCOMPARE(camera->x(), printLeft);
+        SimpleFixture::saveShot(*fx.window, QStringLiteral("print-waiting.png"));
+        auto* wait = fx.window->findChild<movalo::simple::PrintButtonWait*>();
+        QVERIFY(wait && wait->isWaiting());
+        wait->tick(1);
+        QVERIFY(fx.window->TBarBIsVisible("keyPrint"));
+        QCOMPARE(print->x(), printLeft);
+        QCOMPARE(camera->x(), cameraLeft);
         qunsetenv(movalo::printing::kPdfPrinterVariable);
     }
 

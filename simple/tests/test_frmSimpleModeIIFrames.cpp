@@ -117,8 +117,7 @@ private slots:
         QCOMPARE(fx.canvas().image().pixelColor(shown.width() - 1, shown.height() - 1), QColor(Qt::white));
     }
 
-    // First and Last; Last with two frames asks for a negative first image, which is refused, and still
-    // selects the last frame.
+    // First and Last; Last fills the strip with the last frames and the add place, or shows all from the first.
     void firstAndLast()
     {
         SimpleFixture fx;
@@ -126,7 +125,12 @@ private slots:
         widgets::FilmStrip& s = fx.strip();
         fx.child<QToolButton>("cmdLastFrame")->click();
         QCOMPARE(s.SelectedImage(), 3);
-        QCOMPARE(s.FirstImageShown(), 1);
+        QCOMPARE(s.FirstImageShown(), 0);
+        s.setImageCount(40);
+        QVERIFY(s.visibleCells() < 40);
+        fx.child<QToolButton>("cmdLastFrame")->click();
+        QCOMPARE(s.SelectedImage(), 39);
+        QCOMPARE(s.FirstImageShown(), 40 + 1 - s.visibleCells());
         fx.child<QToolButton>("cmdfirstFrame")->click();
         QCOMPARE(s.SelectedImage(), 0);
         QCOMPARE(s.FirstImageShown(), 0);

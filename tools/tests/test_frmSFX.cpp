@@ -187,6 +187,42 @@ private slots:
         }
     }
 
+    // The frame fills the grey area as far as the shared fit lets it, proportions kept, in its middle.
+    void thePictureIsFittedAndCentred_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1280x1024") << QSize(1280, 1024);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
+    void thePictureIsFittedAndCentred()
+    {
+        QFETCH(QSize, size);
+        frmSFX window;
+        QImage red(320, 240, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        window.setPicture(red);
+        window.resize(size);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* view = window.findChild<widgets::PictureView*>("picCanvas");
+        const QImage shown = view->viewport()->grab().toImage();
+        // The red's bounding box.
+        QRect box;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixelColor(x, y) == QColor(Qt::red))
+                    box |= QRect(x, y, 1, 1);
+        QVERIFY(!box.isEmpty());
+        QVERIFY(std::abs(box.center().x() - shown.rect().center().x()) <= 1);
+        QVERIFY(std::abs(box.center().y() - shown.rect().center().y()) <= 1);
+        QVERIFY(std::abs(box.width() * 3 - box.height() * 4) <= 8);
+        // As large as the area allows, up to twice the picture's size.
+        QVERIFY(box.width() == 640 || box.height() >= shown.height() - 1 || box.width() >= shown.width() - 1);
+        const QString shots = qEnvironmentVariable("MOVALO_TEST_SHOTS");
+        if (!shots.isEmpty())
+            window.grab().save(QDir(shots).filePath(QStringLiteral("frmSFX-%1x%2.png").arg(size.width()).arg(size.height())));
+    }
+
     void aDocumentWithoutBackgroundIsComposedOverWhite()
     {
         // Foreground red in the middle, mask black there and white around it.

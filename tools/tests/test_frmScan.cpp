@@ -130,6 +130,14 @@ private slots:
         click(&window, QStringLiteral("cmdScanNow"));
         const QImage scanned = window.view()->picture();
         widgets::PictureView* view = window.view();
+        const QString testShots = qEnvironmentVariable("MOVALO_TEST_SHOTS");
+        for (const QSize size : {QSize(1280, 1024), QSize(1920, 1080)}) {
+            window.resize(size);
+            QCoreApplication::processEvents();
+            if (!testShots.isEmpty())
+                window.grab().save(QDir(testShots).filePath(
+                    QStringLiteral("frmScan-%1x%2.png").arg(size.width()).arg(size.height())));
+        }
 
         click(&window, QStringLiteral("MainToolbar1_7"));
         QVERIFY(visible(&window, "picSelect"));
@@ -156,12 +164,15 @@ private slots:
         click(&window, QStringLiteral("MainToolbar1_5"));
         QCOMPARE(view->picture(), scanned.mirrored(true, false));
 
-        // Zoom keeps no undo point and never reaches 0; the fit tool toggles.
+        // The page shows fitted at first; zooming lets go of the fit, keeps no undo point and never reaches 0;
+        // the fit tool toggles.
+        QCOMPARE(view->fitMode(), 1);
         for (int i = 0; i < 8; ++i)
             click(&window, QStringLiteral("MainToolbar1_2"));
         QCOMPARE(view->zoom(), widgets::PictureView::kMinZoom);
         click(&window, QStringLiteral("MainToolbar1_1"));
         QCOMPARE(view->zoom(), widgets::PictureView::kMinZoom + 25);
+        QCOMPARE(view->fitMode(), 0);
         click(&window, QStringLiteral("MainToolbar1_8"));
         QCOMPARE(view->fitMode(), 1);
         click(&window, QStringLiteral("MainToolbar1_8"));

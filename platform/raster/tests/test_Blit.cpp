@@ -109,6 +109,33 @@ TEST(Blit, HalvingKeepsAOnePixelLineWhereverItLies)
     }
 }
 
+// A colour picture of fine magenta and green stripes shrinks to their mix, where the mask rule's AND gives black.
+TEST(Blit, APictureShrinksSmoothlyAndGrowsAsTheStretch)
+{
+    Surface stripes(40, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            stripes.setPixel(x, y, x % 2 ? 0xFF00FFu : 0x00FF00u);
+    Surface dst(12, 12, 0x123456);
+    stretchPicture(dst, 1, 1, 10, 10, stripes);
+    for (const auto [x, y] : {std::pair{1, 1}, {5, 6}, {10, 10}}) {
+        const QColor c = dst.image().pixelColor(x, y);
+        EXPECT_NEAR(c.red(), 128, 8) << x << "," << y;
+        EXPECT_NEAR(c.green(), 128, 8) << x << "," << y;
+        EXPECT_NEAR(c.blue(), 128, 8) << x << "," << y;
+    }
+    EXPECT_EQ(static_cast<OleColour>(dst.pixel(0, 0)), 0x123456u);
+    EXPECT_EQ(static_cast<OleColour>(dst.pixel(11, 11)), 0x123456u);
+    EXPECT_TRUE(rastertest::allOpaque(dst));
+
+    // Growing in both directions repeats pixels, as the stretch does.
+    const Surface src = fromArt({"#r", "gb"});
+    Surface grown(5, 3), stretched(5, 3);
+    stretchPicture(grown, 0, 0, 5, 3, src);
+    stretchBlt(stretched, 0, 0, 5, 3, src, 0, 0, 2, 2, Rop::SrcCopy);
+    EXPECT_EQ(toArt(grown), toArt(stretched));
+}
+
 TEST(Blit, EnlargingRepeatsPixels)
 {
     const Surface src = fromArt({"#r", "gb"});

@@ -3,6 +3,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
+#include <QApplication>
 
 using widgets::FilmStrip;
 
@@ -114,6 +116,25 @@ private slots:
         QCOMPARE(s.FirstImageShown(), 7);
         QVERIFY(s.setFirstImageShown(50));
         QCOMPARE(s.FirstImageShown(), 9);
+    }
+
+    // The end of the strip fills it: the last images, as many as fit, then the add place.
+    void showEndFillsTheStrip()
+    {
+        FilmStrip s;
+        s.resize(FilmStrip::kCellWidth * 6, 100);
+        s.setImageCount(20);
+        s.ShowEnd();
+        QCOMPARE(s.FirstImageShown(), 15);
+        QCOMPARE(s.indexAt(QPoint(FilmStrip::kCellWidth * 5 + 3, 50)), 20); // the add place in the last cell
+        // Scrolling on from there shows nothing more.
+        QWheelEvent down(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&s, &down);
+        QCOMPARE(s.FirstImageShown(), 15);
+        s.setImageCount(4);
+        s.ShowEnd();
+        QCOMPARE(s.FirstImageShown(), 0);
     }
 
     void addPlaceAddsOnlyWhenAllowed()
