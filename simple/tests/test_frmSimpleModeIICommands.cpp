@@ -173,7 +173,7 @@ private slots:
     {
         qputenv(movalo::capture::kGeneratedCameraVariable, "1");
         SimpleFixture fx;
-        fx.useEnglishTexts();
+        QVERIFY(fx.useEnglishTexts());
         scriptDialogs();
         movalo::Options.ShowWebcam = true;
         fx.open();
