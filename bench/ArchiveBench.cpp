@@ -53,7 +53,7 @@ void archiveFigures(benchmark::State& state)
             QDir(d).mkpath("outOurs");
             archive::ZipReader reader;
             reader.open(d + "/ours.mvla");
-            reader.extractAll(d + "/outOurs");
+            reader.extractEntries(reader.entries(), d + "/outOurs");
         });
         const double unzip = medianSeconds(kRuns, [&] {
             QDir(d + "/outTheirs").removeRecursively();

@@ -1,9 +1,11 @@
-// Saving and opening documents: our document file against zip -6 and unzip of the same frame files, and the
-// process's peak memory while a 500-frame document is saved and opened (frames stay on disk).
+// Saving and opening documents: our document file against zip -6 (with a flush of its file, the same durable work)
+// and unzip of the same frame files, and the process's peak memory while a 500-frame document is saved and opened
+// (frames stay on disk). Frames extracted into a folder against the same files copied plainly.
 #include "MediaFixtures.h"
 
 #include "canvas/FilePaths.h"
 #include "document/DocumentFile.h"
+#include "platform/raster/ReplaceFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,13 +13,26 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
 using namespace mediabench;
 
 constexpr int kRuns = 5;
+constexpr int kExtractedFrames = 3000;
+
+// Flushes a file to disk, as a save does with its document.
+bool flushFile(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const bool flushed = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return flushed;
+}
 
 // Writes count frame pairs of 640 x 480 into folder; the names, in archive order.
 QStringList drawFrames(const QString& folder, int count)
@@ -59,8 +74,9 @@ void documentFigures(benchmark::State& state)
         const double zip = medianSeconds(kRuns, [&] {
             QFile::remove(d + "/theirs.zip");
             ok &= runTool("zip", QStringList{"-q", "-6", d + "/theirs.zip"} + names, d + "/work");
+            ok &= flushFile(d + "/theirs.zip");
         });
-        std::printf("save: ours %.3f s, zip %.3f s for 100 frames\n", save, zip);
+        std::printf("save: ours %.3f s, zip and a flush %.3f s for 100 frames\n", save, zip);
         const double open = medianSeconds(kRuns, [&] {
             ok &= document::OpenDocumentZip(d + "/doc.mvla", d + "/open", {}).opened;
         });
@@ -73,6 +89,42 @@ void documentFigures(benchmark::State& state)
             printRatio("save_vs_zip", save / zip);
             printRatio("open_vs_unzip", open / unzip);
         }
+    }
+}
+
+// Frame files of a video (small, as the extractor keeps them) copied into a folder of the user's.
+void extractFigures(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString d = dir.path();
+    QDir(d).mkpath("work");
+    QStringList names;
+    for (int i = 0; i < kExtractedFrames; ++i) {
+        names << QStringLiteral("Avi_Frame %1.bmp").arg(i + 1, 3, 10, QLatin1Char('0'));
+        saveBmp(drawing(i % 100, 160, 120, true), d + "/work/" + names.last());
+    }
+    bool ok = true;
+    for (auto _ : state) {
+        const double extract = medianSeconds(kRuns, [&] {
+            QDir(d + "/ours").removeRecursively();
+            QDir(d).mkpath("ours");
+            ok &= raster::copyFilesReplacing(d + "/work", names, d + "/ours");
+        });
+        const double plain = medianSeconds(kRuns, [&] {
+            QDir(d + "/plain").removeRecursively();
+            QDir(d).mkpath("plain");
+            for (const QString& name : names) {
+                QFile in(d + "/work/" + name);
+                QFile out(d + "/plain/" + name);
+                ok &= in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly);
+                const QByteArray bytes = in.readAll();
+                ok &= out.write(bytes) == bytes.size();
+            }
+        });
+        std::printf("frame extraction: ours %.3f s, plain copies %.3f s for %d frames\n", extract, plain,
+                    kExtractedFrames);
+        if (ok)
+            printRatio("frame_extract_vs_plain", extract / plain);
     }
 }
 
@@ -96,4 +148,5 @@ void peakMemory(benchmark::State& state)
 } // namespace
 
 BENCHMARK(documentFigures)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(extractFigures)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(peakMemory)->Iterations(1)->Unit(benchmark::kSecond);

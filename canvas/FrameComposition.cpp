@@ -52,6 +52,24 @@ void composeFrameSmooth(raster::Surface& target, const QRect& area, const FrameB
 void composeLayers(raster::Surface& composite, const raster::Surface& background, const raster::Surface& mask,
                    const raster::Surface& foreground, const QRect& a)
 {
+    const QRect whole(0, 0, composite.width(), composite.height());
+    const auto sameSize = [&](const raster::Surface& s) {
+        return s.width() == whole.width() && s.height() == whole.height();
+    };
+    if (!composite.isNull() && whole.contains(a) && sameSize(background) && sameSize(mask) && sameSize(foreground)) {
+        // The three raster operations below in one pass: each layer is read once and the composite written once,
+        // rather than read and written three times.
+        constexpr raster::Pixel kOpaque = 0xFF000000u;
+        for (int y = a.top(); y <= a.bottom(); ++y) {
+            raster::Pixel* out = composite.scanLine(y) + a.x();
+            const raster::Pixel* back = background.scanLine(y) + a.x();
+            const raster::Pixel* m = mask.scanLine(y) + a.x();
+            const raster::Pixel* fore = foreground.scanLine(y) + a.x();
+            for (int x = 0; x < a.width(); ++x)
+                out[x] = ((back[x] | ~m[x]) & fore[x]) | kOpaque;
+        }
+        return;
+    }
     raster::bitBlt(composite, a.x(), a.y(), a.width(), a.height(), background, a.x(), a.y(), raster::Rop::SrcCopy);
     raster::bitBlt(composite, a.x(), a.y(), a.width(), a.height(), mask, a.x(), a.y(), raster::Rop::MergePaint);
     raster::bitBlt(composite, a.x(), a.y(), a.width(), a.height(), foreground, a.x(), a.y(), raster::Rop::SrcAnd);

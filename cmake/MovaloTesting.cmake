@@ -16,6 +16,8 @@ function(movalo_add_test)
   else()
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   endif()
+  # Window tests lay the built artwork into their program folders: a test built alone has it too.
+  add_dependencies(${T_NAME} movalo_artwork_files)
   # Each test keeps its per-user files apart: the tests run in parallel processes.
   file(MAKE_DIRECTORY "${MOVALO_TEST_DIR}/home/${T_NAME}/config" "${MOVALO_TEST_DIR}/home/${T_NAME}/runtime"
        "${MOVALO_TEST_DIR}/home/${T_NAME}/shots")

@@ -332,12 +332,9 @@ void FrameExtractor::SaveFrames()
     if (folder.isEmpty())
         return;
     savedFolder_ = folder;
-    for (int n : ticked) {
-        QString why;
-        if (!saveFrame(n, folder, &why)) {
-            QApplication::beep();
-            return;
-        }
+    if (QString why; !saveFrames(ticked, folder, &why)) {
+        QApplication::beep();
+        return;
     }
     saveExtras(folder);
     activex::messageBox(movalo::LangText(kFrameExtractorSection, QStringLiteral("SuccessMsg"),

@@ -79,8 +79,8 @@ protected:
     virtual void openFile(const QString& path) = 0;
     // The picture of the list item with index n (from 1); a null image when there is none.
     virtual QImage framePicture(int n) const = 0;
-    // Writes frame n into folder; false with the reason when it could not.
-    virtual bool saveFrame(int n, const QString& folder, QString* error) = 0;
+    // Writes the frames (numbers from 1) into folder; false with the reason at the first that could not be written.
+    virtual bool saveFrames(const QList<int>& frames, const QString& folder, QString* error) = 0;
     // What is written beside the frames (failures are not reported).
     virtual void saveExtras(const QString& folder) { Q_UNUSED(folder); }
     // The second tab has become the current one or stopped being it.

@@ -18,32 +18,6 @@ namespace {
 constexpr int kPlayerMarginTwips = 850;
 constexpr int kOverflowError = 6;
 
-// Copies a file of the working folder to target, replacing a file of that name whole or not at all.
-bool copyReplacing(const QString& source, const QString& target, QString* error)
-{
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = in.errorString();
-        return false;
-    }
-    return raster::replaceUserFile(
-        target,
-        [&in](QIODevice& out) {
-            char buffer[1 << 16];
-            for (;;) {
-                const qint64 got = in.read(buffer, sizeof buffer);
-                if (got < 0)
-                    return false;
-                if (got == 0)
-                    return true;
-                if (out.write(buffer, got) != got)
-                    return false;
-            }
-        },
-        error);
-}
-
 } // namespace
 
 frmFexAvi::frmFexAvi(QWidget* parent)
@@ -130,15 +104,17 @@ QImage frmFexAvi::framePicture(int n) const
     return QImage(movalo::GetTempFolder() + frameFileName(n));
 }
 
-bool frmFexAvi::saveFrame(int n, const QString& folder, QString* error)
+bool frmFexAvi::saveFrames(const QList<int>& frames, const QString& folder, QString* error)
 {
-    return copyReplacing(movalo::GetTempFolder() + frameFileName(n), folder + QLatin1Char('/') + frameFileName(n),
-                         error);
+    QStringList names;
+    for (int n : frames)
+        names << frameFileName(n);
+    return raster::copyFilesReplacing(movalo::GetTempFolder(), names, folder, error);
 }
 
 void frmFexAvi::saveExtras(const QString& folder)
 {
-    copyReplacing(movalo::GetTempFolder() + soundFileName(), folder + QLatin1Char('/') + soundFileName(), nullptr);
+    raster::copyFilesReplacing(movalo::GetTempFolder(), {soundFileName()}, folder, nullptr);
 }
 
 void frmFexAvi::playerShown(bool shown)

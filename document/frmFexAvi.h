@@ -22,7 +22,7 @@ public:
 protected:
     void openFile(const QString& path) override { OpenVideo(path); }
     QImage framePicture(int n) const override;
-    bool saveFrame(int n, const QString& folder, QString* error) override;
+    bool saveFrames(const QList<int>& frames, const QString& folder, QString* error) override;
     void saveExtras(const QString& folder) override;
     void playerShown(bool shown) override;
 

@@ -65,15 +65,19 @@ QImage frmFexGif::framePicture(int n) const
     return AniGIF1_->framePicture(n - 1);
 }
 
-bool frmFexGif::saveFrame(int n, const QString& folder, QString* error)
+bool frmFexGif::saveFrames(const QList<int>& frames, const QString& folder, QString* error)
 {
-    const QImage picture = framePicture(n);
-    if (picture.isNull()) {
-        if (error)
-            *error = QStringLiteral("Out of memory");
-        return false;
+    for (int n : frames) {
+        const QImage picture = framePicture(n);
+        if (picture.isNull()) {
+            if (error)
+                *error = QStringLiteral("Out of memory");
+            return false;
+        }
+        if (!raster::saveBmp(raster::Surface::fromImage(picture), folder + QLatin1Char('/') + frameFileName(n), error))
+            return false;
     }
-    return raster::saveBmp(raster::Surface::fromImage(picture), folder + QLatin1Char('/') + frameFileName(n), error);
+    return true;
 }
 
 void frmFexGif::playerShown(bool shown)

@@ -23,7 +23,7 @@ public:
 protected:
     void openFile(const QString& path) override { OpenAnimation(path); }
     QImage framePicture(int n) const override;
-    bool saveFrame(int n, const QString& folder, QString* error) override;
+    bool saveFrames(const QList<int>& frames, const QString& folder, QString* error) override;
     void playerShown(bool shown) override;
 
 private:

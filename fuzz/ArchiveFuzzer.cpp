@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     archive::ExtractReport report;
-    if (!reader.extractAll(target, &report, &error, options) && error.isEmpty())
+    if (!reader.extractEntries(reader.entries(), target, &report, &error, options) && error.isEmpty())
         std::abort();
     reader.extractEntry(QStringLiteral("anithm.gif"), target, &error, options);
 

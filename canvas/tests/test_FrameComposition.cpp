@@ -1,7 +1,10 @@
 #include "canvas/FrameComposition.h"
 
+#include "platform/raster/Blit.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 using namespace tavx;
@@ -111,4 +114,30 @@ TEST(FrameComposition, ThumbnailFit)
     for (const auto& c : cases)
         EXPECT_EQ(thumbnailFit(c.w, c.h, 102, 64), c.fit) << c.w << "x" << c.h;
     EXPECT_TRUE(thumbnailFit(0, 10, 102, 64).isEmpty());
+}
+
+// The layers composed in one pass give what the three raster operations give, pixel for pixel, inside the area
+// only; layers of another size take the operations themselves.
+TEST(FrameComposition, ComposedLayersAreBackgroundMergedWithTheMaskAndAndedWithTheForeground)
+{
+    const auto noise = [](int w, int h, std::uint32_t seed) {
+        raster::Surface s(w, h, 0);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                seed = seed * 1103515245u + 12345u;
+                s.setPixel(x, y, (seed >> 8) & 0xFFFFFF);
+            }
+        return s;
+    };
+    for (const QSize maskSize : {QSize(9, 7), QSize(5, 4)}) {
+        const raster::Surface back = noise(9, 7, 1), mask = noise(maskSize.width(), maskSize.height(), 2),
+                              fore = noise(9, 7, 3);
+        raster::Surface composed = noise(9, 7, 4), expected = noise(9, 7, 4);
+        const QRect area(2, 1, 5, 4);
+        composeLayers(composed, back, mask, fore, area);
+        raster::bitBlt(expected, 2, 1, 5, 4, back, 2, 1, raster::Rop::SrcCopy);
+        raster::bitBlt(expected, 2, 1, 5, 4, mask, 2, 1, raster::Rop::MergePaint);
+        raster::bitBlt(expected, 2, 1, 5, 4, fore, 2, 1, raster::Rop::SrcAnd);
+        EXPECT_EQ(composed.image(), expected.image());
+    }
 }

@@ -36,8 +36,7 @@ struct ProgramFolderFixture {
         movalo::Options = movalo::DefaultOptions;
         movalo::State = movalo::AppState{};
         // The real artwork, so windows look as they ship.
-        const QString built = qEnvironmentVariable("MOVALO_PROGRAM_DIR") + "/Artwork";
-        copyTree(built, program + "/Artwork");
+        copyTreeOrFail(qEnvironmentVariable("MOVALO_PROGRAM_DIR") + "/Artwork", program + "/Artwork");
     }
     ~ProgramFolderFixture()
     {
@@ -64,15 +63,38 @@ struct ProgramFolderFixture {
 
     bool useEnglishTexts() const { return installEnglishTexts(program); }
 
-    static void copyTree(const QString& from, const QString& to)
+    // Copies a folder with its files and subfolders; false when it is missing or empty, or a file will not copy.
+    [[nodiscard]] static bool copyTree(const QString& from, const QString& to)
     {
-        QDir().mkpath(to);
-        const QDir src(from);
-        for (const QFileInfo& fi : src.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-            if (fi.isDir())
-                copyTree(fi.filePath(), to + '/' + fi.fileName());
-            else
-                QFile::copy(fi.filePath(), to + '/' + fi.fileName());
+        const QFileInfoList entries = QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+        return !entries.isEmpty() && copyEntries(entries, to);
+    }
+    // The same in a set-up that cannot report: a copy that fails ends the test.
+    static void copyTreeOrFail(const QString& from, const QString& to)
+    {
+        if (!copyTree(from, to))
+            qFatal("The set-up could not copy \"%s\" to \"%s\"", qPrintable(from), qPrintable(to));
+    }
+    void useEnglishTextsOrFail() const
+    {
+        if (!useEnglishTexts())
+            qFatal("The set-up could not lay the English texts into \"%s\"", qPrintable(program));
+    }
+
+private:
+    static bool copyEntries(const QFileInfoList& entries, const QString& to)
+    {
+        if (!QDir().mkpath(to))
+            return false;
+        for (const QFileInfo& fi : entries) {
+            const QString target = to + '/' + fi.fileName();
+            const bool copied =
+                fi.isDir() ? copyEntries(QDir(fi.filePath()).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+                                         target)
+                           : (QFile::remove(target), QFile::copy(fi.filePath(), target));
+            if (!copied)
+                return false;
         }
+        return true;
     }
 };

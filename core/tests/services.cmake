@@ -4,3 +4,5 @@ foreach(_unit Options FileNames CommonFolders IniAccess LanguageTexts HtmlPage S
 endforeach()
 # It compares the language files the build lays into the program folder.
 add_dependencies(test_LanguageTexts movalo_languages)
+# It reads the page template and its logo as they ship.
+add_dependencies(test_HtmlPage movalo_data movalo_stamp)

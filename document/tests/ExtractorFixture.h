@@ -26,7 +26,7 @@ struct ExtractorFixture {
 
     ExtractorFixture()
     {
-        program.useEnglishTexts();
+        program.useEnglishTextsOrFail();
         activex::setMessageService(messages);
         FrameExtractor::setDesktop({
             [this](QWidget*, const QString&, const QString&, const QString&) { return fileAnswer; },

@@ -7,8 +7,9 @@
 #include "platform/raster/BmpFile.h"
 #include "platform/testing/OutsideTool.h"
 #include "platform/win/Folders.h"
-#include "platform/win/SideFile.h"
+#include "platform/win/tests/SideFileNames.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -432,6 +433,35 @@ TEST_F(DocumentFolders, TheDiskMustTakeTheFramesAndTheUndoLevelsAndIsToldBoth)
     EXPECT_EQ(opened.frameCount, 4);
 }
 
+// A frame stored smaller than the canvas writes it (a 256-colour BMP) takes a full 24-bit file in the working
+// folder: the disk check counts it at that size.
+TEST_F(DocumentFolders, ASmallStoredFrameIsCountedAtTheSizeTheCanvasWrites)
+{
+    QImage indexed(1024, 1024, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    indexed.fill(0);
+    QByteArray small;
+    QBuffer buffer(&small);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(indexed.save(&buffer, "BMP"));
+    ASSERT_LT(small.size(), 1100 * 1024);
+    const QString target = root.filePath("small.mvla");
+    ASSERT_TRUE(archive::writeArchive(target, {{"cFrameFore0000.bmp", {}, small}, {"cFrameMask0000.bmp", {}, small}}));
+
+    // Two stored frames of 1 MiB and a spare pair: about 8.4 MB counted as stored, 12.6 MB as the canvas writes
+    // them, both beside the 4 MiB kept free.
+    document::OpenChecks checks;
+    checks.undoLevels = 0;
+    checks.freeSpace = [](const QString&) { return qint64(4 + 10) * 1024 * 1024; };
+    const auto refused = document::OpenDocumentZip(target, work, {}, checks);
+    EXPECT_FALSE(refused.opened);
+    EXPECT_TRUE(refused.detail.startsWith("This needs 12.6 MB")) << refused.detail.toStdString();
+
+    checks.freeSpace = [](const QString&) { return qint64(4 + 13) * 1024 * 1024; };
+    const auto opened = document::OpenDocumentZip(target, work, {}, checks);
+    EXPECT_TRUE(opened.opened) << opened.detail.toStdString();
+}
+
 TEST_F(DocumentFolders, OnlyTheDocumentsOwnEntriesAreUnpacked)
 {
     // 64 MB of junk beside the frames of a document on a disk with 16 MB free: the junk is neither counted nor
@@ -540,7 +570,7 @@ QStringList sideFilesOf(const QString& target)
     QStringList names;
     const QFileInfo info(target);
     for (const QString& name : QDir(info.path()).entryList(QDir::Files | QDir::Hidden | QDir::System))
-        if (win::isSideFileName(name, info.fileName()))
+        if (sidefiles::isSideName(name, info.fileName()))
             names << name;
     return names;
 }
@@ -664,7 +694,7 @@ TEST_F(DocumentFolders, OpenKilledAtAnyMomentLeavesNothingAfterTheNextStart)
         const QStringList inside = QDir(next->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         for (const QString& name : inside) {
             EXPECT_FALSE(name.startsWith(".opening-")) << "round " << round;
-            EXPECT_FALSE(win::isSideFileName(name)) << "round " << round << ": " << name.toStdString();
+            EXPECT_FALSE(sidefiles::isSideName(name)) << "round " << round << ": " << name.toStdString();
         }
         ASSERT_EQ(readAll(document), bytes) << "round " << round;
     }

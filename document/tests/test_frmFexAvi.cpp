@@ -85,9 +85,14 @@ private slots:
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("old");
         old.close();
+        // What a stopped copy of a frame left goes; a side file of another file stays.
+        for (const char* name : {"Avi_Frame 003.bmp.movalo-Stop01", "holiday.jpg.movalo-Kept01"}) {
+            QFile left(fx->folderAnswer + '/' + name);
+            QVERIFY(left.open(QIODevice::WriteOnly));
+        }
         fx->click(&w, FrameExtractor::kSave);
-        QCOMPARE(fx->filesIn(fx->folderAnswer),
-                 QStringList({"AVI_Sound.wav", "Avi_Frame 002.bmp", "Avi_Frame 003.bmp"}));
+        QCOMPARE(fx->filesIn(fx->folderAnswer), QStringList({"AVI_Sound.wav", "Avi_Frame 002.bmp", "Avi_Frame 003.bmp",
+                                                             "holiday.jpg.movalo-Kept01"}));
         for (const char* name : {"Avi_Frame 002.bmp", "Avi_Frame 003.bmp", "AVI_Sound.wav"}) {
             QFile a(temp + name), b(fx->folderAnswer + '/' + name);
             QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));

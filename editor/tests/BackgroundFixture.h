@@ -17,8 +17,8 @@ struct BackgroundFixture : EditorFixture {
 
     BackgroundFixture()
     {
-        copyTree(qEnvironmentVariable("MOVALO_PROGRAM_DIR") + "/Background", program + "/Background");
-        useEnglishTexts();
+        copyTreeOrFail(qEnvironmentVariable("MOVALO_PROGRAM_DIR") + "/Background", program + "/Background");
+        useEnglishTextsOrFail();
     }
 
     // The editor with a drawn frame 0, frame 1 selected, a sound and a text file in the working folder.

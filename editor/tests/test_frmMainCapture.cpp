@@ -5,6 +5,7 @@
 #include "platform/capture/CameraNames.h"
 #include "platform/capture/LiveView.h"
 #include "platform/raster/Picture.h"
+#include "platform/widgets/PictureButton.h"
 #include "platform/widgets/tests/LayoutFaults.h"
 
 #include <QAbstractButton>
@@ -194,6 +195,23 @@ private slots:
         fx.saveShot(*panel, "capture-panel.png");
         const QStringList faults = layoutcheck::layoutFaults(*panel);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
+    }
+
+    // Take Picture's caption sits under its ring, across the button's width, and fits there.
+    void theCaptionSitsUnderTheRing()
+    {
+        EditorFixture fx;
+        QVERIFY(fx.useEnglishTexts());
+        CameraChoice camera(true);
+        frmMain& e = fx.open();
+        e.CaptureMode();
+        auto* done = child<widgets::PictureButton>(e, "cmdDone");
+        const QSize ring = done->currentPicture().deviceIndependentSize().toSize();
+        QVERIFY(!ring.isEmpty());
+        const QRect caption = done->captionRect();
+        QVERIFY2(caption.top() >= ring.height(), qPrintable(QString::number(caption.top())));
+        QVERIFY(caption.left() < done->width() / 4 && caption.right() > done->width() * 3 / 4);
+        QVERIFY(done->fontMetrics().horizontalAdvance(done->text()) <= caption.width());
     }
 
     // Entering stores the drawing; leaving reloads the selected frame and gives the canvas back.

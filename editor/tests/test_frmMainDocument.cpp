@@ -246,7 +246,7 @@ private slots:
         QFETCH(bool, windows98);
         QFETCH(QString, maker);
         EditorFixture fx;
-        fx.copyTree(qEnvironmentVariable("MOVALO_PROGRAM_DIR") + "/Background", fx.program + "/Background");
+        QVERIFY(fx.copyTree(qEnvironmentVariable("MOVALO_PROGRAM_DIR") + "/Background", fx.program + "/Background"));
         frmMain& e = fx.open();
         fx.draw(0x00FF00);
         e.setDirtyDoc(true);
@@ -393,6 +393,32 @@ private slots:
         QVERIFY(e.OpenAnimation());
         nextFrame(e);
         QCOMPARE(fx.canvasPixel(), red);
+    }
+
+    // A chosen name that is no file (gone, or a folder) replaces nothing: no save question, the drawing stays.
+    void aNameThatIsNoFileAsksNothing()
+    {
+        EditorFixture fx;
+        frmMain& e = fx.open();
+        const auto red = std::int32_t(testcolours::kRed);
+        fx.draw(testcolours::kRed);
+        QVERIFY(e.DirtyDoc());
+        QVERIFY(QDir().mkpath(fx.root.path() + "/folder.mvla"));
+        QVERIFY(QDir().mkpath(fx.root.path() + "/folder.gif"));
+        for (const char* name : {"gone.mvla", "folder.mvla", "gone.gif", "folder.gif"}) {
+            const QString path = fx.root.path() + '/' + name;
+            fx.asked.clear();
+            fx.answers = {true};
+            fx.files = {document::FileDialogResult::confirmed(path)};
+            QTest::mouseClick(toolbarKey(e, "keyOpen"), Qt::LeftButton);
+            QCOMPARE(fx.asked, QStringList{"open"});
+            fx.asked.clear();
+            movalo::editor::LoadGif(path);
+            QCOMPARE(fx.asked, QStringList());
+        }
+        fx.files.clear();
+        QCOMPARE(fx.canvasPixel(), red);
+        QVERIFY(e.DirtyDoc());
     }
 
     // The sound chosen with the Sound key is copied into the document, saved with it and back on open;

@@ -252,9 +252,9 @@ private slots:
     {
         EditorFixture fx;
         const QString built = qEnvironmentVariable("MOVALO_PROGRAM_DIR");
-        QDir().mkpath(fx.program + "/Data");
-        QFile::copy(built + "/Data/template.html", fx.program + "/Data/template.html");
-        QFile::copy(built + "/Data/stamp.png", fx.program + "/Data/stamp.png");
+        QVERIFY(QDir().mkpath(fx.program + "/Data"));
+        QVERIFY(QFile::copy(built + "/Data/template.html", fx.program + "/Data/template.html"));
+        QVERIFY(QFile::copy(built + "/Data/stamp.png", fx.program + "/Data/stamp.png"));
         frmMain& e = fx.open();
         fx.canvas().NewPicture(120, 80);
         fx.strip().setImageCount(3);

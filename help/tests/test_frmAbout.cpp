@@ -32,7 +32,7 @@ private slots:
     void init()
     {
         fx = std::make_unique<ProgramFolderFixture>();
-        ProgramFolderFixture::copyTree(qEnvironmentVariable("MOVALO_PROGRAM_DIR") + "/Help", fx->program + "/Help");
+        QVERIFY(ProgramFolderFixture::copyTree(qEnvironmentVariable("MOVALO_PROGRAM_DIR") + "/Help", fx->program + "/Help"));
         opened.clear();
         help::setExternalUrlOpener([this](const QUrl& u) {
             opened << u;

@@ -49,7 +49,7 @@ private slots:
     void init()
     {
         fx = std::make_unique<ProgramFolderFixture>();
-        ProgramFolderFixture::copyTree(qEnvironmentVariable("MOVALO_PROGRAM_DIR") + "/Help", fx->program + "/Help");
+        QVERIFY(ProgramFolderFixture::copyTree(qEnvironmentVariable("MOVALO_PROGRAM_DIR") + "/Help", fx->program + "/Help"));
     }
     void cleanup()
     {
@@ -84,7 +84,7 @@ private slots:
 
     void englishHasEveryText()
     {
-        QFile::copy(qEnvironmentVariable("MOVALO_PROGRAM_DIR") + "/Language.ini", fx->program + "/Language.ini");
+        QVERIFY(QFile::copy(qEnvironmentVariable("MOVALO_PROGRAM_DIR") + "/Language.ini", fx->program + "/Language.ini"));
         auto v = open();
         for (QLabel* l : v->findChildren<QLabel*>())
             QVERIFY2(l->text() != "xxx", qPrintable(l->objectName()));

@@ -338,11 +338,6 @@ QByteArray ZipReader::readHead(const QString& name, qint64 bytes) const
     return head;
 }
 
-bool ZipReader::extractAll(const QString& folder, ExtractReport* report, QString* error, const ExtractOptions& options)
-{
-    return extractChosen([](const QString&) { return true; }, folder, report, error, options);
-}
-
 bool ZipReader::extractEntries(const QStringList& names, const QString& folder, ExtractReport* report, QString* error,
                                const ExtractOptions& options)
 {

@@ -91,12 +91,10 @@ public:
     // be read.
     QByteArray readHead(const QString& name, qint64 bytes) const;
 
-    // Unpacks every entry with a bare name into folder, replacing files of that name. False with the reason when
-    // the archive would not fit on the disk (nothing is written then) or an entry is damaged or inflates past its
-    // declared size (that entry is not written; the entries before it stay).
-    bool extractAll(const QString& folder, ExtractReport* report = nullptr, QString* error = nullptr,
-                    const ExtractOptions& options = {});
-    // The same for the unpackable entries named, in archive order; the others are passed over as skipped.
+    // Unpacks the unpackable entries named (bare names) into folder in archive order, replacing files of that
+    // name; the others are passed over as skipped. False with the reason when they would not fit on the disk
+    // (nothing is written then) or an entry is damaged or inflates past its declared size (that entry is not
+    // written; the entries before it stay).
     bool extractEntries(const QStringList& names, const QString& folder, ExtractReport* report = nullptr,
                         QString* error = nullptr, const ExtractOptions& options = {});
     // Unpacks the one entry name (a bare name) into folder; false when there is none or it cannot be written.

@@ -4,6 +4,7 @@
 #include "platform/win/SideFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace raster {
 
@@ -48,6 +49,33 @@ bool replaceUserFile(const QString& path, const FileWriter& write, QString* erro
 {
     win::removeStaleSideFiles(path);
     return replace(path, write, error, true);
+}
+
+bool copyFilesReplacing(const QString& from, const QStringList& names, const QString& to, QString* error)
+{
+    win::removeStaleSideFiles(to, names);
+    for (const QString& name : names) {
+        QFile in(from + QLatin1Char('/') + name);
+        if (!in.open(QIODevice::ReadOnly)) {
+            if (error)
+                *error = in.errorString();
+            return false;
+        }
+        const QString target = to + QLatin1Char('/') + name;
+        const auto copy = [&in](QIODevice& out) {
+            char buffer[1 << 16];
+            for (;;) {
+                const qint64 got = in.read(buffer, sizeof buffer);
+                if (got <= 0)
+                    return got == 0;
+                if (out.write(buffer, got) != got)
+                    return false;
+            }
+        };
+        if (!replace(target, copy, error, QFileInfo(target).isFile()))
+            return false;
+    }
+    return true;
 }
 
 } // namespace raster

@@ -2,6 +2,7 @@
 // Replacing a file so that a failed or interrupted write leaves the old file whole.
 #include <QIODevice>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -18,5 +19,11 @@ bool replaceFile(const QString& path, const FileWriter& write, QString* error = 
 // The same for a file of the user's (a GIF or frame copy): what interrupted writes of path left beside it goes
 // first, and the new contents are flushed to disk before they take the old file's place.
 bool replaceUserFile(const QString& path, const FileWriter& write, QString* error = nullptr);
+
+// Copies the files names of folder from into folder to under the same names, each replacing a file of its name
+// whole or not at all: for frame copies. What interrupted copies of those names left goes first, in one pass over
+// the folder; a copy that replaces a file is flushed to disk before it takes that file's place, a copy under a new
+// name is not (nothing is lost with it when the machine stops). Stops at the first failure: false with the reason.
+bool copyFilesReplacing(const QString& from, const QStringList& names, const QString& to, QString* error = nullptr);
 
 } // namespace raster

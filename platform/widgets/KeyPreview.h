@@ -23,7 +23,6 @@ public:
     // Runs a command of the window (its buttons use this too): until it returns, with its dialog open, no key
     // runs a command.
     void runCommand(const std::function<void()>& command);
-    bool commandRunning() const { return running_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

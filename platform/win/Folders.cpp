@@ -46,28 +46,51 @@ QString withoutTrailingSeparator(QString path) {
 
 QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-// Takes the lock of a folder opened as folder: its lock file, made when missing (never through a link); -1 when
-// another process holds it.
+int& injectedLockError() {
+    static int error = 0;
+    return error;
+}
+
+// What taking a folder's lock came to: its descriptor when this process holds it; kLockHeldElsewhere when another
+// process holds it; kLockUnknown when the file system takes no locks (some network and container file systems):
+// then nobody can tell whether another process, or another machine, works in the folder.
+constexpr int kLockHeldElsewhere = -1;
+constexpr int kLockUnknown = -2;
+
+bool locksUnsupported(int error) { return error == ENOLCK || error == EOPNOTSUPP; }
+
+int takeLock(int fd) {
+    if (injectedLockError() != 0) {
+        errno = injectedLockError();
+        return -1;
+    }
+    return ::flock(fd, LOCK_EX | LOCK_NB);
+}
+
+// Takes the lock of a folder opened as folder: its lock file, made when missing (never through a link).
 int lockFolder(int folder) {
     const int lock = ::openat(folder, kLockFileName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kLockFileMode);
-    if (lock >= 0 && ::flock(lock, LOCK_EX | LOCK_NB) != 0) {
+    if (lock < 0)
+        return kLockHeldElsewhere;
+    if (takeLock(lock) != 0) {
+        const int error = errno;
         ::close(lock);
-        return -1;
+        return locksUnsupported(error) ? kLockUnknown : kLockHeldElsewhere;
     }
     return lock;
 }
 
 // Opens the shared name when it is a real folder of the user's with mode 0700 (a folder made just now is given
-// that mode), and takes its lock; -1 when the name or its lock is held by anything else.
+// that mode), and takes its lock (see lockFolder); kLockHeldElsewhere when the name is held by anything else.
 int lockSharedFolder(const QByteArray& path, bool madeNow) {
     const int folder = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (folder < 0)
-        return -1;
+        return kLockHeldElsewhere;
     struct stat info {};
     const bool usable = ::fstat(folder, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() &&
                         ((info.st_mode & 0777) == kPrivateFolderMode ||
                          (madeNow && ::fchmod(folder, kPrivateFolderMode) == 0));
-    const int lock = usable ? lockFolder(folder) : -1;
+    const int lock = usable ? lockFolder(folder) : kLockHeldElsewhere;
     ::close(folder);
     return lock;
 }
@@ -140,29 +163,35 @@ void removeUnheldFolders(const QByteArray& root, const QByteArray& sharedName) {
     }
 }
 
-// A new folder <shared>-XXXXXX holding its own lock, or -1 with errno set.
+// A new folder <shared>-XXXXXX holding its own lock (or kLockUnknown where the file system takes none), or
+// kLockHeldElsewhere with errno set. A folder made here and not kept is taken away again.
 int makeOwnFolder(const QByteArray& shared, QByteArray* made) {
     for (int attempt = 0; attempt < kOwnFolderAttempts; ++attempt) {
         QByteArray pattern = shared + "-XXXXXX";
         if (!::mkdtemp(pattern.data()))
-            return -1;
+            return kLockHeldElsewhere;
         const int folder = ::open(pattern.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        const int lock = folder >= 0 ? lockFolder(folder) : -1;
+        const int lock = folder >= 0 ? lockFolder(folder) : kLockHeldElsewhere;
         struct stat opened {}, named {};
         // A sweep that found the folder before its lock was taken removes it: then another one is made.
         const bool stillThere = folder >= 0 && ::fstat(folder, &opened) == 0 && ::lstat(pattern.constData(), &named) == 0 &&
                                 opened.st_ino == named.st_ino && opened.st_dev == named.st_dev;
-        if (folder >= 0)
+        if (stillThere && (lock >= 0 || lock == kLockUnknown)) {
             ::close(folder);
-        if (lock >= 0 && stillThere) {
             *made = pattern;
             return lock;
         }
         if (lock >= 0)
             ::close(lock);
+        if (stillThere) {
+            ::unlinkat(folder, kLockFileName, 0);
+            ::rmdir(pattern.constData());
+        }
+        if (folder >= 0)
+            ::close(folder);
     }
     errno = EEXIST;
-    return -1;
+    return kLockHeldElsewhere;
 }
 
 struct ProcessFolder {
@@ -249,15 +278,20 @@ std::unique_ptr<PrivateFolder> PrivateFolder::claim(const QString& base, QString
     const QByteArray rootPath = QFile::encodeName(root == u"/" ? QString() : root);
     const QByteArray sharedName = QFile::encodeName(QStringLiteral("movalo-") + QString::number(::getuid()));
     const bool madeNow = ::mkdir(sharedPath.constData(), kPrivateFolderMode) == 0;
-    if (const int lock = lockSharedFolder(sharedPath, madeNow); lock >= 0) {
-        removeLeftovers(sharedPath, kLeftoverDepth);
-        removeUnheldFolders(rootPath.isEmpty() ? QByteArray("/") : rootPath, sharedName);
+    const QByteArray rootOrSlash = rootPath.isEmpty() ? QByteArray("/") : rootPath;
+    if (const int lock = lockSharedFolder(sharedPath, madeNow); lock != kLockHeldElsewhere) {
+        // Without locks another process, or another machine sharing the folder, may be working in it: no sweep.
+        if (lock >= 0) {
+            removeLeftovers(sharedPath, kLeftoverDepth);
+            removeUnheldFolders(rootOrSlash, sharedName);
+        }
         return std::unique_ptr<PrivateFolder>(new PrivateFolder(shared + u'/', lock, {}));
     }
     // The name is held by someone or something else: a folder of this process's own beside it.
     QByteArray made;
-    if (const int lock = makeOwnFolder(sharedPath, &made); lock >= 0) {
-        removeUnheldFolders(rootPath.isEmpty() ? QByteArray("/") : rootPath, sharedName);
+    if (const int lock = makeOwnFolder(sharedPath, &made); lock != kLockHeldElsewhere) {
+        if (lock >= 0)
+            removeUnheldFolders(rootOrSlash, sharedName);
         const QString own = QFile::decodeName(made);
         return std::unique_ptr<PrivateFolder>(new PrivateFolder(own + u'/', lock, own));
     }
@@ -294,6 +328,8 @@ QString makeOwnPrivateFolder(const QString& base, const QString& prefix, QString
         *problem = systemReason(errno);
     return {};
 }
+
+void setFolderLockFailure(int error) { injectedLockError() = error; }
 
 void setWorkingFolderBase(const QString& base) {
     ProcessFolder& process = processFolder();

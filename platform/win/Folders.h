@@ -36,7 +36,9 @@ QString userTempRoot();
 // way and removed with it. Only the private folder itself is ever created, never the base or its parents.
 // What stopped processes left is swept at the claim: in the shared folder, once locked, its staging folders and
 // side files (also those of its subfolders); beside it, the folders <base>/movalo-<user id>-XXXXXX of this user
-// whose lock no process holds. Nothing else is deleted, and no link is followed.
+// whose lock no process holds. Nothing else is deleted, and no link is followed. Where the file system takes no
+// locks, the shared name is used without one and nothing is swept: whether another process works there cannot be
+// known.
 class PrivateFolder {
 public:
     // The folder, or nullptr with the reason in problem.
@@ -76,6 +78,9 @@ private:
     QString path_;
     QString error_;
 };
+
+// Makes every folder lock fail with error (ENOLCK: a file system without locks); 0 takes locks again. For tests.
+void setFolderLockFailure(int error);
 
 // Makes a new folder <base>/<prefix>-<user id>-XXXXXX with mode 0700, for one caller alone, and returns its path
 // without a trailing separator; "" with the reason in problem. The caller removes it.

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSet>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -13,6 +14,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace win {
@@ -75,7 +77,8 @@ bool removeWhenUnlocked(int folder, const char* name) {
     return removed;
 }
 
-int removeUnlocked(const QString& folder, const QByteArray& target) {
+// The side files in folder whose target keep is true for ("" for any target), whose lock no process holds.
+int removeUnlocked(const QString& folder, const std::function<bool(const QByteArray& name)>& isSide) {
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return 0;
@@ -87,7 +90,7 @@ int removeUnlocked(const QString& folder, const QByteArray& target) {
     std::vector<QByteArray> names;
     while (const dirent* entry = ::readdir(listing)) {
         const QByteArray name(entry->d_name);
-        if (isSideName(name, target))
+        if (isSide(name))
             names.push_back(name);
     }
     int removed = 0;
@@ -98,10 +101,6 @@ int removeUnlocked(const QString& folder, const QByteArray& target) {
 }
 
 }  // namespace
-
-bool isSideFileName(const QString& name, const QString& targetName) {
-    return isSideName(QFile::encodeName(name), QFile::encodeName(targetName));
-}
 
 SideFile::SideFile(const QString& target) : target_(target) {
     const QByteArray stem = QFile::encodeName(target) + kTag;
@@ -165,9 +164,22 @@ int removeStaleSideFiles(const QString& target) {
     const QByteArray name = QFile::encodeName(info.fileName());
     if (name.isEmpty())
         return 0;
-    return removeUnlocked(info.path(), name);
+    return removeUnlocked(info.path(), [&name](const QByteArray& n) { return isSideName(n, name); });
 }
 
-int removeStaleSideFilesIn(const QString& folder) { return folder.isEmpty() ? 0 : removeUnlocked(folder, {}); }
+int removeStaleSideFiles(const QString& folder, const QStringList& targetNames) {
+    QSet<QByteArray> targets;
+    for (const QString& target : targetNames)
+        targets.insert(QFile::encodeName(target));
+    if (folder.isEmpty() || targets.isEmpty())
+        return 0;
+    return removeUnlocked(folder, [&targets](const QByteArray& n) {
+        return isSideName(n, {}) && targets.contains(n.left(n.size() - kTag.size() - kUniqueLength));
+    });
+}
+
+int removeStaleSideFilesIn(const QString& folder) {
+    return folder.isEmpty() ? 0 : removeUnlocked(folder, [](const QByteArray& n) { return isSideName(n, {}); });
+}
 
 }  // namespace win

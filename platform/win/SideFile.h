@@ -3,12 +3,9 @@
 // write leaves behind is found and removed by the next write of that file.
 
 #include <QString>
+#include <QStringList>
 
 namespace win {
-
-// Whether name is "<targetName>.movalo-XXXXXX" (six letters or digits), the name of a side file of targetName;
-// with an empty targetName, of any target.
-bool isSideFileName(const QString& name, const QString& targetName = {});
 
 // An empty file "<target>.movalo-XXXXXX" beside target, made new for this object; this process holds its lock for
 // the life of the object, so that no sweep takes it while it is written. Removed with the object unless committed.
@@ -42,6 +39,10 @@ private:
 // Removes what interrupted writes of target left beside it: plain files of this user named as the side files of
 // target, whose lock no process holds. Nothing else in the folder is touched. Returns how many went.
 int removeStaleSideFiles(const QString& target);
+
+// The same for many files of one folder in one pass over it: the side files of the targets named (file names in
+// folder) whose lock no process holds.
+int removeStaleSideFiles(const QString& folder, const QStringList& targetNames);
 
 // Removes every side file in folder whose lock no process holds, whatever its target: for the program's private
 // folders, every file of which is the program's own.

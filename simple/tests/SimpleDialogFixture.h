@@ -24,7 +24,7 @@ struct SimpleDialogFixture : ProgramFolderFixture {
     {
         QDir().mkpath(saves);
         movalo::Options.SavePath = saves + '/';
-        useEnglishTexts();
+        useEnglishTextsOrFail();
         activex::setMessageService(messages);
     }
     ~SimpleDialogFixture() { activex::setMessageService(nullptr); }

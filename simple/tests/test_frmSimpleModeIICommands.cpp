@@ -220,7 +220,7 @@ private slots:
         QFETCH(QSize, screen);
         qputenv(movalo::capture::kGeneratedCameraVariable, "1");
         SimpleFixture fx(screen);
-        fx.useEnglishTexts();
+        QVERIFY(fx.useEnglishTexts());
         scriptDialogs();
         movalo::Options.ShowWebcam = true;
         fx.open();

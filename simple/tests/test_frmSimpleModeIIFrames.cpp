@@ -99,6 +99,27 @@ private slots:
         QCOMPARE(s.ImageCount(), fitting);
     }
 
+    // On a canvas small enough for 5,000 frames in memory, the strip stops at 5,000 frames, with no limit of the
+    // options and above a lowered one.
+    void addingStopsAtTheFrameLimitOfAnyAnimation()
+    {
+        for (const int limit : {0, 10}) {
+            SimpleFixture fx;
+            movalo::Options.SimpleMaxFrames = limit;
+            fx.open();
+            widgets::FilmStrip& s = fx.strip();
+            fx.canvas().resize(100, 80);
+            QCOMPARE(fx.canvas().image().size(), QSize(100, 80));
+            QVERIFY(qint64(tavx::kMaxFrames + 1) * 100 * 80 <= movalo::simple::kMaxTotalPixels);
+            s.setImageCount(tavx::kMaxFrames - 1);
+            fx.window->ApplyAddingRule();
+            QVERIFY(s.adding());
+            s.setImageCount(tavx::kMaxFrames);
+            fx.window->ApplyAddingRule();
+            QVERIFY2(!s.adding(), qPrintable(QString::number(limit)));
+        }
+    }
+
     // Choosing a frame shows it stretched over the canvas; a stroke changes only that frame.
     void selectionShowsTheFrame()
     {

@@ -109,7 +109,7 @@ private slots:
     void cancelledOptionsLeaveNoStaleAnswer()
     {
         SimpleFixture fx;
-        fx.useEnglishTexts();
+        QVERIFY(fx.useEnglishTexts());
         fx.open();
         // The window's first layout passes (each applies the settings) are over before the dialog's own loop runs.
         QVERIFY(QTest::qWaitForWindowExposed(fx.window.get()));
@@ -150,7 +150,7 @@ private slots:
     void textsComeFromTheLanguageFile()
     {
         SimpleFixture fx;
-        fx.useEnglishTexts();
+        QVERIFY(fx.useEnglishTexts());
         fx.open();
         for (int i = 0; i < 5; ++i)
             QVERIFY2(fx.button(i)->toolTip() != "xxx", qPrintable(QString::number(i)));

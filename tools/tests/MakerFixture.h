@@ -20,8 +20,8 @@ struct MakerFixture : ProgramFolderFixture {
     MakerFixture()
     {
         activex::setMessageService(messages);
-        copyTree(qEnvironmentVariable("MOVALO_PROGRAM_DIR") + "/Background", program + "/Background");
-        useEnglishTexts();
+        copyTreeOrFail(qEnvironmentVariable("MOVALO_PROGRAM_DIR") + "/Background", program + "/Background");
+        useEnglishTextsOrFail();
     }
     ~MakerFixture() { activex::setMessageService(nullptr); }
 };

@@ -88,7 +88,7 @@ TEST_F(ZipArchiveTest, WritesEntriesInOrderUnderBareNamesThatStandardToolsAccept
     EXPECT_FALSE(reader.contains("anithm.gif"));
     writeFile(path("out/aninfo.txt"), "an older record");
     archive::ExtractReport report;
-    ASSERT_TRUE(reader.extractAll(path("out"), &report, &error)) << error.toStdString();
+    ASSERT_TRUE(reader.extractEntries(reader.entries(), path("out"), &report, &error)) << error.toStdString();
     EXPECT_EQ(report.extracted, order);
     EXPECT_TRUE(report.skipped.isEmpty());
     EXPECT_EQ(readFile(path("out/cFrameMask0000.bmp")), QByteArray(5000, 'm'));
@@ -133,7 +133,7 @@ TEST_F(ZipArchiveTest, HostileNamesAndLinksLandNothingOutsideTheTarget)
     ASSERT_TRUE(reader.open(path("evil.zip")));
     archive::ExtractReport report;
     QString error;
-    ASSERT_TRUE(reader.extractAll(path("out"), &report, &error)) << error.toStdString();
+    ASSERT_TRUE(reader.extractEntries(reader.entries(), path("out"), &report, &error)) << error.toStdString();
     EXPECT_EQ(report.extracted, QStringList({"good.bmp", "...txt"}));
     EXPECT_EQ(report.skipped.size(), 10);
     EXPECT_EQ(filesUnder(dir.path()), QStringList({"evil.zip", "out", "out/...txt", "out/good.bmp"}));
@@ -158,7 +158,7 @@ TEST_F(ZipArchiveTest, BombsAndArchivesLargerThanTheDiskFailCleanly)
     archive::ZipReader reader;
     ASSERT_TRUE(reader.open(path("bomb.zip")));
     QString error;
-    EXPECT_FALSE(reader.extractAll(path("out"), nullptr, &error));
+    EXPECT_FALSE(reader.extractEntries(reader.entries(), path("out"), nullptr, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(filesUnder(path("out")), QStringList{"first.bmp"}) << "the bomb left nothing behind";
 
@@ -170,11 +170,11 @@ TEST_F(ZipArchiveTest, BombsAndArchivesLargerThanTheDiskFailCleanly)
     const qint64 margin = tight.margin;
     tight.freeSpace = [margin](const QString&) { return 600000 + margin - 1; };
     ASSERT_TRUE(QDir(dir.path()).mkpath("big"));
-    EXPECT_FALSE(reader.extractAll(path("big"), nullptr, &error, tight));
+    EXPECT_FALSE(reader.extractEntries(reader.entries(), path("big"), nullptr, &error, tight));
     EXPECT_TRUE(error.contains("unpacks to 600.0 kB, but the disk has 1.6 MB free")) << error.toStdString();
     EXPECT_TRUE(filesUnder(path("big")).isEmpty());
     tight.freeSpace = [margin](const QString&) { return 600000 + margin; };
-    EXPECT_TRUE(reader.extractAll(path("big"), nullptr, &error, tight)) << error.toStdString();
+    EXPECT_TRUE(reader.extractEntries(reader.entries(), path("big"), nullptr, &error, tight)) << error.toStdString();
 }
 
 TEST_F(ZipArchiveTest, OnlyTheChosenEntriesAreUnpackedAndCounted)
@@ -236,7 +236,7 @@ TEST_F(ZipArchiveTest, ForeignDamagedAndEmptyFilesGiveAClearError)
     archive::ZipReader reader;
     QString error;
     if (reader.open(path("bad.zip"), &error)) {
-        EXPECT_FALSE(reader.extractAll(path("out"), nullptr, &error));
+        EXPECT_FALSE(reader.extractEntries(reader.entries(), path("out"), nullptr, &error));
         EXPECT_FALSE(error.isEmpty());
     }
     EXPECT_TRUE(filesUnder(path("out")).isEmpty()) << "a damaged entry is not written";

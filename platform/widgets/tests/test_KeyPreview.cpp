@@ -99,6 +99,25 @@ private slots:
         type(&w, Qt::Key_O);
         QCOMPARE(runs, 2);
     }
+
+    // A key already held when a command starts (a button clicked with the mouse, its dialog shown and closed)
+    // runs nothing when it is let go after the command.
+    void aKeyHeldWhenACommandStartsIsForgotten()
+    {
+        Window w;
+        int runs = 0;
+        auto* preview = new widgets::KeyPreview(&w, [&](int key, Qt::KeyboardModifiers) -> std::function<void()> {
+            if (key != Qt::Key_O)
+                return {};
+            return [&] { ++runs; };
+        });
+        send(target(&w), QEvent::KeyPress, Qt::Key_O);
+        preview->runCommand([] {});
+        send(target(&w), QEvent::KeyRelease, Qt::Key_O);
+        QCOMPARE(runs, 0);
+        type(&w, Qt::Key_O);
+        QCOMPARE(runs, 1);
+    }
 };
 
 QTEST_MAIN(TestKeyPreview)

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <functional>
 #include <iostream>
 
@@ -291,6 +292,50 @@ TEST(PrivateFolder, AFolderOfItsOwnStaysWhileItsProcessHoldsIt) {
     const QString own = second->path();
     second.reset();
     EXPECT_FALSE(QFileInfo::exists(own));
+}
+
+// Every folder lock fails with an error while it lives.
+struct LockFailure {
+    explicit LockFailure(int error) { win::setFolderLockFailure(error); }
+    ~LockFailure() { win::setFolderLockFailure(0); }
+};
+
+// Where the file system takes no locks, the claim works without them: it gets a folder, sweeps nothing (another
+// machine may work there), and a folder of its own beside a taken name goes with it, leaving nothing behind.
+TEST(PrivateFolder, WithoutLocksAFolderIsGotAndNothingIsSweptOrLeft) {
+    for (const int error : {ENOLCK, EOPNOTSUPP}) {
+        SCOPED_TRACE(error);
+        QTemporaryDir base;
+        const QString shared = sharedName(base.path());
+        makePrivate(shared);
+        makePrivate(shared + "/.opening-Stop01");
+        writeFile(shared + "/cFrameFore0001.bmp.movalo-Kill01");
+        makePrivate(shared + "-Stale1");
+        writeFile(shared + "-Stale1/.lock");
+        const LockFailure noLocks(error);
+        {
+            QString problem;
+            auto first = win::PrivateFolder::claim(base.path(), &problem);
+            ASSERT_TRUE(first) << problem.toStdString();
+            EXPECT_TRUE(first->isSharedName());
+            auto second = win::PrivateFolder::claim(base.path(), &problem);
+            ASSERT_TRUE(second) << problem.toStdString();
+            EXPECT_EQ(second->path(), first->path());
+        }
+        EXPECT_EQ(entriesOf(shared), (QStringList{".lock", ".opening-Stop01", "cFrameFore0001.bmp.movalo-Kill01"}));
+        EXPECT_TRUE(QFileInfo::exists(shared + "-Stale1/.lock"));
+
+        QTemporaryDir taken;
+        writeFile(sharedName(taken.path()));
+        {
+            QString problem;
+            auto own = win::PrivateFolder::claim(taken.path(), &problem);
+            ASSERT_TRUE(own) << problem.toStdString();
+            EXPECT_FALSE(own->isSharedName());
+            EXPECT_EQ(entriesOf(taken.path()).size(), 2);
+        }
+        EXPECT_EQ(entriesOf(taken.path()), QStringList{QFileInfo(sharedName(taken.path())).fileName()});
+    }
 }
 
 TEST(StagingFolder, IsMadeInsideAndGoesWithTheObject) {

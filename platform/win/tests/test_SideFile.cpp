@@ -1,5 +1,6 @@
 // Side files: named so that they are known as ours, put in place whole, and swept only when nobody writes them.
 #include "platform/win/SideFile.h"
+#include "platform/win/tests/SideFileNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,6 +8,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,7 +31,8 @@ QStringList entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-TEST(SideFile, NamesAreExactlyTargetTagAndSixLettersOrDigits) {
+// The sweeps take exactly the names of side files: the target, the tag and six letters or digits.
+TEST(SideFile, SweptNamesAreExactlyTargetTagAndSixLettersOrDigits) {
     struct Case {
         const char* name;
         const char* target;
@@ -48,9 +52,29 @@ TEST(SideFile, NamesAreExactlyTargetTagAndSixLettersOrDigits) {
         {".movalo-Ab12Cd", "", false},
         {"cat.mvla", "cat.mvla", false},
     };
+    // Each of the three sweeps: of one target, of targets named in one pass over their folder, of any target.
+    const std::function<int(const QString& folder, const QString& target)> sweeps[] = {
+        [](const QString& folder, const QString& target) {
+            return target.isEmpty() ? -1 : win::removeStaleSideFiles(folder + '/' + target);
+        },
+        [](const QString& folder, const QString& target) {
+            return target.isEmpty() ? -1 : win::removeStaleSideFiles(folder, {"dog.mvla", target});
+        },
+        [](const QString& folder, const QString& target) {
+            return target.isEmpty() ? win::removeStaleSideFilesIn(folder) : -1;
+        },
+    };
     for (const Case& c : cases)
-        EXPECT_EQ(win::isSideFileName(QString::fromUtf8(c.name), QString::fromUtf8(c.target)), c.side)
-            << c.name << " of " << c.target;
+        for (const auto& sweep : sweeps) {
+            QTemporaryDir dir;
+            const QString name = QString::fromUtf8(c.name);
+            writeFile(dir.filePath(name));
+            const int swept = sweep(dir.path(), QString::fromUtf8(c.target));
+            if (swept < 0)
+                continue;
+            EXPECT_EQ(swept, c.side ? 1 : 0) << c.name << " of " << c.target;
+            EXPECT_EQ(QFileInfo::exists(dir.filePath(name)), !c.side) << c.name << " of " << c.target;
+        }
 }
 
 TEST(SideFile, ReplacesTheTargetWholeWithItsPermissionsOrGoesAway) {
@@ -61,7 +85,7 @@ TEST(SideFile, ReplacesTheTargetWholeWithItsPermissionsOrGoesAway) {
     {
         win::SideFile side(target);
         ASSERT_TRUE(side.isOpen()) << side.errorString().toStdString();
-        EXPECT_TRUE(win::isSideFileName(QFileInfo(side.path()).fileName(), "cat.mvla"));
+        EXPECT_TRUE(sidefiles::isSideName(QFileInfo(side.path()).fileName(), "cat.mvla"));
         EXPECT_EQ(QFileInfo(side.path()).absolutePath(), dir.path());
         ASSERT_EQ(::write(side.handle(), "new", 3), 3);
         EXPECT_EQ(contents(target), "old");
