@@ -481,11 +481,12 @@ void frmMain::resizeEvent(QResizeEvent* event)
 
 void frmMain::addPicture()
 {
-    const QString chosen =
-        dialogs().chooseFile(this, {QStringLiteral("Open"), qtFilter(kPictureFilter), {}, false, {}});
+    const QStringList chosen =
+        dialogs().chooseFiles(this, {QStringLiteral("Open"), qtFilter(kPictureFilter), {}, false, picturesFolder()});
     if (chosen.isEmpty())
         return;
-    lstFiles_->addItem(chosen); // whole: a name may hold line breaks
+    for (const QString& path : chosen)
+        lstFiles_->addItem(path); // whole: a name may hold line breaks
     PictureConverter converter;
     if (!converter.load(lstFiles_->item(0)->text()))
         return; // what was added stays
@@ -565,6 +566,7 @@ bool frmMain::BuildAnimation()
     settings.heightText = txtHeight_->text();
     settings.loopText = txtLoopTimes_->text();
     settings.delayText = txtDelayTime_->text();
+    settings.transparentColour = cPicker_->SelectedColour();
     const BuildResult result = buildAnimation(settings);
     updateNext5();
     back_[4]->setEnabled(true);
