@@ -381,7 +381,8 @@ void frmMain::LoadLanguage()
         {"lblHeader3", "LblHeader3", "Animation Colour"},
         {"lblSubHeader3", "LblSubHeader3", "How would you like to set the colour for your aniamtion?"},
         {"lblBody3", "LblBody3",
-         "You can set the transparent colour by selecting a colour from the colour picker below."},
+         "Pick the transparent colour below: where your pictures have exactly this colour, the animation is "
+         "see-through."},
         {"lblTColor", "LblTColour", "Transparent Colour:"},
         {"lblHeader4", "LblHeader4", "Add Images"},
         {"lblSubHeader4", "LblSubHeader4", "Please specify the images that make up your animation"},
