@@ -28,6 +28,14 @@ QString withSeparator(QString folder) {
     return folder;
 }
 
+// A folder as a user reads it: its own name ("Documents"); the whole path for a root; fallback without a folder.
+QString folderName(const QString& folder, const QString& fallback) {
+    if (folder.isEmpty())
+        return fallback;
+    const QString name = QFileInfo(QDir::cleanPath(folder)).fileName();
+    return name.isEmpty() ? folder : name;
+}
+
 }  // namespace
 
 QString GetSpecialFolder(int csidl) {
@@ -69,13 +77,15 @@ QString GetSaveFolder() {
 }
 
 QString SaveFolderShown(const QString& setting) {
-    if (!IsDocumentsKeyword(setting))
-        return setting;
-    const QString documents = GetSpecialFolder(kCsidlPersonal);
-    if (documents.isEmpty())
-        return setting;
-    const QString name = QFileInfo(QDir::cleanPath(documents)).fileName();
-    return name.isEmpty() ? documents : name;
+    return IsDocumentsKeyword(setting) ? folderName(GetSpecialFolder(kCsidlPersonal), setting) : setting;
+}
+
+QString TempFolderShown(const QString& setting) {
+    return IsTempKeyword(setting) ? folderName(win::userTempRoot(), setting) : setting;
+}
+
+bool IsTempKeyword(const QString& text) {
+    return isKeyword(text, kTempKeyword);
 }
 
 bool IsDocumentsKeyword(const QString& text) {

@@ -27,6 +27,11 @@ QString GetSaveFolder();
 QString SaveFolderShown(const QString& setting);
 // Whether a text is the keyword for the documents folder (blanks and letter case aside).
 bool IsDocumentsKeyword(const QString& text);
+// The working-folder setting as a user reads it: the name of the user's temporary folder ("tmp") for the keyword
+// "TEMP" (blanks and letter case aside), any other setting as it is.
+QString TempFolderShown(const QString& setting);
+// Whether a text is the keyword for the user's temporary folder (blanks and letter case aside).
+bool IsTempKeyword(const QString& text);
 // SaveFolderShown read back, for an options dialog's folder box: the setting a text there means when it stands for
 // the documents folder. Its shown name means the keyword (a setting that already is the keyword stays as it was
 // written, else "MY DOCS"); the keyword typed is taken as typed. Nothing for any other text.

@@ -11,6 +11,9 @@ namespace movalo {
 // The players' frame speed range; the setting and a document's record are kept within it.
 inline constexpr int kMinFrameSpeed = 0;
 inline constexpr int kMaxFrameSpeed = 100;
+// The frames of a new simple-mode animation. Its frame limit stops adding only when the strip reaches it exactly,
+// so a limit below this would never stop a new animation.
+inline constexpr int kSimpleNewDocumentFrames = 4;
 
 struct AppOptions {
     bool ShowNew = true;

@@ -28,7 +28,6 @@ namespace {
 
 const QString kSection = QStringLiteral("OptionsDlg");
 const QString kMyDocs = QStringLiteral("MY DOCS");
-const QString kTempKeyword = QStringLiteral("temp");
 const QString kTempText = QStringLiteral("TEMP");
 const QStringList kMinutes = {"1", "2", "3", "4", "5", "10"};
 const QColor kYellow(255, 255, 0);
@@ -55,6 +54,12 @@ void setBase(QLineEdit* box, const QColor& colour)
     QPalette p = box->palette();
     p.setColor(QPalette::Base, colour);
     box->setPalette(p);
+}
+
+// Whether a working-folder box text stands for the system's temporary folder: its keyword or its shown name.
+bool showsSystemTemp(const QString& text)
+{
+    return movalo::IsTempKeyword(text) || text == movalo::TempFolderShown(kTempText);
 }
 
 QString programTempFolder()
@@ -265,10 +270,11 @@ void frmOptions::LoadOptionsIntoControls()
     setBox(chkIWB_, edited_.IWBEnabled);
     const QString savePath = edited_.SavePath;
     setWorkingText(movalo::SaveFolderShown(savePath));
-    setBox(chkWKD_, savePath.toUpper() == kMyDocs);
+    setBox(chkWKD_, movalo::IsDocumentsKeyword(savePath));
     choose(optSaveStyle_[edited_.WindowsStyleDialogs ? 1 : 0]);
-    setTempText(edited_.TempPath);
-    choose(txtTempDir_->text().toLower() == kTempKeyword ? OptTemp1_ : OptTemp2_);
+    const bool systemTemp = movalo::IsTempKeyword(edited_.TempPath);
+    setTempText(movalo::TempFolderShown(edited_.TempPath));
+    choose(systemTemp ? OptTemp1_ : OptTemp2_);
     choose(edited_.PerUserSettings ? OptUser1_ : OptUser2_);
 }
 
@@ -389,8 +395,8 @@ void frmOptions::tempOptionChosen(int option)
     setBase(txtTempDir_, own ? kYellow : kWhite);
     cmdTempDir_->setEnabled(own);
     if (!own)
-        setTempText(kTempText);
-    else if (txtTempDir_->text().toLower() == kTempKeyword)
+        setTempText(movalo::TempFolderShown(kTempText));
+    else if (showsSystemTemp(txtTempDir_->text()))
         setTempText(programTempFolder());
 }
 
@@ -431,10 +437,12 @@ void frmOptions::applyWorkingPathRule()
 void frmOptions::applyTempPathRule()
 {
     const QString text = txtTempDir_->text();
-    const QString problem = text.toLower() == kTempKeyword ? QString() : workingFolderProblem(text);
+    // The system's folder shows by its name while its option is chosen; the setting keeps the keyword.
+    const bool systemTemp = movalo::IsTempKeyword(text) || (OptTemp1_->isChecked() && showsSystemTemp(text));
+    const QString problem = systemTemp ? QString() : workingFolderProblem(text);
     lblTempProblem_->setText(problem);
-    if (text.toLower() == kTempKeyword)
-        edited_.TempPath = text;
+    if (systemTemp)
+        edited_.TempPath = movalo::IsTempKeyword(edited_.TempPath) ? edited_.TempPath : kTempText;
     else if (problem.isEmpty())
         edited_.TempPath = text.endsWith(QLatin1Char('/')) ? text : text + QLatin1Char('/');
 }
@@ -488,7 +496,7 @@ void frmOptions::confirm()
     applyWorkingPathRule();
     applyTempPathRule();
     // A chosen working folder that does not exist yet is made now, so the next start finds it.
-    if (edited_.TempPath.toLower() != kTempKeyword)
+    if (!movalo::IsTempKeyword(edited_.TempPath))
         QDir().mkpath(edited_.TempPath);
     movalo::State.DialogCancelled = false;
     movalo::Options = edited_;

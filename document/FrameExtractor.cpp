@@ -7,6 +7,7 @@
 #include "core/LanguageTexts.h"
 #include "core/Launcher.h"
 #include "help/frmAbout.h"
+#include "help/HelpCatalogue.h"
 #include "help/frmVideos.h"
 #include "platform/activex/MessageService.h"
 #include "platform/activex/Units.h"
@@ -374,14 +375,7 @@ void FrameExtractor::LoadLanguage()
 
 void FrameExtractor::LoadHelpFile()
 {
-    auto* videos = new frmVideos(this);
-    videos->LaunchUserGuide();
-    videos->ShowWebView();
-    // The launcher stays minimised while this window is open: the help browser is to leave it so when it closes.
-    const bool fromEditor = movalo::State.VideosFromEditor;
-    movalo::State.VideosFromEditor = true;
-    widgets::showModal(videos);
-    movalo::State.VideosFromEditor = fromEditor;
+    frmVideos::openHelpPage(this, help::kExtractorsPage);
 }
 
 void FrameExtractor::setBusy(bool busy)

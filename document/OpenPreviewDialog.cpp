@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QTimer>
 
 namespace document {
 
@@ -165,7 +166,16 @@ void OpenPreviewDialog::FolderChanged()
 
 void OpenPreviewDialog::FilterChanged()
 {
+    // A file of the old type is no longer chosen: neither its name nor its caption stays.
     hidePlayers();
+    Frame1_->setTitle(previewCaption());
+    clearFileName();
+    // The dialog puts the name back from its list once the new filter has applied; it goes again then.
+    QTimer::singleShot(0, this, &OpenPreviewDialog::clearFileName);
+}
+
+void OpenPreviewDialog::clearFileName()
+{
     if (auto* name = dialog_->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
         name->clear();
 }

@@ -53,6 +53,7 @@ public:
 
 private:
     void hidePlayers();
+    void clearFileName();
     void showCaptionFor(const QString& path);
     void showStill(const QImage& picture);
 

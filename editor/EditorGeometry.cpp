@@ -31,8 +31,8 @@ ResizeResult resizeRules(const ResizeInput& in, int oldCaptureWidth, int oldCapt
     r.captureInfoLeft = cw / 2 - in.captureInfoWidth / 2.0;
     r.capturePanelLeft = cw / 2 - in.capturePanelWidth / 2.0;
     r.capturePanelTop = ch / 2 - in.capturePanelHeight / 2.0;
-    r.stripWidth = size(in.W - 2200);
-    r.lastFrameLeft = in.W - 600;
+    r.stripWidth = size(in.W - 2200 - in.cordRoom);
+    r.lastFrameLeft = in.W - 600 - in.cordRoom;
     r.nextFrameLeft = r.lastFrameLeft - 500;
     r.lineWidth = size(in.W + 250);
     r.sidePanelLeft = 0;

@@ -21,6 +21,8 @@ struct ResizeInput {
     int capturePanelHeight = 0;
     int toolbarHeight = kToolbarHeight;
     int sidePanelWidth = kSidePanelWidth;
+    // What the whiteboard pull cord takes at the right edge while it hangs there: the frame row ends left of it.
+    int cordRoom = 0;
 };
 
 // Every value of the resize rules (twips); a width or height that would be negative is left out, so the control

@@ -186,6 +186,7 @@ void frmMain::ApplyOptions()
     applyToolbarOptions();
     movalo::State.IWBStringOn = movalo::Options.IWBEnabled;
     movalo::ApplyIWBString(this);
+    ReSizeMe(); // the frame row makes room for the cord, or takes it back
     movalo::printing::selectPrinter(movalo::Options.SelectedPrinter);
     ui_->picCanvas->setTempPath(movalo::GetTempFolder());
 }

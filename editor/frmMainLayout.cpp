@@ -28,6 +28,8 @@ namespace movalo::editor {
 
 namespace {
 using activex::DesignRect;
+// Between the frame row's last button and the pull cord.
+constexpr int kCordClearanceTwips = 60;
 
 // The controls' design places in twips, relative to their containers.
 constexpr DesignRect kDesign[] = {
@@ -181,6 +183,7 @@ void frmMain::SetupIWB()
 {
     movalo::State.IWBStringOn = true;
     movalo::ApplyIWBString(this);
+    ReSizeMe();
 }
 
 void frmMain::ReSizeMe()
@@ -196,6 +199,8 @@ void frmMain::ReSizeMe()
     in.capturePanelHeight = static_cast<int>(twips(u.pnlCanpture->height()));
     in.toolbarHeight = static_cast<int>(twips(u.Toolbar1->height()));
     in.sidePanelWidth = static_cast<int>(twips(u.SidePanel1->width()));
+    if (movalo::State.IWBStringOn)
+        in.cordRoom = movalo::kStringGapTwips + static_cast<int>(twips(u.String->width())) + kCordClearanceTwips;
     const ResizeResult r = resizeRules(in, static_cast<int>(capture.width()), static_cast<int>(capture.height()));
 
     auto left = [](QWidget* w, double l) { setTwipsGeometry(w, l, twips(w->y()), twips(w->width()), twips(w->height())); };

@@ -3,9 +3,14 @@
 #include "gifwizard/PictureConverter.h"
 #include "gifwizard/SmallShell.h"
 #include "platform/gif/GifMaker.h"
+#include "platform/raster/IndexedBmp.h"
+#include "platform/raster/OleColour.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <optional>
+#include <vector>
 
 namespace smallprogs {
 
@@ -46,6 +51,20 @@ bool positiveNumber(const QString& text, qint64* value)
     bool ok = false;
     *value = text.toLongLong(&ok);
     return ok && *value > 0;
+}
+
+// The colour-table entry that a pixel got in a reduced bitmap: the reduction may move a colour a little, so the
+// chosen colour is found by where it was, not by its value. -1 when there is no such pixel.
+int reducedIndexAt(const QString& reduced, const std::optional<QPoint>& where)
+{
+    QFile file(reduced);
+    if (!where || !file.open(QIODevice::ReadOnly))
+        return -1;
+    QString problem;
+    const raster::IndexedPicture picture = raster::decodeIndexedBmp(file.readAll(), &problem);
+    if (picture.isNull() || where->x() >= picture.width || where->y() >= picture.height)
+        return -1;
+    return picture.indices[static_cast<std::size_t>(where->y()) * picture.width + where->x()];
 }
 
 } // namespace
@@ -92,6 +111,8 @@ BuildResult buildAnimation(const BuildSettings& s)
 
     const BitmapCleanup cleanup{s.folder, static_cast<int>(s.pictures.size())};
     PictureConverter converter;
+    // Where each frame first shows the see-through colour.
+    std::vector<std::optional<QPoint>> seeThrough(static_cast<std::size_t>(s.pictures.size()));
     for (int n = 0; n < s.pictures.size(); ++n) {
         const QString& path = s.pictures.at(n);
         if (!converter.load(path))
@@ -102,6 +123,9 @@ BuildResult buildAnimation(const BuildSettings& s)
             return {false, badPicture(path)};
         if (!converter.saveBmp(s.folder + u'/' + frameBmpName(n)))
             return {false, writeFailed(s.folder + u'/' + frameBmpName(n))};
+        if (s.transparentColour >= 0)
+            seeThrough[static_cast<std::size_t>(n)] =
+                converter.find(raster::oleToPixel(static_cast<raster::OleColour>(s.transparentColour)));
     }
 
     gif::GifMaker maker;
@@ -111,6 +135,8 @@ BuildResult buildAnimation(const BuildSettings& s)
         const QString reduced = s.folder + u'/' + frame256Name(n);
         if (!maker.ConvertTo256(s.folder + u'/' + frameBmpName(n), reduced) || !maker.AddBmp(reduced, delay, -1))
             return {false, badPicture(s.pictures.at(n))};
+        if (s.transparentColour >= 0)
+            maker.setTransparentColour(n, reducedIndexAt(reduced, seeThrough[static_cast<std::size_t>(n)]));
     }
     if (!maker.CloseGIF()) {
         QFile::remove(gifPath);

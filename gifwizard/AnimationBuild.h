@@ -18,6 +18,8 @@ struct BuildSettings {
     int firstWidth = 0;        // the first picture's size, taken when it was added
     int firstHeight = 0;
     QString widthText, heightText, loopText, delayText;
+    // The colour that comes out see-through (0x00BBGGRR), in every frame that holds it exactly; negative for none.
+    qint64 transparentColour = -1;
 };
 
 struct BuildResult {

@@ -53,4 +53,15 @@ bool PictureConverter::saveBmp(const QString& path, QString* error) const
     return raster::saveBmp(raster::Surface::fromImage(picture_), path, error);
 }
 
+std::optional<QPoint> PictureConverter::find(QRgb colour) const
+{
+    for (int y = 0; y < picture_.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(picture_.constScanLine(y));
+        for (int x = 0; x < picture_.width(); ++x)
+            if (qRgb(qRed(row[x]), qGreen(row[x]), qBlue(row[x])) == qRgb(qRed(colour), qGreen(colour), qBlue(colour)))
+                return QPoint(x, y);
+    }
+    return std::nullopt;
+}
+
 } // namespace smallprogs

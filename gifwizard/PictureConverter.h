@@ -1,8 +1,11 @@
 #pragma once
 // Loads any picture Qt reads, resizes it and saves it as a 24-bit BMP, transparent areas painted over white.
 #include <QImage>
+#include <QPoint>
 #include <QSize>
 #include <QString>
+
+#include <optional>
 
 namespace smallprogs {
 
@@ -18,6 +21,8 @@ public:
     // False when the size is not positive or there is no memory for it.
     bool resize(int width, int height);
     bool saveBmp(const QString& path, QString* error = nullptr) const;
+    // The first pixel, row by row, of that colour (its alpha aside); nothing when the picture has none.
+    std::optional<QPoint> find(QRgb colour) const;
 
 private:
     QImage picture_; // RGB32, already over white

@@ -11,11 +11,13 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
 
@@ -40,6 +42,16 @@ QString defaultChooseFile(QWidget* owner, const FileQuestion& q)
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
     return widgets::askShowingEveryColumn(dialog);
+}
+
+QStringList defaultChooseFiles(QWidget* owner, const FileQuestion& q)
+{
+    QFileDialog dialog(owner, q.title, q.folder);
+    dialog.setNameFilter(q.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    widgets::openShowingEveryColumn(dialog, dialog);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
 }
 } // namespace
 
@@ -71,6 +83,7 @@ Dialogs& dialogs()
 {
     static Dialogs hooks{
         defaultChooseFile,
+        defaultChooseFiles,
         [](QWidget* owner, const QString& title, const QString& text) {
             return QMessageBox::question(owner, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
                    QMessageBox::Yes;
@@ -82,6 +95,15 @@ Dialogs& dialogs()
         [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); },
     };
     return hooks;
+}
+
+QString picturesFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!pictures.isEmpty() && QFileInfo(pictures).isDir())
+        return pictures;
+    const QString documents = win::documentsFolder();
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 QString qtFilter(const QString& windowsFilter)

@@ -42,6 +42,8 @@ struct FileQuestion {
 struct Dialogs {
     // The chosen path, whole; "" when cancelled.
     std::function<QString(QWidget* owner, const FileQuestion&)> chooseFile;
+    // Several existing files at once, in the order the dialog gives them; none when cancelled.
+    std::function<QStringList(QWidget* owner, const FileQuestion&)> chooseFiles;
     // True for Yes.
     std::function<bool(QWidget* owner, const QString& title, const QString& text)> askYesNo;
     std::function<void(QWidget* owner, const QString& title, const QString& text)> showError;
@@ -49,6 +51,8 @@ struct Dialogs {
     std::function<void(const QString& url)> openUrl;
 };
 Dialogs& dialogs();
+// Where the open dialogs start: the user's Pictures folder, else the documents folder, else the home folder.
+QString picturesFolder();
 
 // Turns the patterns of "Description|*.a;*.b" into a Qt filter that also matches the upper-case names.
 QString qtFilter(const QString& windowsFilter);

@@ -382,7 +382,8 @@ void frmMain::LoadLanguage()
         {"lblHeader3", "LblHeader3", "Animation Colour"},
         {"lblSubHeader3", "LblSubHeader3", "How would you like to set the colour for your aniamtion?"},
         {"lblBody3", "LblBody3",
-         "You can set the transparent colour by selecting a colour from the colour picker below."},
+         "Pick the transparent colour below: where your pictures have exactly this colour, the animation is "
+         "see-through."},
         {"lblTColor", "LblTColour", "Transparent Colour:"},
         {"lblHeader4", "LblHeader4", "Add Images"},
         {"lblSubHeader4", "LblSubHeader4", "Please specify the images that make up your animation"},
@@ -495,11 +496,12 @@ void frmMain::resizeEvent(QResizeEvent* event)
 
 void frmMain::addPicture()
 {
-    const QString chosen =
-        dialogs().chooseFile(this, {QStringLiteral("Open"), qtFilter(kPictureFilter), {}, false, {}});
+    const QStringList chosen =
+        dialogs().chooseFiles(this, {QStringLiteral("Open"), qtFilter(kPictureFilter), {}, false, picturesFolder()});
     if (chosen.isEmpty())
         return;
-    lstFiles_->addItem(chosen); // whole: a name may hold line breaks
+    for (const QString& path : chosen)
+        lstFiles_->addItem(path); // whole: a name may hold line breaks
     PictureConverter converter;
     if (!converter.load(lstFiles_->item(0)->text()))
         return; // what was added stays
@@ -579,6 +581,7 @@ bool frmMain::BuildAnimation()
     settings.heightText = txtHeight_->text();
     settings.loopText = txtLoopTimes_->text();
     settings.delayText = txtDelayTime_->text();
+    settings.transparentColour = cPicker_->SelectedColour();
     const BuildResult result = buildAnimation(settings);
     updateNext5();
     back_[4]->setEnabled(true);

@@ -142,7 +142,7 @@ void frmPreview::OpenGIF()
 
 void frmPreview::openClicked()
 {
-    const QString chosen = dialogs().chooseFile(this, {QStringLiteral("Open"), qtFilter(kGifFilter), {}, false, {}});
+    const QString chosen = dialogs().chooseFile(this, {QStringLiteral("Open"), qtFilter(kGifFilter), {}, false, picturesFolder()});
     if (chosen.isEmpty())
         return; // the GIF on show keeps playing
     dialogFileName_ = chosen;

@@ -1,5 +1,8 @@
 #include "help/HelpBrowser.h"
 
+#include "core/LanguageTexts.h"
+#include "platform/activex/MessageService.h"
+
 #include <QDesktopServices>
 
 namespace help {
@@ -14,9 +17,14 @@ std::function<bool(const QUrl&)>& opener()
 
 bool openExternalUrl(const QUrl& url)
 {
-    if (opener())
-        return opener()(url);
-    return QDesktopServices::openUrl(url);
+    const bool opened = opener() ? opener()(url) : QDesktopServices::openUrl(url);
+    if (!opened)
+        activex::messageBox(movalo::Message(QStringLiteral("NoBrowser"),
+                                            QStringLiteral("No web browser could be started to show %1. Please ask "
+                                                           "the person who looks after this computer to install one."))
+                                .arg(url.toDisplayString()),
+                            activex::vbExclamation, QStringLiteral("Movalo"));
+    return opened;
 }
 
 void setExternalUrlOpener(std::function<bool(const QUrl&)> f) { opener() = std::move(f); }

@@ -8,7 +8,8 @@
 
 namespace help {
 
-// Opens a web address in the user's browser (no shell, no working folder); a test installs a recorder.
+// Opens a web address in the user's browser (no shell, no working folder); a test installs a recorder. When no
+// browser starts, a message says so.
 bool openExternalUrl(const QUrl& url);
 void setExternalUrlOpener(std::function<bool(const QUrl&)> opener);
 

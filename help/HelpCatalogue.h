@@ -28,6 +28,7 @@ QVector<CatalogueItem> allMovies();
 inline const QString kIntroMovie = QStringLiteral("Help/Videos/Loader.swf");
 inline const QString kInbetweeningMovie = QStringLiteral("Help/Videos/inbetweening.swf");
 inline const QString kUserGuidePage = QStringLiteral("Help/Userguide/Loader.html");
+inline const QString kExtractorsPage = QStringLiteral("Help/Userguide/extractors.html");
 inline const QString kCurriculumPage = QStringLiteral("Help/QCA/Loader.html");
 inline const QString kStartPage = QStringLiteral("Help/Start.html");
 inline const QString kScanPage = QStringLiteral("Help/Scan.html");

@@ -193,6 +193,7 @@ void SWFPlayer::setFileName(const QString& path)
     // The catalogue names the movies by their old names; the resolver finds the file we ship.
     const QString movie = path.isEmpty() ? QString() : resolveMovie(win::programFolder(), path);
     engine_->load(movie.isEmpty() ? path : movie);
+    parked_ = false;
     updatePixelsPerFrame();
     engine_->setFrameNum(1);
     engine_->stopPlayRequest();
@@ -207,6 +208,10 @@ void SWFPlayer::StopPlay() { cmdStop_Click(); }
 
 void SWFPlayer::cmdPlay_Click()
 {
+    // A movie that has ended plays again from its start: from the park only its last frame would be left.
+    if (parked_)
+        engine_->setFrameNum(0);
+    parked_ = false;
     engine_->play();
     tmrMonitor_.start();
 }
@@ -235,9 +240,10 @@ void SWFPlayer::tmrMonitor_Timer()
         picHandle_->move(raster::nearest(left), picHandle_->y());
     }
     if (current == total - 1) {
-        // Park on the frame before the last, so Play can run the ending again; the monitor stays on.
+        // Park on the frame before the last; the monitor stays on, so the knob stays at the end until Play.
         engine_->setFrameNum(std::max(0, total - 2));
         engine_->stop();
+        parked_ = true;
     }
 }
 
@@ -249,6 +255,7 @@ bool SWFPlayer::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress: {
         auto* me = static_cast<QMouseEvent*>(event);
         dragging_ = true;
+        parked_ = false;
         grabOffset_ = raster::nearest(me->position().x());
         wasPlaying_ = engine_->isPlaying();
         picHandle_->setCursor(Qt::ClosedHandCursor);

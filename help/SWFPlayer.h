@@ -64,7 +64,8 @@ public:
     double pixelsPerFrame() const { return pixelsPerFrame_; }
     movalo::media::MovieEngine* engine() const { return engine_.get(); }
     QTimer* monitor() { return &tmrMonitor_; }
-    // One tick of the monitor: the knob follows the movie; at its last frame the movie parks on the one before.
+    // One tick of the monitor: the knob follows the movie; at its last frame the movie parks on the one before,
+    // and the next Play starts it from the beginning.
     void tmrMonitor_Timer();
     QString mixerProgram() const { return mixer_; }
     // How other programs are started (a test installs a recorder): program, arguments; true when it started.
@@ -98,6 +99,7 @@ private:
     QString fileName_;
     bool autoPlay_ = false;
     bool dragging_ = false;
+    bool parked_ = false; // stopped by the end rule
     int grabOffset_ = 0;
     bool wasPlaying_ = false;
     double pixelsPerFrame_ = 0;

@@ -47,6 +47,12 @@ std::function<void(const QString&)>& sampleOpener()
     return f;
 }
 
+std::function<void(QWidget*, const QString&)>& helpPageOpener()
+{
+    static std::function<void(QWidget*, const QString&)> f;
+    return f;
+}
+
 // Maximised without a window manager too: a frameless window that asks for it takes the whole screen.
 void fillScreen(QWidget* w)
 {
@@ -95,6 +101,28 @@ QIcon drawnIcon(int kind, const QColor& colour)
 } // namespace
 
 void frmVideos::setSampleOpener(std::function<void(const QString&)> opener) { sampleOpener() = std::move(opener); }
+
+void frmVideos::setHelpPageOpener(std::function<void(QWidget*, const QString&)> opener)
+{
+    helpPageOpener() = std::move(opener);
+}
+
+void frmVideos::openHelpPage(QWidget* owner, const QString& page)
+{
+    const QString path = programPath(page);
+    if (helpPageOpener()) {
+        helpPageOpener()(owner, path);
+        return;
+    }
+    auto* videos = new frmVideos(owner);
+    videos->HTML1_->navigate(QUrl::fromLocalFile(path));
+    videos->ShowWebView();
+    // The launcher stays minimised while the owner is open: the help browser is to leave it so when it closes.
+    const bool fromEditor = movalo::State.VideosFromEditor;
+    movalo::State.VideosFromEditor = true;
+    widgets::showModal(videos);
+    movalo::State.VideosFromEditor = fromEditor;
+}
 
 frmVideos::frmVideos(QWidget* parent, std::unique_ptr<movalo::media::MovieEngine> engine)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)

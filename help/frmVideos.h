@@ -60,6 +60,11 @@ public:
 
     // Where a chosen sample goes: the main editor opens it (a test installs a recorder).
     static void setSampleOpener(std::function<void(const QString& path)> opener);
+    // Shows one of our help pages (relative to the program folder) in the help pages view, modal over owner, as the
+    // editor's windows do: the launcher stays as it is when it closes.
+    static void openHelpPage(QWidget* owner, const QString& page);
+    // Where openHelpPage goes: the owner and the page's whole path (a test installs a recorder; empty: the window).
+    static void setHelpPageOpener(std::function<void(QWidget* owner, const QString& path)> opener);
 
 protected:
     void closeEvent(QCloseEvent* e) override;

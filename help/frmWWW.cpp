@@ -4,7 +4,6 @@
 #include "core/Launcher.h"
 #include "help/HelpBrowser.h"
 #include "help/HelpCatalogue.h"
-#include "movalo_config.h"
 #include "platform/activex/Units.h"
 #include "platform/win/Folders.h"
 
@@ -89,7 +88,8 @@ void frmWWW::Toolbar1_ButtonClick(int index)
         IE1_->forward();
         break;
     case 4:
-        help::openExternalUrl(QUrl(QStringLiteral(MOVALO_WEB_ADDRESS)));
+        // Our own start page, here; its link to the web site goes to the user's browser.
+        IE1_->navigate(QUrl::fromLocalFile(QDir(win::programFolder()).filePath(help::kStartPage)));
         break;
     default:
         break;

@@ -14,7 +14,7 @@ public:
     explicit frmWWW(QWidget* parent = nullptr);
     // Closes the window and brings the launcher back.
     void ExitApp();
-    // Toolbar buttons counted from 1: 1 back, 2 forward, 4 home; others nothing.
+    // Toolbar buttons counted from 1: 1 back, 2 forward, 4 home (the local start page); others nothing.
     void Toolbar1_ButtonClick(int index);
     void ReSizeMe();
     help::HelpBrowser* IE1() const { return IE1_; }

@@ -32,7 +32,7 @@ namespace {
 // The design client size in twips.
 constexpr int kDesignWidth = 13110;
 constexpr int kDesignHeight = 10770;
-constexpr int kNewDocumentFrames = 4;
+constexpr int kNewDocumentFrames = movalo::kSimpleNewDocumentFrames;
 
 std::optional<QSize> screenForTesting;
 

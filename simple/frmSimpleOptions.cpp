@@ -7,6 +7,7 @@
 #include "core/CommonFolders.h"
 #include "core/DialogChrome.h"
 #include "core/LanguageTexts.h"
+#include "core/Options.h"
 #include "core/OptionsDevices.h"
 #include "platform/activex/Units.h"
 #include "platform/widgets/CaptionDrag.h"
@@ -142,7 +143,8 @@ void frmSimpleOptions::buildGeneralPage(QWidget* page)
     sldMaxFrames_ = static_cast<tavpim::Slider*>(tavpim::createControl(QStringLiteral("prjTavloPimora.Slider"), Frame1_));
     place(sldMaxFrames_, "sldMaxFrames", {15, 28, 240, 40});
     sldMaxFrames_->initialise();
-    sldMaxFrames_->setMin(0);
+    // Only limits that a new animation reaches: below that adding would never stop.
+    sldMaxFrames_->setMin(movalo::kSimpleNewDocumentFrames);
     sldMaxFrames_->setMax(kMaxFramesLimit);
     // The number stands beside the rail, where the knob never covers it.
     sldMaxFrames_->setShowValue(false);
@@ -255,11 +257,11 @@ void frmSimpleOptions::LoadOptionsIntoControls()
     copy_ = movalo::Options;
     chkBtnOpen_->setChecked(copy_.SimpleShowOpenSave);
     chkBtnWebCam_->setChecked(copy_.ShowWebcam);
-    sldMaxFrames_->setValue(copy_.SimpleMaxFrames);
+    sldMaxFrames_->setValue(std::max<int>(copy_.SimpleMaxFrames, movalo::kSimpleNewDocumentFrames));
     chkIWB_->setChecked(copy_.IWBEnabled);
     const QString savePath = copy_.SavePath;
     txtWKD_->setText(movalo::SaveFolderShown(savePath));
-    chkWKD_->setChecked(savePath.toUpper() == kMyDocs);
+    chkWKD_->setChecked(movalo::IsDocumentsKeyword(savePath));
     optSaveStyle_[copy_.WindowsStyleDialogs ? 1 : 0]->setChecked(true);
     SelectComboItem(cmbPrinters_, copy_.SelectedPrinter);
     if (copy_.PrinterMode >= 1 && copy_.PrinterMode <= 3)

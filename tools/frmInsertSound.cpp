@@ -3,8 +3,8 @@
 #include "core/DialogChrome.h"
 #include "core/FileNames.h"
 #include "core/LanguageTexts.h"
-#include "help/HelpBrowser.h"
 #include "help/HelpCatalogue.h"
+#include "help/frmVideos.h"
 #include "platform/activex/Units.h"
 #include "platform/win/Folders.h"
 #include "platform/widgets/CaptionDrag.h"
@@ -20,7 +20,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -298,7 +297,7 @@ void frmInsertSound::HelpClick()
                                                "reinstall the program.")));
         return;
     }
-    help::openExternalUrl(QUrl::fromLocalFile(page));
+    frmVideos::openHelpPage(this, help::kSoundPage);
 }
 
 QString frmInsertSound::StripPath(const QString& path) { return movalo::StripPath(path); }

@@ -38,8 +38,7 @@ constexpr int kPictureTopTwips = 960;
 constexpr int kPictureAllowanceTwips = 350;
 constexpr int kShadowExtraTwips = 10;
 constexpr int kBottomPanelAllowanceTwips = 450;
-constexpr int kExitTipLeftTwips = 1560;
-constexpr int kExitTipAboveTwips = 150;
+constexpr int kExitTipGapTwips = 120;
 constexpr int kToolIcon = 32;
 constexpr int kMarker = 22;
 constexpr int kTipWidth = 240;
@@ -258,8 +257,10 @@ void frmScan::ReSizeMe()
     const int bottomTop = std::max(0, panelHeight - kToolbarHeightTwips - kBottomPanelAllowanceTwips);
     btmPanel_->setGeometry(0, twipsToPixels(bottomTop), SidePanel_->width(),
                            std::max(0, SidePanel_->height() - twipsToPixels(bottomTop)));
-    picExitTip_->move(twipsToPixels(kExitTipLeftTwips),
-                      std::max(0, SidePanel_->y() + twipsToPixels(bottomTop - kExitTipAboveTwips) - picExitTip_->height()));
+    // Beside the side panel, its foot level with Done and Cancel: above them it would cover Scan Now.
+    const QRect buttons = cmdDone_->geometry().united(cmdCancel_->geometry()).translated(btmPanel_->pos() + SidePanel_->pos());
+    picExitTip_->move(SidePanel_->geometry().right() + 1 + twipsToPixels(kExitTipGapTwips),
+                      std::max(0, buttons.bottom() + 1 - picExitTip_->height()));
 }
 
 void frmScan::resizeEvent(QResizeEvent* event)

@@ -57,7 +57,6 @@ public:
     const std::optional<ScannedPicture>& scanned() const { return scanned_; }
     widgets::PictureView* view() const { return picTwain_; }
 
-    static void StartDoc(const QString& file);
     void LoadHelpFile();
     void ReSizeMe();
     void LoadScanners();

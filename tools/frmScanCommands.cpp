@@ -3,6 +3,8 @@
 
 #include "core/AppState.h"
 #include "core/LanguageTexts.h"
+#include "help/HelpCatalogue.h"
+#include "help/frmVideos.h"
 #include "platform/raster/FileNames.h"
 #include "platform/raster/Picture.h"
 #include "platform/scan/ScanOptionsDialog.h"
@@ -13,11 +15,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFrame>
 #include <QRadioButton>
 #include <QToolButton>
-#include <QUrl>
 
 namespace {
 
@@ -32,6 +32,11 @@ struct WaitPointer {
     WaitPointer(const WaitPointer&) = delete;
     WaitPointer& operator=(const WaitPointer&) = delete;
 };
+
+QString noScannerText()
+{
+    return movalo::Message(QStringLiteral("NoScannerFound"), QStringLiteral("No scanner was found."));
+}
 
 bool showGeneratedDialog(scan::Device& device, QWidget* window)
 {
@@ -76,9 +81,7 @@ void frmScan::setStepControlsEnabled(bool enabled)
         control->setEnabled(enabled);
 }
 
-void frmScan::StartDoc(const QString& file) { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); }
-
-void frmScan::LoadHelpFile() { StartDoc(raster::joinFolder(win::programFolder(), QStringLiteral("Help/Scan.html"))); }
+void frmScan::LoadHelpFile() { frmVideos::openHelpPage(this, help::kScanPage); }
 
 void frmScan::LoadScanners()
 {
@@ -97,8 +100,11 @@ void frmScan::LoadScanners()
         return;
     }
     sources_ = *found;
-    if (sources_.isEmpty())
+    if (sources_.isEmpty()) {
+        // The empty list says why it is empty; Scan Now says it again.
+        cboSelect_->setPlaceholderText(noScannerText());
         return;
+    }
     cboSelect_->clear();
     for (const scan::Source& source : sources_)
         cboSelect_->addItem(source.display());
@@ -109,6 +115,10 @@ void frmScan::ScanNow()
 {
     try {
         const int index = cboSelect_->currentIndex();
+        if (sources_.isEmpty()) {
+            report_(this, noScannerText());
+            return;
+        }
         if (index < 0 || index >= sources_.size())
             return;
         // The device is open for this one page only.

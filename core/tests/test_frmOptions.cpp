@@ -90,6 +90,9 @@ private slots:
     {
         Options.SavePath = QStringLiteral("MY DOCS");
         Options.TempPath = QStringLiteral("temp");
+        // The user's temporary folder, by a name no keyword has.
+        QVERIFY(QDir().mkpath(fx_->temp + "/Scratch"));
+        qputenv("TEMP", (fx_->temp + "/Scratch").toLocal8Bit());
         Options.Looping = false;
         Options.LoopCount = 0;
         Options.PrinterMode = 3;
@@ -101,7 +104,10 @@ private slots:
         // The documents folder shows by its name; the setting keeps its keyword.
         QCOMPARE(find<QLineEdit>(d, "txtWKD")->text(), QStringLiteral("Documents"));
         QCOMPARE(d.EditedOptions().SavePath, QStringLiteral("MY DOCS"));
-        QCOMPARE(find<QLineEdit>(d, "txtTempDir")->text(), QStringLiteral("TEMP"));
+        // The system's temporary folder shows by its name; the setting keeps its keyword.
+        QCOMPARE(find<QLineEdit>(d, "txtTempDir")->text(), QStringLiteral("Scratch"));
+        QCOMPARE(d.EditedOptions().TempPath, QStringLiteral("temp"));
+        QVERIFY(find<QLabel>(d, "lblTempProblem")->text().isEmpty());
         QVERIFY(!find<QLineEdit>(d, "txtTempDir")->isEnabled());
         QVERIFY(!find<QPushButton>(d, "cmdTempDir")->isEnabled());
         QCOMPARE(find<QLineEdit>(d, "txtLoop")->text(), QStringLiteral("1"));
@@ -119,6 +125,11 @@ private slots:
         click(d, "OptTemp_2");
         QCOMPARE(find<QLineEdit>(d, "txtTempDir")->text(), fx_->program + "/Temp/");
         QCOMPARE(find<QLineEdit>(d, "txtTempDir")->palette().color(QPalette::Base), QColor(255, 255, 0));
+        // And back: the name again, the keyword in the setting.
+        click(d, "OptTemp_1");
+        QCOMPARE(find<QLineEdit>(d, "txtTempDir")->text(), QStringLiteral("Scratch"));
+        QCOMPARE(d.EditedOptions().TempPath, QStringLiteral("TEMP"));
+        click(d, "OptTemp_2");
         // Clearing the documents box leaves the text it had when it became ticked.
         click(d, "chkWKD");
         QCOMPARE(find<QLineEdit>(d, "txtWKD")->text(), QStringLiteral("Documents"));
@@ -134,7 +145,9 @@ private slots:
         Options.Looping = true;
         Options.LoopCount = 4;
         frmOptions d;
-        QVERIFY(!find<QCheckBox>(d, "chkWKD")->isChecked());
+        // Any spelling of the keyword shows the documents folder, so the box is ticked.
+        QVERIFY(find<QCheckBox>(d, "chkWKD")->isChecked());
+        QCOMPARE(find<QLineEdit>(d, "txtWKD")->text(), QStringLiteral("Documents"));
         QCOMPARE(d.EditedOptions().SavePath, QStringLiteral("mydocs"));
         QVERIFY(find<QLineEdit>(d, "txtLoop")->isHidden());
         QCOMPARE(find<QLineEdit>(d, "txtLoop")->text(), QStringLiteral("4"));

@@ -194,7 +194,8 @@ TEST_F(HelpContent, SampleDocumentsOpenAsAnimations)
 TEST_F(HelpContent, PagesExistAndTheirLocalLinksResolve)
 {
     for (const QString& p :
-         {help::kUserGuidePage, help::kCurriculumPage, help::kStartPage, help::kScanPage, help::kSoundPage})
+         {help::kUserGuidePage, help::kCurriculumPage, help::kStartPage, help::kScanPage, help::kSoundPage,
+          help::kExtractorsPage})
         EXPECT_TRUE(QFileInfo(program() + "/" + p).isFile()) << p.toStdString();
     const QRegularExpression link(R"re((?:href|src)="([^"]+)")re");
     int checked = 0;

@@ -14,7 +14,9 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QListView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -177,6 +179,41 @@ private slots:
         d.FilterChanged();
         QVERIFY(!shown(d.gifPlayer(), d));
         QVERIFY(name->text().isEmpty());
+    }
+
+    // A user chooses a document, then the GIF type: neither the document's name nor its caption stays.
+    void changingTheFileTypeForgetsTheChosenFile()
+    {
+        OpenPreviewDialog d(setup());
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        auto* name = d.fileDialog()->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* list = d.fileDialog()->findChild<QListView*>(QStringLiteral("listView"));
+        QVERIFY(name && list);
+        const auto entry = [list](const QString& name) {
+            for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
+                const QModelIndex index = list->model()->index(row, 0, list->rootIndex());
+                if (index.data().toString() == name)
+                    return index;
+            }
+            return QModelIndex();
+        };
+        QTRY_VERIFY(entry(QStringLiteral("doc.mvla")).isValid());
+        const QModelIndex doc = entry(QStringLiteral("doc.mvla"));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(doc).center());
+        QTRY_COMPARE(d.previewFrame()->title(), QStringLiteral("Selected File: doc.mvla"));
+        if (name->text().isEmpty())
+            QTest::keyClicks(name, QStringLiteral("doc.mvla"));
+        QCOMPARE(name->text(), QStringLiteral("doc.mvla"));
+        auto* types = d.fileDialog()->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        QVERIFY(types);
+        types->setFocus();
+        QTest::keyClick(types, Qt::Key_Down);
+        QCOMPARE(types->currentIndex(), 1);
+        QTest::qWait(200);
+        QCOMPARE(d.previewFrame()->title(), QStringLiteral("Preview:"));
+        QVERIFY2(name->text().isEmpty(), qPrintable(name->text()));
+        ProgramFolderFixture::saveShot(d, "OpenPreviewDialog-gif-type.png");
     }
 
     void picturesShowThemselves()

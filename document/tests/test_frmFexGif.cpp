@@ -1,6 +1,8 @@
 #include "document/frmFexGif.h"
 #include "platform/gif/GifAnimation.h"
 #include "platform/widgets/AniGifView.h"
+#include "help/HelpBrowser.h"
+#include "help/frmVideos.h"
 
 #include "ExtractorFixture.h"
 #include "platform/gif/GifMaker.h"
@@ -259,8 +261,10 @@ private slots:
         poll.setInterval(20);
         connect(&poll, &QTimer::timeout, [&] {
             for (QWidget* t : QApplication::topLevelWidgets())
-                if (t->objectName() == "frmVideos" && t->isVisible()) {
-                    helpShown = true;
+                if (auto* videos = qobject_cast<frmVideos*>(t); videos && videos->isVisible()) {
+                    // The guide's page about the extractors, in the pages view.
+                    helpShown = videos->view() == frmVideos::View::Web &&
+                                videos->HTML1()->requested().toLocalFile().endsWith("Help/Userguide/extractors.html");
                     t->close();
                 }
         });

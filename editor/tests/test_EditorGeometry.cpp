@@ -30,6 +30,22 @@ TEST(EditorGeometry, ResizeRulesAtFullScreen)
     EXPECT_EQ(r.sidePanelHeight, 11520 - 855);
 }
 
+// The pull cord's room moves the frame row's right end left; nothing else.
+TEST(EditorGeometry, TheCordsRoomEndsTheFrameRowEarlier)
+{
+    ResizeInput in;
+    in.W = 15360;
+    in.H = 11520;
+    const ResizeResult plain = resizeRules(in, 0, 0);
+    in.cordRoom = 300;
+    const ResizeResult r = resizeRules(in, 0, 0);
+    EXPECT_EQ(r.lastFrameLeft, plain.lastFrameLeft - 300);
+    EXPECT_EQ(r.nextFrameLeft, plain.nextFrameLeft - 300);
+    EXPECT_EQ(r.stripWidth, *plain.stripWidth - 300);
+    EXPECT_EQ(r.exitLeft, plain.exitLeft);
+    EXPECT_EQ(r.canvasWidth, plain.canvasWidth);
+}
+
 // Below 3695 twips the canvas keeps its width; every other rule still applies, and a capture container that
 // keeps its old size centres its parts in that size.
 TEST(EditorGeometry, NegativeSizesAreSkippedOneByOne)

@@ -103,6 +103,9 @@ private slots:
         auto* handle = child(e, "StringHandle");
         QVERIFY(handle->isVisible() && child(e, "String")->isVisible());
         EditorFixture::saveShot(e, "frmMain-whiteboard.png");
+        // The cord hangs clear of the frame row's buttons.
+        for (const char* name : {"cmdLastFrame", "cmdNextFrame", "FilmStrip1"})
+            QVERIFY2(!child(e, "String")->geometry().intersects(child(e, name)->geometry()), name);
         const int screenHeight = e.screen()->geometry().height();
         const QPoint grip(handle->width() / 2, handle->height() / 2);
         QTest::mousePress(handle, Qt::LeftButton, {}, grip);

@@ -44,6 +44,8 @@ inline QString gif(const QDir& dir, const QString& name, int frames)
 // as set, and every message and beep is recorded.
 struct FakeDialogs {
     QStringList files;
+    QList<QStringList> fileSets; // the answers of chooseFiles; when none are left it takes one of files
+
     QList<smallprogs::FileQuestion> asked;
     bool answerYes = false;
     int questions = 0;
@@ -58,6 +60,13 @@ struct FakeDialogs {
         d.chooseFile = [this](QWidget*, const smallprogs::FileQuestion& q) {
             asked << q;
             return files.isEmpty() ? QString() : files.takeFirst();
+        };
+        d.chooseFiles = [this](QWidget*, const smallprogs::FileQuestion& q) {
+            asked << q;
+            if (!fileSets.isEmpty())
+                return fileSets.takeFirst();
+            const QString one = files.isEmpty() ? QString() : files.takeFirst();
+            return one.isEmpty() ? QStringList() : QStringList{one};
         };
         d.askYesNo = [this](QWidget*, const QString&, const QString&) {
             ++questions;

@@ -71,6 +71,21 @@ private slots:
         QCOMPARE(a.frame(2).size(), QSize(150, 150));
     }
 
+    void theChosenColourComesOutSeeThrough()
+    {
+        Fixture fx;
+        BuildSettings s = fx.settings();
+        s.transparentColour = 0x0000FF; // red
+        QVERIFY(buildAnimation(s).ok);
+        gif::GifAnimation a;
+        QVERIFY(a.load(fx.gifPath()));
+        // The red picture's red half goes, its white half stays; a frame without red keeps every pixel.
+        QVERIFY(a.transparentIndex(0) >= 0);
+        QCOMPARE(a.frame(0).pixelColor(5, 15).alpha(), 0);
+        QCOMPARE(a.frame(0).pixelColor(35, 15).alpha(), 255);
+        QCOMPARE(a.transparentIndex(2), -1);
+    }
+
     void loopAndDelayBytes_data()
     {
         QTest::addColumn<QString>("loop");

@@ -185,6 +185,25 @@ private slots:
         testpics::shot(w.window, QStringLiteral("wizard-list"));
     }
 
+    void addTakesSeveralPicturesFromThePicturesFolder()
+    {
+        Wizard w;
+        w.goToPage5();
+        const QString picturesFolder = QDir(home_.path()).filePath(QStringLiteral("Pictures"));
+        QVERIFY(QDir().mkpath(picturesFolder));
+        w.fake.fileSets << QStringList{jpg, png, bmp};
+        w.click(QStringLiteral("cmdAdd"));
+        QCOMPARE(w.entries(), (QStringList{jpg, png, bmp}));
+        QCOMPARE(QSize(w.window.firstImageWidth(), w.window.firstImageHeight()), QSize(30, 90));
+        QVERIFY(w.enabled("cmdNext5"));
+        QCOMPARE(w.fake.asked.last().folder, picturesFolder);
+        // Without a Pictures or documents folder: the home folder, never the program's.
+        QVERIFY(QDir(picturesFolder).removeRecursively());
+        w.click(QStringLiteral("cmdAdd"));
+        QCOMPARE(w.fake.asked.last().folder, QDir::homePath());
+        QCOMPARE(w.list()->count(), 3);
+    }
+
     void numberBoxesAndOptions()
     {
         Wizard w;

@@ -101,6 +101,8 @@ private slots:
         QCOMPARE(fake.asked.size(), 1);
         QCOMPARE(fake.asked[0].title, QStringLiteral("Open"));
         QVERIFY(fake.asked[0].filter.contains(QStringLiteral("*.GIF")));
+        QCOMPARE(fake.asked[0].folder, smallprogs::picturesFolder());
+        QVERIFY(!fake.asked[0].folder.isEmpty() && fake.asked[0].folder != program.path());
         QCOMPARE(viewer.pathBox()->text(), first);
         QCOMPARE(viewer.player()->frameCount(), 3);
         QVERIFY(viewer.player()->isPlaying());

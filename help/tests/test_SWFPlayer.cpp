@@ -194,6 +194,15 @@ private slots:
         p.control->tmrMonitor_Timer();
         QCOMPARE(p.engine->calls, (QStringList{"setFrameNum:98", "stop"}));
         QVERIFY(p.control->monitor()->isActive());
+        // Play after the end runs the movie from its start; Play after a Stop goes on where it stopped.
+        p.engine->calls.clear();
+        QTest::mouseClick(static_cast<QToolButton*>(p.part("cmdPlay")), Qt::LeftButton);
+        QCOMPARE(p.engine->calls, (QStringList{"setFrameNum:0", "play"}));
+        p.engine->current = 40;
+        QTest::mouseClick(static_cast<QToolButton*>(p.part("cmdStop")), Qt::LeftButton);
+        p.engine->calls.clear();
+        QTest::mouseClick(static_cast<QToolButton*>(p.part("cmdPlay")), Qt::LeftButton);
+        QCOMPARE(p.engine->calls, QStringList{"play"});
 
         // One frame and no frame: no division by zero, no frame below 0.
         for (int total : {1, 0}) {

@@ -1,6 +1,7 @@
 // The About box's credits and web link, and the web window's layout, toolbar and exit.
 #include "help/frmAbout.h"
 #include "help/frmWWW.h"
+#include "platform/activex/MessageService.h"
 
 #include "LauncherStandIn.h"
 #include "ProgramFolderFixture.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QAbstractButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -115,6 +117,20 @@ private slots:
         QVERIFY(box.isVisible());
     }
 
+    // A web link with no browser to take it says so.
+    void aWebLinkWithoutABrowserSaysSo()
+    {
+        auto messages = std::make_shared<activex::RecordingMessageService>();
+        activex::setMessageService(messages);
+        help::setExternalUrlOpener([](const QUrl&) { return false; });
+        help::HelpBrowser browser;
+        browser.navigate(QUrl(MOVALO_WEB_ADDRESS));
+        activex::setMessageService(nullptr);
+        QCOMPARE(messages->messages().size(), std::size_t(1));
+        QVERIFY2(messages->messages()[0].text.startsWith("No web browser could be started to show " MOVALO_WEB_ADDRESS),
+                 qPrintable(messages->messages()[0].text));
+    }
+
     void backgroundClickClosesAndDragMoves()
     {
         frmAbout box;
@@ -146,11 +162,13 @@ private slots:
         www.resize(10, 20);
         www.ReSizeMe();
         QCOMPARE(www.IE1()->size(), QSize(800 - 17, 600 - 73));
-        // Home opens the web site outside; back and forward walk the local pages.
-        www.Toolbar1_ButtonClick(4);
-        QCOMPARE(opened, QList<QUrl>{QUrl(MOVALO_WEB_ADDRESS)});
+        // Home shows our start page here, never in another program; back and forward walk the local pages.
+        www.IE1()->navigate(QUrl::fromLocalFile(fx->program + "/Help/Userguide/Loader.html"));
+        QTest::mouseClick(www.findChild<QAbstractButton*>("Toolbar1Button4"), Qt::LeftButton);
+        QVERIFY(www.IE1()->source().toLocalFile().endsWith("Help/Start.html"));
+        QVERIFY(opened.isEmpty());
         www.Toolbar1_ButtonClick(3);
-        QCOMPARE(opened.size(), 1);
+        QVERIFY(opened.isEmpty());
         www.IE1()->navigate(QUrl::fromLocalFile(fx->program + "/Help/Userguide/Loader.html"));
         www.Toolbar1_ButtonClick(1);
         QVERIFY(www.IE1()->source().toLocalFile().endsWith("Help/Start.html"));

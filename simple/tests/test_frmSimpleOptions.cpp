@@ -162,7 +162,19 @@ private slots:
         QCOMPARE(d.edited().SavePath, folder + '/');
     }
 
-    void myDocsOpensTickedOnlyWithItsBlank()
+    // A new animation has four frames, and adding stops only at the limit itself: lower limits are not offered.
+    void mostFramesOffersOnlyLimitsThatStopAdding()
+    {
+        Options.SimpleMaxFrames = 2;
+        frmSimpleOptions d;
+        auto* slider = find<tavpim::Slider>(d, "sldMaxFrames");
+        QCOMPARE(slider->Min(), 4);
+        QCOMPARE(slider->Value(), 4);
+        QCOMPARE(find<QLabel>(d, "lblMaxFrames")->text(), QStringLiteral("4"));
+        QCOMPARE(int(d.edited().SimpleMaxFrames), 4);
+    }
+
+    void myDocsOpensTickedWhateverItsSpelling()
     {
         Options.SavePath = QStringLiteral("My Docs");
         {
@@ -177,7 +189,8 @@ private slots:
         }
         Options.SavePath = QStringLiteral("MYDOCS");
         frmSimpleOptions d;
-        QVERIFY(!find<QCheckBox>(d, "chkWKD")->isChecked());
+        QVERIFY(find<QCheckBox>(d, "chkWKD")->isChecked());
+        QCOMPARE(find<QLineEdit>(d, "txtWKD")->text(), QStringLiteral("Documents"));
         QCOMPARE(d.edited().SavePath, QStringLiteral("MYDOCS"));
     }
 

@@ -1,4 +1,5 @@
 #include "help/HelpBrowser.h"
+#include "help/frmVideos.h"
 #include "platform/media/FakeSoundPlayer.h"
 #include "platform/widgets/tests/LayoutFaults.h"
 #include "tools/frmInsertSound.h"
@@ -218,23 +219,27 @@ private slots:
         QCOMPARE(frmInsertSound::StripPath(path), name);
     }
 
-    // Help opens the sound page the help generator writes, in the user's browser.
+    // Help shows the sound page the help generator writes in our own help window, never in another program.
     void helpOpensTheSoundPage()
     {
         const QString page = QDir(program_.path()).filePath(QStringLiteral("Help/Sound.html"));
         writeBytes(page, "<html></html>");
-        QList<QUrl> opened;
-        help::setExternalUrlOpener([&opened](const QUrl& url) {
-            opened << url;
+        QList<QUrl> outside;
+        help::setExternalUrlOpener([&outside](const QUrl& url) {
+            outside << url;
             return true;
         });
+        QStringList shown;
+        frmVideos::setHelpPageOpener([&shown](QWidget*, const QString& path) { shown << path; });
         FakeSoundPlayers players;
         frmInsertSound window(false);
         window.setErrorReport(recorder());
         click(&window, QStringLiteral("cmdHelp"));
         help::setExternalUrlOpener({});
+        frmVideos::setHelpPageOpener({});
         QFile::remove(page);
-        QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(page)});
+        QCOMPARE(shown, QStringList{page});
+        QVERIFY(outside.isEmpty());
         QVERIFY(reports_.isEmpty());
     }
 

@@ -207,6 +207,13 @@ private slots:
         QTest::keyClick(&window, Qt::Key_Escape);
         QVERIFY(window.isVisible());
         QVERIFY(visible(&window, "picExitTip"));
+        // The tip covers none of the side panel's controls.
+        auto* tip = window.findChild<QWidget*>(QStringLiteral("picExitTip"));
+        for (const char* name : kStepControls) {
+            auto* control = window.findChild<QWidget*>(QString::fromLatin1(name));
+            const QRect place(control->mapTo(&window, QPoint(0, 0)), control->size());
+            QVERIFY2(!tip->geometry().intersects(place), name);
+        }
         const QString shots = toolstest::screenshotFolder();
         if (!shots.isEmpty())
             window.grab().save(QDir(shots).filePath(QStringLiteral("frmScan_exit_tip.png")));

@@ -11,7 +11,7 @@
 class TestFrmScanNone : public QObject {
     Q_OBJECT
 private slots:
-    void anEmptyListSaysNothingAndScanDoesNothing()
+    void anEmptyListSaysNoScannerWasFound()
     {
         QTemporaryDir sane;
         QTemporaryDir folder;
@@ -19,11 +19,17 @@ private slots:
         QStringList reports;
         frmScan window(folder.path(), nullptr, [&](QWidget*, const QString& text) { reports.append(text); });
         window.show();
-        QCOMPARE(window.findChild<QComboBox*>(QStringLiteral("cboSelect"))->count(), 0);
+        auto* list = window.findChild<QComboBox*>(QStringLiteral("cboSelect"));
+        QCOMPARE(list->count(), 0);
+        QCOMPARE(list->placeholderText(), QStringLiteral("No scanner was found."));
+        QVERIFY(reports.isEmpty());
         QTest::mouseClick(window.findChild<QAbstractButton*>(QStringLiteral("cmdScanNow")), Qt::LeftButton);
         QVERIFY(!window.view()->hasPicture());
-        QVERIFY(reports.isEmpty());
+        QCOMPARE(reports, QStringList{QStringLiteral("No scanner was found.")});
         QVERIFY(window.isVisible());
+        const QString shots = qEnvironmentVariable("MOVALO_TEST_SHOTS");
+        if (!shots.isEmpty())
+            window.grab().save(shots + QStringLiteral("/frmScanNone.png"));
     }
 };
 

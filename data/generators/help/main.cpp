@@ -356,8 +356,8 @@ bool writeGuide(const QString& help)
          "<li><b>Help</b> opens the help videos, this guide, the curriculum pages and the About box.</li></ul>"
          "<p>The Help menu also starts the GIF wizard and the GIF viewer.</p>"},
         {"editor.html", "The main editor", Scene::Jump,
-         "<p>The main editor has a canvas in the middle, the tool box on the left, the colour palette and the film "
-         "strip of frames at the bottom.</p><ol>"
+         "<p>The main editor has the toolbar and, under it, the film strip of frames at the top, the tool box and "
+         "the colour palette on the left and the canvas in the middle.</p><ol>"
          "<li>Choose a tool (pen, line, rectangle, ellipse, fill, spray, stamp, eraser) and a colour.</li>"
          "<li>Draw the first frame on the canvas.</li>"
          "<li>Press <b>Add Frame</b>: a copy of a frame is made by dragging it with Ctrl held down.</li>"
@@ -371,6 +371,17 @@ bool writeGuide(const QString& help)
          "<li><b>Delete</b> removes the selected frame (when there are more than two).</li>"
          "<li><b>Ctrl+Shift+O</b> opens the options.</li>"
          "<li><b>Ctrl+Shift+P</b> asks, then prints the frames.</li></ul>"},
+        {"extractors.html", "The frame extractors", Scene::Volcano,
+         "<p>The frame extractors take single pictures out of a video (AVI) or an animated GIF, for instance to "
+         "use one as a background or to print it. Start them with <b>Frame Extractor</b> in the start window.</p>"
+         "<ol><li>Press the <b>Open</b> button of the toolbar and choose the video or the animation. Its frames "
+         "are listed on the left.</li>"
+         "<li>Click a frame in the list to see it on the <b>Frame</b> tab; the other tab plays the whole video or "
+         "animation.</li>"
+         "<li>Tick the frames you want to keep, or tick them all with the <b>Tick all frames</b> button.</li>"
+         "<li>Press <b>Save the ticked frames</b> and choose a folder: each ticked frame is saved there as a "
+         "picture (a BMP file), and the folder opens so that you can see them.</li></ol>"
+         "<p>Press <b>F1</b> for this page, and the red cross to close the window.</p>"},
         {"wizard.html", "The GIF wizard", Scene::Butterfly,
          "<p>The GIF wizard turns a set of pictures into an animated GIF in a few pages: choose the pictures, put "
          "them in order, choose the speed and the size, and save. The preview page plays the animation.</p>"},
@@ -380,7 +391,8 @@ bool writeGuide(const QString& help)
         {"keys.html", "Keyboard commands", Scene::Word,
          "<table border=\"1\" cellpadding=\"4\"><tr><th>Keys</th><th>Where</th><th>What</th></tr>"
          "<tr><td>F1</td><td>start window</td><td>the help videos</td></tr>"
-         "<tr><td>F1</td><td>main editor, frame extractors</td><td>this guide</td></tr>"
+         "<tr><td>F1</td><td>main editor</td><td>this guide</td></tr>"
+         "<tr><td>F1</td><td>frame extractors</td><td>this guide's page about them</td></tr>"
          "<tr><td>Ctrl+Shift+O</td><td>main editor, simple editor</td><td>the options</td></tr>"
          "<tr><td>Ctrl+Shift+N</td><td>main editor</td><td>a new animation</td></tr>"
          "<tr><td>Ctrl+Shift+T</td><td>main editor</td><td>the in-betweening dialog for developers</td></tr>"
