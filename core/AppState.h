@@ -16,6 +16,8 @@ struct AppState {
     std::int32_t ChosenPrintLayout = 0;  // 0 real size, 1 one frame per page, 2 all frames
     std::int32_t CurrentFrameSpeed = 0;  // frame delay in use
     QString SoundPath;                   // the document's sound file, "" when none
+    QString OpenAnimation;               // the document or GIF the editor's animation was opened from or last
+                                         // saved as; "" for a new one: its save replaces it unasked
     bool HasSound = false;
     bool NoCamera = false;               // no capture device, or the configured one was not found
     bool EditorLoaded = false;           // the main editor window is loaded

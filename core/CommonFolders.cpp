@@ -119,14 +119,15 @@ void KillTempFiles() {
     DeleteTempFiles(GetTempFolder());
 }
 
-void DeleteTempFiles(const QString& folder) {
+void DeleteTempFiles(const QString& folder, const QStringList& keep) {
     // No private working folder: there is nothing of ours to delete (an empty name would be the current folder).
     if (folder.isEmpty())
         return;
     const QDir dir(folder);
     for (const QString& pattern : kTempFilePatterns)
         for (const QString& name : dir.entryList({pattern}, QDir::Files))
-            QFile::remove(dir.filePath(name));
+            if (!keep.contains(name))
+                QFile::remove(dir.filePath(name));
 }
 
 }  // namespace movalo

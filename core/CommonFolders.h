@@ -2,6 +2,7 @@
 // The program's folders: documents, working (temporary) and save folders, temp clean-up.
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -43,7 +44,7 @@ bool IsUnderTempRoot(const QString& path);
 // Sets DialogCancelled to False and deletes the "*.bmp", "*.jpg" and "*.noi" files of the working folder;
 // without a working folder nothing is deleted.
 void KillTempFiles();
-// Deletes the "*.bmp", "*.jpg" and "*.noi" files of folder (not of its subfolders).
-void DeleteTempFiles(const QString& folder);
+// Deletes the "*.bmp", "*.jpg" and "*.noi" files of folder (not of its subfolders), but those named in keep.
+void DeleteTempFiles(const QString& folder, const QStringList& keep = {});
 
 }  // namespace movalo

@@ -43,17 +43,17 @@ std::optional<QByteArray> readWhole(const QString& path) {
 
 }  // namespace
 
-void WriteHtmlPage(const QString& gifPath) {
+bool WriteHtmlPage(const QString& gifPath) {
     const QString page = StripExtension(gifPath) + QStringLiteral(".html");
     const QString folder = GetFolder(page);
     if (folder.isEmpty())
-        return;  // a page without a folder would put its logo at the root
+        return false;  // a page without a folder would put its logo at the root
     const QString stamp = folder + kPathSeparator + kStampName;
 
     const auto templateText = readWhole(win::programFolder() + kPathSeparator + kTemplatePath);
     const auto logo = readWhole(win::programFolder() + kPathSeparator + kStampPath);
     if (!templateText || !logo)
-        return;
+        return false;
 
     const QString title = GetFileTitle(gifPath);
     QByteArray text = withCrLfLines(*templateText);
@@ -62,9 +62,7 @@ void WriteHtmlPage(const QString& gifPath) {
     text.replace("[logo]", "<a href=\"" + escaped(QStringLiteral(MOVALO_WEB_ADDRESS)) + "\"><img src=\"" +
                                escaped(GetFileName(stamp)) + "\" border=\"0\" alt=\"Created with Movalo\" /></a>");
 
-    if (!win::writeFileAtomically(stamp, *logo))
-        return;
-    win::writeFileAtomically(page, text);
+    return win::writeFileAtomically(stamp, *logo) && win::writeFileAtomically(page, text);
 }
 
 }  // namespace movalo

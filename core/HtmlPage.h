@@ -5,8 +5,8 @@
 
 namespace movalo {
 
-// Writes <gif without extension>.html and a copy of the logo "stamp.png" beside the GIF. Returns silently
-// when the template or logo is missing or the page cannot be written.
-void WriteHtmlPage(const QString& gifPath);
+// Writes <gif without extension>.html and a copy of the logo "stamp.png" beside the GIF. False when the template
+// or logo is missing or the page or logo cannot be written.
+bool WriteHtmlPage(const QString& gifPath);
 
 }  // namespace movalo

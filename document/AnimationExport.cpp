@@ -116,8 +116,9 @@ bool ExportGif(const QString& path, const FrameSource& source, int frameSpeed, i
         const QString reduced = reducedFramePath(source.workingFolder, i);
         QString why;
         if (!raster::saveBmp(composer.compose(i), full, &why) || !maker.ConvertTo256(full, reduced)) {
+            // The maker goes unwritten: an earlier GIF at path stays whole rather than losing its later frames.
             saveError(why.isEmpty() ? maker.errorString() : why);
-            break;
+            return false;
         }
         // The writer numbers images by call, so the strip index addresses this image; a failed add holds no image
         // and takes no palette calls.

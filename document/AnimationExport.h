@@ -59,8 +59,9 @@ int FindPaletteIndex(const gif::GifMaker& maker, int frameIndex, int colour);
 
 // Writes the animated GIF at path: every frame composed at the picture size over the key colour (a transparent
 // document, whose empty areas come out transparent), the background, or white; reduced to 256 colours; the delay
-// from the frame speed and the loop count from the setting. Failures are reported to the user as they happen; the
-// frames added before a failed reduction are written. True when a file was written.
+// from the frame speed and the loop count from the setting. Failures are reported to the user as they happen; a
+// frame that cannot be made (a full working folder) writes nothing and leaves an earlier file at path whole.
+// True when a file was written.
 bool ExportGif(const QString& path, const FrameSource& source, int frameSpeed, int loopSetting,
                const ExportProgress& progress = {});
 

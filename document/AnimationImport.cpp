@@ -4,6 +4,7 @@
 #include "canvas/FilePaths.h"
 #include "core/LanguageTexts.h"
 #include "document/DocumentFile.h"
+#include "document/FrameStore.h"
 #include "platform/gif/GifAnimation.h"
 #include "platform/raster/BmpFile.h"
 #include "platform/raster/DiskSpace.h"
@@ -17,7 +18,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 namespace document {
@@ -75,21 +75,12 @@ public:
                && writeOne(mask, folder.filePath(tavx::frameMaskName(index)), why);
     }
 
-    // The count pairs take the place of every old pair: each goes over the file of its name, whatever is there.
-    bool replace(int count, QString* why) const
+    // The count pairs take the place of every old pair, the old ones staying whole until all new ones are in.
+    movalo::FrameStoreResult replace(int count, const ImportSteps& steps) const
     {
-        DeletePairsFrom(working_, 0);
-        const QDir from(staging_.path());
-        const QDir to(working_);
-        for (int i = 0; i < count; ++i)
-            for (const QString& name : {tavx::frameForegroundName(i), tavx::frameMaskName(i)})
-                if (std::rename(QFile::encodeName(from.filePath(name)).constData(),
-                                QFile::encodeName(to.filePath(name)).constData())
-                    != 0) {
-                    *why = QStringLiteral("\"%1\" cannot be moved into the working folder.").arg(name);
-                    return false;
-                }
-        return true;
+        const std::unique_ptr<movalo::FrameStore> store =
+            steps.frameStore ? steps.frameStore(working_) : std::make_unique<movalo::FrameStore>(working_);
+        return store->takePairs(staging_.path(), count);
     }
 
 private:
@@ -116,6 +107,20 @@ ImportResult stoppedWriting(const QString& why)
     return r;
 }
 
+// The new pairs could not all take the old ones' place: said as it is, the old frames back or not.
+ImportResult stoppedReplacing(const movalo::FrameStoreResult& failed)
+{
+    ImportResult r;
+    r.message = failed.restored
+                    ? movalo::Message(QStringLiteral("FramesUnchanged"),
+                                      QStringLiteral("The frames could not be changed; they are as they were."))
+                    : movalo::Message(QStringLiteral("FramesUncertain"),
+                                      QStringLiteral("The frames could not be changed, nor put back as they were."));
+    r.detail = failed.error;
+    r.documentChanged = !failed.restored;
+    return r;
+}
+
 // Each pixel of picture as a 2 x 2 block.
 raster::Surface doubledSurface(const QImage& picture)
 {
@@ -133,17 +138,6 @@ raster::Surface doubledSurface(const QImage& picture)
 }
 
 } // namespace
-
-void DeletePairsFrom(const QString& workingFolder, int first)
-{
-    const QDir folder(workingFolder);
-    int missesLeft = kScanMisses;
-    for (int k = std::max(first, 0); missesLeft > 0; ++k) {
-        const bool fore = QFile::remove(folder.filePath(tavx::frameForegroundName(k)));
-        const bool mask = QFile::remove(folder.filePath(tavx::frameMaskName(k)));
-        missesLeft = (fore || mask) ? kScanMisses : missesLeft - 1;
-    }
-}
 
 ImportResult ImportGif(const QString& path, const QString& workingFolder, const ImportSteps& steps)
 {
@@ -202,12 +196,9 @@ ImportResult ImportGif(const QString& path, const QString& workingFolder, const 
         if (steps.progress)
             steps.progress(i, n);
     }
-    if (steps.beforeReplacing)
-        steps.beforeReplacing();
     ImportResult r;
-    QString why;
-    if (!staged.replace(n, &why))
-        return stoppedWriting(why);
+    if (const movalo::FrameStoreResult moved = staged.replace(n, steps); !moved.ok)
+        return stoppedReplacing(moved);
     r.imported = true;
     r.frameCount = n;
     r.pictureSize = QSize(w, h);
@@ -250,12 +241,9 @@ ImportResult ImportAvi(const QString& path, const QString& workingFolder, bool d
             steps.progress(i, std::max(reader.frameCount() - 1, i));
         picture = reader.nextFrame(&error);
     }
-    if (steps.beforeReplacing)
-        steps.beforeReplacing();
     ImportResult r;
-    QString why;
-    if (!staged.replace(i, &why))
-        return stoppedWriting(why);
+    if (const movalo::FrameStoreResult moved = staged.replace(i, steps); !moved.ok)
+        return stoppedReplacing(moved);
     // A video damaged part of the way keeps the frames read before the damage.
     if (error) {
         r.message = movalo::Message(QStringLiteral("OpenError"), QStringLiteral("Unable to Open!"));

@@ -2,6 +2,7 @@
 // What an open or save dialog of either style answered, as a value: a confirmed path, a cancel, or the wish for
 // the other dialog style.
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -26,5 +27,12 @@ struct FileDialogResult {
 // switch, so at most two dialogs are shown. A confirmed path that is blank counts as cancelled.
 FileDialogResult chooseFileInStyle(bool systemStyleFirst,
                                    const std::function<FileDialogResult(bool systemStyle)>& showDialog);
+
+// The first of the files a save writes that exists and is not one of the open animation's (the same folder and
+// name, whatever the ending); "" when the save replaces nothing else. openAnimation is "" for a new animation.
+QString fileToReplace(const QStringList& written, const QString& openAnimation);
+
+// Asks, in the system-style save dialog's words, whether the save may replace the file at path; true for Yes.
+bool askToReplace(const QString& path);
 
 } // namespace document

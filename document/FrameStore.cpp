@@ -1,6 +1,7 @@
 #include "document/FrameStore.h"
 
 #include "canvas/FilePaths.h"
+#include "document/DocumentFile.h"
 #include "platform/raster/BmpFile.h"
 #include "platform/raster/DiskSpace.h"
 #include "platform/raster/FileNames.h"
@@ -243,6 +244,22 @@ FrameStoreResult FrameStore::shiftDown(int k, int count)
         ok = ok && carry(maskPath(i), maskPath(i - 1));
     }
     ok = ok && remove(foregroundPath(count - 1)) && remove(maskPath(count - 1));
+    return finish(ok);
+}
+
+FrameStoreResult FrameStore::takePairs(const QString& from, int count)
+{
+    begin();
+    bool ok = true;
+    for (int i = 0; ok && i < count; ++i) {
+        ok = move(raster::joinFolder(from, tavx::frameForegroundName(i)), foregroundPath(i));
+        ok = ok && move(raster::joinFolder(from, tavx::frameMaskName(i)), maskPath(i));
+    }
+    for (int k = count, missesLeft = document::kScanMisses; ok && missesLeft > 0; ++k) {
+        const bool found = hasForeground(k) || hasMask(k);
+        ok = remove(foregroundPath(k)) && remove(maskPath(k));
+        missesLeft = found ? document::kScanMisses : missesLeft - 1;
+    }
     return finish(ok);
 }
 

@@ -41,6 +41,10 @@ public:
     // Removes frame k of count frames: the later frames move down one, each file on its own, and no pair stays
     // at count - 1.
     FrameStoreResult shiftDown(int k, int count);
+    // Moves the pairs 0..count-1 of the folder from over this folder's (each rename replaces a pair of the same
+    // number), then removes this folder's pairs from count on, up to a run of missing numbers. A failed step puts
+    // every pair back: the old frames stay whole until the new ones are all in place.
+    FrameStoreResult takePairs(const QString& from, int count);
 
 protected:
     // The file system steps, open to tests that make one fail.

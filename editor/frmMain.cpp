@@ -113,6 +113,7 @@ frmMain::frmMain(QWidget* parent, Dialogs dialogs)
 
     connect(qApp, &QGuiApplication::commitDataRequest, this, &frmMain::sessionEnding);
     movalo::editor::setLoadedEditor(this);
+    movalo::State.OpenAnimation.clear(); // a new window holds a new animation until it opens or saves one
 }
 
 frmMain::~frmMain()

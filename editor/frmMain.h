@@ -300,7 +300,8 @@ private:
     bool importFrames(const QString& path, ImportRoad road);
     document::FrameSource frameSource() const;
     // The copies a save writes after the archive: the AVI with a sound, then the GIF and its web page as chosen.
-    void writeCopies(const QString& documentPath, int saveChoice);
+    // The names of those that could not be written; an earlier copy of each stays whole.
+    QStringList writeCopies(const QString& documentPath, int saveChoice);
     // The cover over the frame row while the document is unchanged (frmMainDocumentState.cpp).
     void placeDocumentCover();
 

@@ -7,6 +7,7 @@
 #include "canvas/FrameComposition.h"
 #include "core/AppState.h"
 #include "core/CommonFolders.h"
+#include "core/FileNames.h"
 #include "core/LanguageTexts.h"
 #include "core/Options.h"
 #include "core/StartDecision.h"
@@ -33,6 +34,9 @@
 namespace {
 const QString kFileDlg = QStringLiteral("FileDlg");
 constexpr int kNewDocumentFrames = 4;
+const QString kGifEnding = QStringLiteral(".gif");
+const QString kCopyNotSavedText =
+    QStringLiteral("Your animation is saved, but this copy of it could not be written: %1");
 
 QString fileText(const QString& key, const QString& english) { return movalo::LangText(kFileDlg, key, english); }
 
@@ -123,7 +127,9 @@ void frmMain::addDocumentDialogs(Dialogs& d)
         return systemStyle ? previewOpenDialog(owner) : frmSimpleOpen::Ask(owner, true);
     };
     d.saveFile = [](QWidget* owner, bool systemStyle) {
-        return systemStyle ? windowsStyleSaveDialog(owner) : frmSimpleSave::Ask(owner, true);
+        // The simple dialog's save writes the GIF copy beside the document.
+        return systemStyle ? windowsStyleSaveDialog(owner)
+                           : frmSimpleSave::Ask(owner, true, {document::kDocumentEnding, kGifEnding});
     };
     d.newSize = [](QWidget* owner) { return frmNew::ChooseSize(owner); };
     d.makeBackground = [](frmMain& editor, QSize size) { return movalo::editor::ShowBackgroundMaker(editor, size); };
@@ -141,9 +147,11 @@ frmMain::SaveResult frmMain::SaveAnimation()
     const document::FileDialogResult chosen = askForFile(dialogs_.saveFile, this);
     if (!chosen.isConfirmed())
         return SaveResult::Cancelled;
-    QString target = chosen.path;
-    if (!document::isDocumentPath(target))
-        target += document::kDocumentEnding;
+    const QString target = movalo::WithEnding(chosen.path, document::kDocumentEnding);
+    // The dialog asked about the name it was given; an ending added since names another file.
+    if (target != chosen.path && !document::fileToReplace({target}, movalo::State.OpenAnimation).isEmpty()
+        && !document::askToReplace(target))
+        return SaveResult::Cancelled;
 
     const tavx::CanvasTavx& c = *ui_->picCanvas;
     document::SaveRequest request;
@@ -170,10 +178,17 @@ frmMain::SaveResult frmMain::SaveAnimation()
         showError(result.message, result.detail);
     if (!result.saved)
         return SaveResult::Failed;
-    writeCopies(target, chosen.saveChoice);
+    const QStringList notWritten = writeCopies(target, chosen.saveChoice);
+    movalo::State.OpenAnimation = target;
     setDirtyDoc(false);
-    if (dialogs_.savedNotice)
+    if (!notWritten.isEmpty()) {
+        // The document is safe; "All saved!" would hide that a copy is missing or out of date.
+        activex::messageBox(movalo::Message(QStringLiteral("CopyNotSaved"), kCopyNotSavedText)
+                                .arg(notWritten.join(QStringLiteral(", "))),
+                            activex::vbOKOnly | activex::vbExclamation, QStringLiteral("Error"));
+    } else if (dialogs_.savedNotice) {
         dialogs_.savedNotice(this);
+    }
     return SaveResult::Saved;
 }
 
@@ -198,6 +213,7 @@ bool frmMain::NewAnimation()
     ui_->picCanvas->UndoClear();
     setDirtyDoc(false);
     movalo::State.HasSound = false;
+    movalo::State.OpenAnimation.clear();
     return true;
 }
 
@@ -257,6 +273,7 @@ bool frmMain::OpenDocument(const QString& path)
         showError(r.message.isEmpty() ? openErrorText() : r.message, r.detail, path);
         return false;
     }
+    movalo::State.OpenAnimation = path;
     movalo::State.SoundPath = r.soundPath;
     movalo::State.HasSound = !r.soundPath.isEmpty();
     movalo::State.CurrentFrameSpeed = r.record.FrameSpeed;

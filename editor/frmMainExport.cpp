@@ -4,6 +4,7 @@
 #include "editor/frmMainUi.h"
 
 #include "canvas/CanvasTavx.h"
+#include "canvas/FilePaths.h"
 #include "core/AppState.h"
 #include "core/CommonFolders.h"
 #include "core/FileNames.h"
@@ -57,13 +58,6 @@ bool frmMain::importFrames(const QString& path, ImportRoad road)
         StartProgress(caption);
         started = true;
     };
-    steps.beforeReplacing = [&] {
-        // Only a complete import lets the open document go: its working files, then the background thumbnail.
-        if (fromOpen)
-            movalo::KillTempFiles();
-        if (isGif)
-            ui_->picThumb.clear();
-    };
     steps.progress = [&](int done, int total) {
         UpdateProgress(static_cast<float>(done), static_cast<float>(total), caption);
     };
@@ -76,10 +70,22 @@ bool frmMain::importFrames(const QString& path, ImportRoad road)
     if (started)
         EndProgress();
     if (!r.imported) {
-        // A refused or failed import wrote nothing of the open document: it stays as it was.
+        // A refused or failed import leaves the open document as it was, or says that it could not.
+        if (r.documentChanged)
+            RefreshFilmStrip();
         showImportFailure(r, path);
         return false;
     }
+    // Only a complete import lets the rest of the open document go: its other working files, then the background
+    // thumbnail.
+    if (fromOpen) {
+        QStringList frames;
+        for (int i = 0; i < r.frameCount; ++i)
+            frames << tavx::frameForegroundName(i) << tavx::frameMaskName(i);
+        movalo::DeleteTempFiles(folder, frames);
+    }
+    if (isGif)
+        ui_->picThumb.clear();
 
     tavx::CanvasTavx& c = *ui_->picCanvas;
     widgets::FilmStrip& strip = *ui_->FilmStrip1;
@@ -107,6 +113,11 @@ bool frmMain::importFrames(const QString& path, ImportRoad road)
         showImportFailure(r, path);
     if (road != ImportRoad::StartupAvi)
         setDirtyDoc(true);
+    // A save under the opened GIF's name replaces it unasked; a video is no file the editor saves.
+    if (isGif)
+        movalo::State.OpenAnimation = path;
+    else if (road == ImportRoad::OpenAvi)
+        movalo::State.OpenAnimation.clear();
     return r.imported;
 }
 
@@ -139,31 +150,41 @@ document::FrameSource frmMain::frameSource() const
     return s;
 }
 
-void frmMain::writeCopies(const QString& documentPath, int saveChoice)
+QStringList frmMain::writeCopies(const QString& documentPath, int saveChoice)
 {
     const QString base = movalo::StripExtension(documentPath);
     if (base.isEmpty())
-        return;
+        return {};
     const QString caption = movalo::LangText(QStringLiteral("FileDlg"), QStringLiteral("Saving"),
                                              QStringLiteral("Saving"));
     const auto progress = [this, &caption](int done, int total) {
         UpdateProgress(static_cast<float>(done), static_cast<float>(total), caption);
     };
     const document::FrameSource source = frameSource();
+    QStringList failed;
+    const auto note = [&failed](bool written, const QString& path) {
+        if (!written)
+            failed << movalo::StripPath(path);
+        return written;
+    };
     if (!movalo::State.SoundPath.isEmpty()) {
+        const QString aviPath = base + QStringLiteral(".avi");
         ProgressScope scope(*this, caption);
-        document::BuildAVI2(base + QStringLiteral(".avi"), source, movalo::State.CurrentFrameSpeed,
-                            movalo::State.SoundPath, progress);
+        note(document::BuildAVI2(aviPath, source, movalo::State.CurrentFrameSpeed, movalo::State.SoundPath,
+                                 progress),
+             aviPath);
     }
     if (saveChoice != kChoiceSimple && saveChoice != kChoiceGif && saveChoice != kChoiceGifAndPage)
-        return;
+        return failed;
     const QString gifPath = base + QStringLiteral(".gif");
     bool written = false;
     {
         ProgressScope scope(*this, caption);
-        written = document::ExportGif(gifPath, source, movalo::State.CurrentFrameSpeed, movalo::Options.LoopCount,
-                                      progress);
+        written = note(document::ExportGif(gifPath, source, movalo::State.CurrentFrameSpeed,
+                                           movalo::Options.LoopCount, progress),
+                       gifPath);
     }
     if (written && saveChoice == kChoiceGifAndPage)
-        movalo::WriteHtmlPage(gifPath);
+        note(movalo::WriteHtmlPage(gifPath), base + QStringLiteral(".html"));
+    return failed;
 }

@@ -1,6 +1,7 @@
 #include "gifwizard/frmMain.h"
 
 #include "controls/cTavxPicker.h"
+#include "core/FileNames.h"
 #include "gifwizard/AnimationBuild.h"
 #include "gifwizard/PictureConverter.h"
 #include "gifwizard/SmallShell.h"
@@ -614,13 +615,21 @@ void frmMain::finish()
     const QString documents = win::documentsFolder();
     if (!documents.isEmpty())
         QDir().mkpath(documents);
-    QString target = dialogs().chooseFile(this, {QStringLiteral("Save Animation"), qtFilter(kGifFilter),
-                                                 QStringLiteral("Untitled.gif"), true, documents});
-    if (target.isEmpty())
+    const QString title = QStringLiteral("Save Animation");
+    const QString chosen = dialogs().chooseFile(this, {title, qtFilter(kGifFilter), QStringLiteral("Untitled.gif"),
+                                                       true, documents});
+    if (chosen.isEmpty())
         return;
-    // Without its ending the viewer's open dialog would not list the file.
-    if (!target.endsWith(kGifEnding, Qt::CaseInsensitive))
-        target += kGifEnding;
+    // Without its ending the viewer's open dialog would not list the file. The dialog asked about the name it was
+    // given ("Sam.Jones"), so the file the ending makes of it is asked about here, in the dialog's words.
+    const QString target = movalo::WithEnding(chosen, kGifEnding);
+    if (target != chosen && QFileInfo::exists(target)
+        && !dialogs().askYesNo(this, title,
+                               LangText(QStringLiteral("ReplaceExists"), QStringLiteral("%1 already exists."))
+                                       .arg(QFileInfo(target).fileName())
+                                   + u'\n'
+                                   + LangText(QStringLiteral("ReplaceAsk"), QStringLiteral("Do you want to replace it?"))))
+        return;
     QFile source(workingFolder() + u'/' + kWorkingGifName);
     if (!source.open(QIODevice::ReadOnly)) {
         dialogs().showError(this, QStringLiteral("Error"), copyError(QStringLiteral("File not found"), 53));

@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/CommonFolders.h"
+#include "core/FileNames.h"
 #include "core/LanguageTexts.h"
 #include "core/Options.h"
 #include "document/OpenPreviewDialog.h"
@@ -22,6 +23,7 @@ namespace movalo::simple {
 
 namespace {
 const QString kFileDlg = QStringLiteral("FileDlg");
+const QString kGifEnding = QStringLiteral(".gif");
 
 // The system-style dialogs of simple mode: documents and GIFs to open (with their preview), GIFs to save.
 document::FileDialogResult systemSaveDialog(QWidget* owner)
@@ -71,7 +73,7 @@ SimpleDialogs defaultSimpleDialogs()
         return systemStyle ? systemOpenDialog(owner) : frmSimpleOpen::Ask(owner, false);
     };
     d.saveFile = [](QWidget* owner, bool systemStyle) {
-        return systemStyle ? systemSaveDialog(owner) : frmSimpleSave::Ask(owner, false);
+        return systemStyle ? systemSaveDialog(owner) : frmSimpleSave::Ask(owner, false, {kGifEnding});
     };
     d.savedNotice = [](QWidget* owner) {
         frmDone notice(owner);
@@ -105,6 +107,7 @@ std::optional<SimpleAnimation> OpenSimpleAnimation(QWidget* owner, const SimpleD
     }
     if (goAhead && !goAhead())
         return std::nullopt;
+    movalo::State.OpenAnimation = chosen.path;
     if (!work.isEmpty())
         movalo::DeleteTempFiles(work);
     return std::move(opened.animation);
@@ -118,11 +121,17 @@ SimpleSaveResult SaveSimpleAnimation(QWidget* owner, const SimpleDialogs& dialog
         dialogs.saveFile ? dialogs.saveFile(owner, systemStyle) : document::FileDialogResult::cancelled();
     if (!chosen.isConfirmed())
         return SimpleSaveResult::Cancelled;
+    const QString target = systemStyle ? movalo::WithEnding(chosen.path, kGifEnding) : SimpleGifPath(chosen.path);
+    // The system-style dialog asked about the name it was given; an ending added since names another file. (The
+    // simple dialog asked about the GIF itself.)
+    if (systemStyle && target != chosen.path && !document::fileToReplace({target}, movalo::State.OpenAnimation).isEmpty()
+        && !document::askToReplace(target))
+        return SimpleSaveResult::Cancelled;
     QApplication::processEvents();
-    const QString target = systemStyle ? chosen.path : SimpleGifPath(chosen.path);
     if (!ExportSimpleGif(target, frames, canvas, movalo::State.CurrentFrameSpeed, movalo::Options.LoopCount,
                          WorkingFolder()))
         return SimpleSaveResult::Failed;
+    movalo::State.OpenAnimation = target;
     if (!systemStyle && dialogs.savedNotice)
         dialogs.savedNotice(owner);
     return SimpleSaveResult::Saved;

@@ -65,7 +65,7 @@ bool ExportSimpleGif(const QString& path, const std::vector<QImage>& frames, QSi
 
 QString SimpleGifPath(const QString& dialogFileName)
 {
-    return movalo::StripExtension(dialogFileName) + QStringLiteral(".gif");
+    return movalo::WithEnding(dialogFileName, QStringLiteral(".gif"));
 }
 
 } // namespace movalo::simple

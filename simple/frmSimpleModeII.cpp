@@ -82,6 +82,7 @@ frmSimpleModeII::frmSimpleModeII(QWidget* parent, Dialogs dialogs)
     connectPlayback();
 
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { sessionEnding(); });
+    movalo::State.OpenAnimation.clear(); // a new window holds a new animation until it opens or saves one
 }
 
 frmSimpleModeII::~frmSimpleModeII()
@@ -191,6 +192,7 @@ void frmSimpleModeII::NewDoc()
     if (dirtyDoc_ && !askToSaveChanges())
         return;
     dirtyDoc_ = false;
+    movalo::State.OpenAnimation.clear();
     setStripCovered(true);
     widgets::PictureCanvas& c = *ui_->picCanvas;
     c.setPicture(QImage());

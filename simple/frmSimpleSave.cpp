@@ -1,8 +1,11 @@
 #include "simple/frmSimpleSave.h"
 
+#include "core/AppState.h"
 #include "core/Artwork.h"
 #include "core/CommonFolders.h"
+#include "core/FileNames.h"
 #include "core/LanguageTexts.h"
+#include "document/DocumentFile.h"
 #include "platform/activex/MessageService.h"
 #include "platform/activex/Units.h"
 #include "platform/widgets/PictureButton.h"
@@ -74,9 +77,20 @@ frmSimpleSave::Choice frmSimpleSave::AcceptChoice()
         txtFileName_->selectAll();
         return Choice::NotAName;
     }
+    // A typed ".gif" or ".mvla" is the ending, not part of the name.
+    const QString documentPath = movalo::WithEnding(folder() + name, document::kDocumentEnding);
+    QStringList written;
+    for (const QString& ending : writtenEndings_)
+        written << movalo::WithEnding(documentPath, ending);
+    const QString taken = document::fileToReplace(written, movalo::State.OpenAnimation);
+    if (!taken.isEmpty() && !document::askToReplace(taken)) {
+        txtFileName_->setFocus();
+        txtFileName_->selectAll();
+        return Choice::NotReplaced;
+    }
     // A fresh account may have no documents folder yet: the child's file still needs a home.
     QDir().mkpath(folder());
-    finish(document::FileDialogResult::confirmed(folder() + name + QStringLiteral(".mvla")));
+    finish(document::FileDialogResult::confirmed(documentPath));
     return Choice::Taken;
 }
 
@@ -98,9 +112,10 @@ bool frmSimpleSave::eventFilter(QObject* watched, QEvent* event)
     return SimpleFileDialog::eventFilter(watched, event);
 }
 
-document::FileDialogResult frmSimpleSave::Ask(QWidget* owner, bool offerOtherStyle)
+document::FileDialogResult frmSimpleSave::Ask(QWidget* owner, bool offerOtherStyle, const QStringList& writtenEndings)
 {
     frmSimpleSave dialog(owner);
+    dialog.setWrittenEndings(writtenEndings);
     dialog.setWinDlgVisible(offerOtherStyle);
     dialog.exec();
     movalo::simple::ApplyDialogResult(dialog.result());

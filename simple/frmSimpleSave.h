@@ -1,6 +1,7 @@
 #pragma once
 // The large-button save dialog of simple mode: the animations already in the save folder, a name box holding a
-// child-friendly default name, and the answer "save folder + name + .mvla".
+// child-friendly default name, and the answer "save folder + name + .mvla". Before it answers with a name whose
+// files would replace another animation's, it asks.
 #include "simple/SimpleFileDialog.h"
 
 class frmSimpleSave : public movalo::simple::SimpleFileDialog {
@@ -10,19 +11,24 @@ public:
     void LoadLanguage();
     QString defaultName() const { return defaultName_; }
 
+    // The endings of the files the caller's save writes (".mvla", ".gif"): an existing one of them that is not the
+    // open animation's is asked about. Both until set.
+    void setWrittenEndings(const QStringList& endings) { writtenEndings_ = endings; }
+
     // Shows the dialog modally (picWinDlg only when offerOtherStyle) and hands its answer to the program-wide
     // results as well.
-    static document::FileDialogResult Ask(QWidget* owner, bool offerOtherStyle);
+    static document::FileDialogResult Ask(QWidget* owner, bool offerOtherStyle, const QStringList& writtenEndings);
 
 protected:
     void okClicked() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class Choice { Taken, Empty, NotAName };
+    enum class Choice { Taken, Empty, NotAName, NotReplaced };
     // The answer for the name box's text: nothing when it is empty, or when it is not a bare name (a folder part
-    // such as "/" or ".."), which is said to the user.
+    // such as "/" or ".."), which is said to the user, or when the user would not replace a file it names.
     Choice AcceptChoice();
 
     QString defaultName_;
+    QStringList writtenEndings_{QStringLiteral(".mvla"), QStringLiteral(".gif")};
 };

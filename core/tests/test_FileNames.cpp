@@ -59,4 +59,21 @@ TEST(FileNames, StripPathKeepsTheName) {
     EXPECT_EQ(StripPath(""), "");
 }
 
+// What a save writes for a typed name: one ending, never two, and a dot inside a name is part of it.
+TEST(FileNames, WithEndingGivesOneEnding) {
+    const struct {
+        const char* typed;
+        const char* ending;
+        const char* written;
+    } cases[] = {
+        {"/s/my.dog", ".mvla", "/s/my.dog.mvla"},   {"/s/cat", ".mvla", "/s/cat.mvla"},
+        {"/s/cat.mvla", ".mvla", "/s/cat.mvla"},    {"/s/cat.MVLA", ".mvla", "/s/cat.MVLA"},
+        {"/s/robot.gif", ".mvla", "/s/robot.mvla"}, {"/s/robot.GIF", ".gif", "/s/robot.GIF"},
+        {"/s/Sam.Jones", ".gif", "/s/Sam.Jones.gif"}, {"/s/x.mvla", ".gif", "/s/x.gif"},
+        {"/my.gif/cat", ".gif", "/my.gif/cat.gif"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WithEnding(c.typed, c.ending), c.written) << c.typed;
+}
+
 }  // namespace

@@ -66,26 +66,29 @@ TEST_F(HtmlPage, OverwritesAnExistingPageAndLogo) {
     writeBytes(anims("cat.html"), "old page");
     writeBytes(anims("stamp.png"), "old logo");
     setTemplate("[title]");
-    WriteHtmlPage(anims("cat.gif"));
+    EXPECT_TRUE(WriteHtmlPage(anims("cat.gif")));
     EXPECT_EQ(bytesOf(anims("cat.html")), "cat\r\n");
     EXPECT_EQ(bytesOf(anims("stamp.png")), kLogoBytes);
 }
 
-TEST_F(HtmlPage, NoPageWithoutTemplateLogoOrFolder) {
-    WriteHtmlPage(anims("cat.gif"));
+TEST_F(HtmlPage, NoPageWithoutTemplateLogoOrFolderAndTheCallerIsTold) {
+    EXPECT_FALSE(WriteHtmlPage(anims("cat.gif")));
     EXPECT_FALSE(QFile::exists(anims("cat.html")));
 
     setTemplate("[title]");
     QFile::remove(programFile("Data/stamp.png"));
-    WriteHtmlPage(anims("cat.gif"));
+    EXPECT_FALSE(WriteHtmlPage(anims("cat.gif")));
     EXPECT_FALSE(QFile::exists(anims("cat.html")));
     EXPECT_FALSE(QFile::exists(anims("stamp.png")));
 
     writeBytes(programFile("Data/stamp.png"), kLogoBytes);
-    WriteHtmlPage("cat.gif");
+    EXPECT_FALSE(WriteHtmlPage("cat.gif"));
     EXPECT_FALSE(QFile::exists("cat.html"));
-    WriteHtmlPage(anims("missing-folder/cat.gif"));
+    EXPECT_FALSE(WriteHtmlPage(anims("missing-folder/cat.gif")));
     EXPECT_FALSE(QFile::exists(anims("missing-folder/cat.html")));
+    // A page that cannot be written: a folder holds its name.
+    ASSERT_TRUE(QDir(anims("")).mkdir("dog.html"));
+    EXPECT_FALSE(WriteHtmlPage(anims("dog.gif")));
 }
 
 // The template and logo that ship make a page that shows the GIF and links the logo.

@@ -10,6 +10,7 @@
 #include "platform/video/AviReader.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -61,6 +62,11 @@ struct ExportFixture : ::testing::Test {
         return a;
     }
     QString out(const QString& name) const { return QDir(folder).filePath(name); }
+    static QByteArray bytes(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
 };
 
 QImage gradient(QSize size)
@@ -169,19 +175,24 @@ TEST_F(ExportFixture, AFrameWithoutForegroundIsStillAnImage)
     EXPECT_EQ(a.delay(1), 60);
 }
 
-TEST_F(ExportFixture, FailuresAreReportedAndKeepTheFramesBefore)
+TEST_F(ExportFixture, AFrameThatCannotBeMadeIsReportedAndKeepsTheEarlierGifWhole)
 {
     const QSize size(16, 16);
     for (int i = 0; i < 4; ++i)
         writePair(i, size, {i, i, 3, 3});
-    // The reduced copy of frame 2 cannot be written: a folder holds its name.
-    ASSERT_TRUE(QDir().mkpath(document::reducedFramePath(folder, 2)));
     ASSERT_TRUE(document::ExportGif(out("cut.gif"), source(4, size, true), 50, 0));
+    const QByteArray earlier = bytes(out("cut.gif"));
+    // The reduced copy of frame 2 cannot be written (as in a full working folder): a folder holds its name.
+    QFile::remove(document::reducedFramePath(folder, 2));
+    ASSERT_TRUE(QDir().mkpath(document::reducedFramePath(folder, 2)));
+    for (int i = 0; i < 4; ++i)
+        writePair(i, size, {0, 0, 8, 8});
+    EXPECT_FALSE(document::ExportGif(out("cut.gif"), source(4, size, true), 50, 0));
     ASSERT_EQ(messages->messages().size(), 1u);
     EXPECT_TRUE(messages->messages()[0].text.startsWith("Unable to Save!"));
     EXPECT_EQ(messages->messages()[0].title, "Error");
-    EXPECT_EQ(read(out("cut.gif")).frameCount(), 2);
-    EXPECT_EQ(runTool("gifsicle", {"--info", out("cut.gif")}).exitCode, 0);
+    EXPECT_EQ(bytes(out("cut.gif")), earlier);
+    EXPECT_EQ(QDir(folder).entryList({"cut.gif*"}, QDir::Files), QStringList{"cut.gif"});
 
     // A GIF that cannot be made at all is said once, whatever the number of frames.
     messages->clear();
@@ -220,7 +231,7 @@ TEST_F(ExportFixture, AviHoldsEveryFrameAtHalfSizeWithTheSound)
     background.fill(qRgb(0, 200, 0));
     ASSERT_TRUE(document::BuildAVI2(out("film.avi"), source(3, size, true, background), 75, wav));
     EXPECT_TRUE(messages->messages().empty());
-    EXPECT_FALSE(QFileInfo::exists(out("film_temp.avi")));
+    EXPECT_EQ(QDir(folder).entryList({"film*"}, QDir::Files), QStringList{"film.avi"});
 
     video::AviReader reader;
     ASSERT_TRUE(reader.open(out("film.avi")));
@@ -261,6 +272,5 @@ TEST_F(ExportFixture, AviWithoutBackgroundIsWhiteAndABadSoundLeavesNothing)
     ASSERT_EQ(messages->messages().size(), 1u);
     EXPECT_TRUE(messages->messages()[0].text.endsWith(") - BuildAVI2")) << messages->messages()[0].text.toStdString();
     EXPECT_EQ(messages->messages()[0].style, activex::vbOKOnly | activex::vbCritical);
-    EXPECT_FALSE(QFileInfo::exists(out("bad.avi")));
-    EXPECT_FALSE(QFileInfo::exists(out("bad_temp.avi")));
+    EXPECT_TRUE(QDir(folder).entryList({"bad*"}, QDir::Files).isEmpty());
 }

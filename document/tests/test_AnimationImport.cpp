@@ -4,6 +4,7 @@
 
 #include "canvas/FilePaths.h"
 #include "document/AnimationExport.h"
+#include "document/FrameStore.h"
 #include "platform/activex/MessageService.h"
 #include "platform/gif/GifMaker.h"
 #include "platform/raster/BmpFile.h"
@@ -282,7 +283,6 @@ TEST_F(ImportFixture, WhatTheLimitsOrTheDiskCannotTakeIsRefusedBeforeAnyFrameIsW
     bool told = false;
     document::ImportSteps steps;
     steps.beforeWriting = [&] { told = true; };
-    steps.beforeReplacing = [&] { told = true; };
     steps.undoLevels = 21;
     document::ImportSteps tightDisk = steps;
     // 3000 frames of 512 x 512 need 3000 pairs of 1,572,972 bytes and 22 more for the undo levels.
@@ -320,9 +320,7 @@ TEST_F(ImportFixture, AWriteThatFailsPartWayLeavesTheOpenDocumentAsItWas)
     for (int i = 0; i < 3; ++i)
         writeOldPair(i);
     const auto before = workingFiles();
-    bool replacing = false;
     document::ImportSteps steps;
-    steps.beforeReplacing = [&] { replacing = true; };
     // After the second frame, the third frame's foreground cannot be made: a folder stands in its place.
     steps.progress = [&](int done, int) {
         if (done != 1)
@@ -335,7 +333,6 @@ TEST_F(ImportFixture, AWriteThatFailsPartWayLeavesTheOpenDocumentAsItWas)
     EXPECT_FALSE(r.imported);
     EXPECT_EQ(r.message, "The frame could not be saved.");
     EXPECT_FALSE(r.detail.isEmpty());
-    EXPECT_FALSE(replacing);
     EXPECT_EQ(workingFiles(), before) << "the frames written beside the document are gone, the document is whole";
 
     // Unhindered, the same file takes the old pairs' place, also a stray pair past a run of missing numbers.
@@ -343,11 +340,60 @@ TEST_F(ImportFixture, AWriteThatFailsPartWayLeavesTheOpenDocumentAsItWas)
     steps.progress = {};
     const document::ImportResult good = document::ImportGif(pixelGif("five.gif", 5, 8, 8), folder, steps);
     ASSERT_TRUE(good.imported) << good.detail.toStdString();
-    EXPECT_TRUE(replacing);
     EXPECT_EQ(testing_tools::filesUnder(folder).size(), 12);
     EXPECT_EQ(fore(4).size(), QSize(8, 8));
     const document::ImportResult longer = document::ImportGif(pixelGif("long.gif", 200, 8, 8), folder, steps);
     ASSERT_TRUE(longer.imported) << longer.detail.toStdString();
     EXPECT_EQ(testing_tools::filesUnder(folder).size(), 400);
     EXPECT_EQ(fore(150).size(), QSize(8, 8));
+}
+
+namespace {
+// A store whose rename number failAt fails, and every rename after it too when stuck (nothing can be put back).
+class FailingStore : public movalo::FrameStore {
+public:
+    FailingStore(const QString& folder, int failAt, bool stuck) : FrameStore(folder), failAt_(failAt), stuck_(stuck) {}
+
+protected:
+    bool renameFile(const QString& from, const QString& to) override
+    {
+        if (++renames_ == failAt_ || (stuck_ && renames_ > failAt_))
+            return false;
+        return FrameStore::renameFile(from, to);
+    }
+
+private:
+    int renames_ = 0;
+    int failAt_;
+    bool stuck_;
+};
+} // namespace
+
+TEST_F(ImportFixture, AMoveThatFailsPutsTheOldFramesBackAndSaysWhatHappened)
+{
+    for (int i = 0; i < 4; ++i)
+        writeOldPair(i);
+    const auto before = workingFiles();
+    const QString gif = pixelGif("three.gif", 3, 8, 8);
+    // Renames: set aside and move in for each of the 6 new files (12), then the surplus pair set aside (2).
+    for (const int failAt : {1, 6, 12, 13, 14}) {
+        SCOPED_TRACE(failAt);
+        document::ImportSteps steps;
+        steps.frameStore = [failAt](const QString& working) {
+            return std::make_unique<FailingStore>(working, failAt, false);
+        };
+        const document::ImportResult r = document::ImportGif(gif, folder, steps);
+        EXPECT_FALSE(r.imported);
+        EXPECT_FALSE(r.documentChanged);
+        EXPECT_EQ(r.message, "The frames could not be changed; they are as they were.");
+        EXPECT_FALSE(r.detail.isEmpty());
+        EXPECT_EQ(workingFiles(), before);
+    }
+    // Nothing could be put back either: said so.
+    document::ImportSteps stuck;
+    stuck.frameStore = [](const QString& working) { return std::make_unique<FailingStore>(working, 5, true); };
+    const document::ImportResult r = document::ImportGif(gif, folder, stuck);
+    EXPECT_FALSE(r.imported);
+    EXPECT_TRUE(r.documentChanged);
+    EXPECT_EQ(r.message, "The frames could not be changed, nor put back as they were.");
 }

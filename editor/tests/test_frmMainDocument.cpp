@@ -485,6 +485,44 @@ private slots:
         QCOMPARE(bytesOf(fx.tempFile("currSound.noi")), QByteArray("RIFF old"));
         QVERIFY(movalo::State.HasSound);
     }
+
+    // The system-style dialog asked about "my.dog"; the save writes "my.dog.mvla", so the editor asks about that
+    // file when another animation's is there. The open animation saved again under its own name is not asked about.
+    void theEndingASaveAddsIsAskedAboutWhenItNamesAnotherFile()
+    {
+        EditorFixture fx;
+        frmMain& e = fx.open();
+        fx.draw(0x0000FF);
+        const QString other = fx.root.path() + "/my.dog.mvla";
+        QFile old(other);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("another child's animation");
+        old.close();
+
+        fx.messages->queueAnswer(activex::vbNo);
+        fx.files.push_back(document::FileDialogResult::confirmed(fx.root.path() + "/my.dog"));
+        QCOMPARE(e.SaveAnimation(), frmMain::SaveResult::Cancelled);
+        QCOMPARE(fx.messages->messages().size(), size_t(1));
+        QCOMPARE(fx.messages->messages()[0].text,
+                 QStringLiteral("my.dog.mvla already exists.\nDo you want to replace it?"));
+        QCOMPARE(bytesOf(other), QByteArray("another child's animation"));
+        QVERIFY(!QFileInfo::exists(fx.root.path() + "/my.dog"));
+        QVERIFY(!QFileInfo::exists(fx.root.path() + "/my.dog.gif"));
+
+        fx.messages->queueAnswer(activex::vbYes);
+        fx.files.push_back(document::FileDialogResult::confirmed(fx.root.path() + "/my.dog"));
+        QCOMPARE(e.SaveAnimation(), frmMain::SaveResult::Saved);
+        QCOMPARE(fx.messages->messages().size(), size_t(2));
+        QVERIFY(bytesOf(other).startsWith("PK"));
+
+        // Now the open animation: its own name again, typed without or with an ending, asks nothing.
+        for (const char* typed : {"/my.dog", "/my.dog.gif"}) {
+            fx.files.push_back(document::FileDialogResult::confirmed(fx.root.path() + typed));
+            QCOMPARE(e.SaveAnimation(), frmMain::SaveResult::Saved);
+        }
+        QCOMPARE(fx.messages->messages().size(), size_t(2));
+        QVERIFY(!QFileInfo::exists(fx.root.path() + "/my.dog.gif.mvla"));
+    }
 };
 
 QTEST_MAIN(TestFrmMainDocument)

@@ -1,6 +1,7 @@
 #include "EditorFixture.h"
 
 #include "core/AppState.h"
+#include "document/AnimationExport.h"
 #include "editor/EditorServices.h"
 #include "platform/gif/GifMaker.h"
 #include "platform/raster/Picture.h"
@@ -276,7 +277,8 @@ private slots:
                  qPrintable(fx.messages->messages().empty() ? QString() : fx.messages->messages()[0].text));
         for (const char* name : {"film.mvla", "film.gif", "film.html", "film.avi"})
             QVERIFY2(exists(fx.root.path() + '/' + name), name);
-        QVERIFY(!exists(fx.root.path() + "/film_temp.avi"));
+        QCOMPARE(QDir(fx.root.path()).entryList({"film*"}, QDir::Files),
+                 QStringList({"film.avi", "film.gif", "film.html", "film.mvla"}));
         const ToolRun gif = runTool("gifsicle", {"--info", fx.root.path() + "/film.gif"});
         QCOMPARE(gif.exitCode, 0);
         QVERIFY2(gif.out.contains("3 images"), gif.out.constData());
@@ -297,6 +299,72 @@ private slots:
         QVERIFY(exists(fx.root.path() + "/bare.mvla"));
         for (const char* name : {"bare.gif", "bare.html", "bare.avi"})
             QVERIFY2(!exists(fx.root.path() + '/' + name), name);
+    }
+
+    // A GIF copy or web page that cannot be written keeps the earlier GIF whole and is named instead of "All saved!";
+    // the document itself is saved.
+    void aCopyThatFailsIsSaidAndKeepsTheEarlierCopy()
+    {
+        EditorFixture fx;
+        frmMain& e = fx.open();
+        fx.canvas().NewPicture(60, 40);
+        fx.strip().setImageCount(3);
+        fx.draw(testcolours::kRed, QRect(5, 5, 10, 10));
+        const QString gif = fx.root.path() + "/cat.gif";
+        fx.files.push_back(document::FileDialogResult::confirmed(fx.root.path() + "/cat.mvla"));
+        QCOMPARE(e.SaveAnimation(), frmMain::SaveResult::Saved);
+        QCOMPARE(fx.asked.last(), QStringLiteral("done"));
+        QFile earlier(gif);
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        const QByteArray before = earlier.readAll();
+        earlier.close();
+
+        // The second frame's 256-colour picture cannot be made in the working folder (as when it is full).
+        QFile::remove(document::reducedFramePath(fx.canvas().TempPath(), 1));
+        QVERIFY(QDir().mkpath(document::reducedFramePath(fx.canvas().TempPath(), 1)));
+        fx.draw(testcolours::kBlue, QRect(20, 5, 10, 10));
+        fx.messages->clear();
+        fx.asked.clear();
+        fx.files.push_back(document::FileDialogResult::confirmed(fx.root.path() + "/cat.mvla"));
+        QCOMPARE(e.SaveAnimation(), frmMain::SaveResult::Saved);
+        QVERIFY(!fx.asked.contains(QStringLiteral("done")));
+        QVERIFY(!e.DirtyDoc());
+        QVERIFY(!fx.messages->messages().empty());
+        QCOMPARE(fx.messages->messages().back().text,
+                 QStringLiteral("Your animation is saved, but this copy of it could not be written: cat.gif"));
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), before);
+        QCOMPARE(QDir(fx.root.path()).entryList({"cat*"}, QDir::Files), QStringList({"cat.gif", "cat.mvla"}));
+
+        // The web page: no template in the program folder, so it cannot be written.
+        QDir().rmdir(document::reducedFramePath(fx.canvas().TempPath(), 1));
+        fx.messages->clear();
+        document::FileDialogResult withPage = document::FileDialogResult::confirmed(fx.root.path() + "/cat.mvla");
+        withPage.saveChoice = 2;
+        fx.files.push_back(withPage);
+        QCOMPARE(e.SaveAnimation(), frmMain::SaveResult::Saved);
+        QVERIFY(!fx.messages->messages().empty());
+        QCOMPARE(fx.messages->messages().back().text,
+                 QStringLiteral("Your animation is saved, but this copy of it could not be written: cat.html"));
+
+        // The AVI copy: a sound the video cannot take. The earlier film stays, and nothing is left beside it.
+        fx.write("film.txt", "not a sound");
+        movalo::State.SoundPath = fx.program + "/film.txt";
+        QFile film(fx.root.path() + "/cat.avi");
+        QVERIFY(film.open(QIODevice::WriteOnly));
+        film.write("an earlier film");
+        film.close();
+        fx.messages->clear();
+        fx.files.push_back(document::FileDialogResult::confirmed(fx.root.path() + "/cat.mvla"));
+        QCOMPARE(e.SaveAnimation(), frmMain::SaveResult::Saved);
+        movalo::State.SoundPath.clear();
+        QVERIFY(!fx.messages->messages().empty());
+        QCOMPARE(fx.messages->messages().back().text,
+                 QStringLiteral("Your animation is saved, but this copy of it could not be written: cat.avi"));
+        QVERIFY(film.open(QIODevice::ReadOnly));
+        QCOMPARE(film.readAll(), QByteArray("an earlier film"));
+        QCOMPARE(QDir(fx.root.path()).entryList({"cat*"}, QDir::Files),
+                 QStringList({"cat.avi", "cat.gif", "cat.mvla"}));
     }
 };
 

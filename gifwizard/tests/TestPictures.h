@@ -49,6 +49,7 @@ struct FakeDialogs {
     QList<smallprogs::FileQuestion> asked;
     bool answerYes = false;
     int questions = 0;
+    QStringList questionTexts; // "title: text" of each question
     int beeps = 0;
     QStringList errors;
     QStringList urls;
@@ -68,8 +69,9 @@ struct FakeDialogs {
             const QString one = files.isEmpty() ? QString() : files.takeFirst();
             return one.isEmpty() ? QStringList() : QStringList{one};
         };
-        d.askYesNo = [this](QWidget*, const QString&, const QString&) {
+        d.askYesNo = [this](QWidget*, const QString& title, const QString& text) {
             ++questions;
+            questionTexts << title + ": " + text;
             return answerYes;
         };
         d.showError = [this](QWidget*, const QString& title, const QString& text) { errors << title + ": " + text; };

@@ -342,9 +342,9 @@ private slots:
                  qPrintable(w.fake.errors.last()));
         QVERIFY(w.enabled("cmdNext6"));
 
-        // Replacing an existing file, its name typed without the ending: a byte-identical copy under the name with
-        // ".gif", the viewer with it, then the wizard closes unasked.
-        const QString target = pictures.filePath(QStringLiteral("result.gif"));
+        // A name with a dot ("Sam.Jones") gets ".gif" after the dialog, so the dialog never asked about
+        // "Sam.Jones.gif": the wizard asks in its words. No keeps the old file and the Finish page.
+        const QString target = pictures.filePath(QStringLiteral("Sam.Jones.gif"));
         QFile old(target);
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("old contents");
@@ -352,9 +352,22 @@ private slots:
         QFile made(w.window.workingFolder() + u'/' + kWorkingGifName);
         QVERIFY(made.open(QIODevice::ReadOnly));
         const QByteArray built = made.readAll();
-        w.fake.files << pictures.filePath(QStringLiteral("result"));
+        w.fake.files << pictures.filePath(QStringLiteral("Sam.Jones"));
         w.click(QStringLiteral("cmdNext6"));
-        QVERIFY(!QFileInfo::exists(pictures.filePath(QStringLiteral("result"))));
+        QCOMPARE(w.fake.questionTexts,
+                 QStringList{QStringLiteral("Save Animation: Sam.Jones.gif already exists.\nDo you want to replace it?")});
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old contents"));
+        old.close();
+        QVERIFY(w.window.isVisible());
+        QVERIFY(w.enabled("cmdNext6"));
+
+        // Yes: a byte-identical copy under the name with ".gif", the viewer with it, then the wizard closes.
+        w.fake.answerYes = true;
+        w.fake.files << pictures.filePath(QStringLiteral("Sam.Jones"));
+        w.click(QStringLiteral("cmdNext6"));
+        QCOMPARE(w.fake.questions, 2);
+        QVERIFY(!QFileInfo::exists(pictures.filePath(QStringLiteral("Sam.Jones"))));
         QFile saved(target);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), built);
@@ -363,7 +376,6 @@ private slots:
         QCOMPARE(w.window.savedGifPath(), target);
         QVERIFY(!w.enabled("cmdNext6"));
         QVERIFY(!w.window.isVisible());
-        QCOMPARE(w.fake.questions, 0);
         QVERIFY(!QFileInfo::exists(w.window.workingFolder()));
     }
 };

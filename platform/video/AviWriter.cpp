@@ -2,8 +2,9 @@
 
 #include "platform/raster/Picture.h"
 #include "platform/video/Ffmpeg.h"
+#include "platform/win/SideFile.h"
 
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
 
 #include <array>
@@ -18,7 +19,6 @@ using namespace detail;
 namespace {
 
 constexpr int kBlock = 4;
-const QString kAviExtension = QStringLiteral(".avi");
 
 // The nearest 5-bit level for each 8-bit one, as decoders widen it back: (v << 3) | (v >> 2).
 std::array<std::uint16_t, 256> fiveBitLevels()
@@ -52,6 +52,9 @@ struct AviWriter::State {
     }
 
     QString target;
+    // The file written until close(); it goes with the state unless it took the target's place. Declared before
+    // the muxer's fields so that it outlives them.
+    std::unique_ptr<win::SideFile> side;
     QString temporary;
     QString soundName;
     QSize size;
@@ -59,7 +62,6 @@ struct AviWriter::State {
     int fps = 1;
     int frames = 0;
     AVFormatContext* output = nullptr;
-    bool fileMade = false;
     CodecPtr encoder;
     AVStream* videoStream = nullptr;
     FramePtr frame;
@@ -76,13 +78,6 @@ AviWriter::AviWriter() = default;
 AviWriter::~AviWriter()
 {
     abandon();
-}
-
-QString AviWriter::temporaryPath(const QString& target)
-{
-    if (target.endsWith(kAviExtension))
-        return target.chopped(kAviExtension.size()) + QStringLiteral("_temp.avi");
-    return target + QStringLiteral("_temp.avi");
 }
 
 QSize AviWriter::encodedSize(QSize pictureSize)
@@ -102,12 +97,7 @@ int AviWriter::framesWritten() const
 
 void AviWriter::abandon()
 {
-    if (!state_)
-        return;
-    const QString temporary = state_->fileMade ? state_->temporary : QString();
-    state_.reset(); // closes the muxer and its file first
-    if (!temporary.isEmpty())
-        QFile::remove(temporary);
+    state_.reset(); // closes the muxer and its file, then removes the side file
 }
 
 bool AviWriter::fail(Error* error, const Error& what)
@@ -135,7 +125,6 @@ bool AviWriter::open(const QString& target, QSize size, int fps, const QString& 
     state_ = std::make_unique<State>();
     State& s = *state_;
     s.target = target;
-    s.temporary = temporaryPath(target);
     s.size = size;
     s.encoded = encodedSize(size);
     s.fps = fps;
@@ -205,11 +194,20 @@ bool AviWriter::open(const QString& target, QSize size, int fps, const QString& 
         s.soundStream->time_base = s.sound->timeBase();
     }
 
+    // What an interrupted save of the target left goes; the new file is written beside it under a name no file of
+    // the user's has.
+    win::removeStaleSideFiles(target);
+    s.side = std::make_unique<win::SideFile>(target);
+    if (!s.side->isOpen()) {
+        const bool folderThere = QFileInfo(target).absoluteDir().exists();
+        return fail(error, makeError(folderThere ? ErrorCode::FileAccess : ErrorCode::PathNotFound,
+                                     QStringLiteral("\"%1\" cannot be created: %2.").arg(target, s.side->errorString())));
+    }
+    s.temporary = s.side->path();
     r = openOutputFile(&s.output->pb, s.temporary);
     if (r < 0)
         return fail(error, makeError(r, ErrorCode::FileAccess,
                                      QStringLiteral("\"%1\" cannot be created: %2.").arg(s.temporary, averrorText(r))));
-    s.fileMade = true;
     r = avformat_write_header(s.output, nullptr);
     if (r < 0)
         return fail(error, makeError(r, ErrorCode::FileAccess,
@@ -330,10 +328,9 @@ bool AviWriter::close(Error* error)
     if ((r = finishOutput(s.output)) < 0)
         return fail(error, writeError(r, s.temporary));
     QString why;
-    if (!renameOver(s.temporary, s.target, &why))
+    if (!s.side->commit(true, &why))
         return fail(error, makeError(ErrorCode::FileAccess,
                                      QStringLiteral("\"%1\" cannot be written: %2.").arg(s.target, why)));
-    s.fileMade = false;
     state_.reset();
     return true;
 }

@@ -21,20 +21,18 @@ public:
     AviWriter(const AviWriter&) = delete;
     AviWriter& operator=(const AviWriter&) = delete;
 
-    // The file written until close(): target with its final ".avi" replaced by "_temp.avi" (or "_temp.avi" added
-    // when target does not end with ".avi").
-    static QString temporaryPath(const QString& target);
     // The encoded size: the codec works on whole 4 x 4 blocks, so each side is rounded up to a multiple of 4.
     static QSize encodedSize(QSize pictureSize);
 
     // Starts the file for pictures of size at fps frames a second, with the sound of soundPath (probed by content;
-    // empty: no sound). An existing target stays untouched until close() succeeds.
+    // empty: no sound). The file is written beside the target (win::SideFile), so an existing target stays
+    // untouched until close() succeeds.
     bool open(const QString& target, QSize size, int fps, const QString& soundPath, Error* error = nullptr);
     // Adds the next frame; it must have the size given to open(). Extra rows and columns repeat its edge.
     bool addFrame(const QImage& picture, Error* error = nullptr);
     // Finishes the file: the rest of the sound, the index, then the rename over the target.
     bool close(Error* error = nullptr);
-    // Stops writing and deletes the temporary file. Every failing call above has done this already.
+    // Stops writing and deletes the side file. Every failing call above has done this already.
     void abandon();
 
     bool isOpen() const;

@@ -102,6 +102,20 @@ private slots:
                  SimpleSaveResult::Saved);
         QVERIFY(QFile::exists(fx_->saves + "/plain.gif"));
         QCOMPARE(notices_, 0);
+        // A name the dialog left without the ending gets it; when that names another animation's GIF, the save
+        // asks first, and No saves nothing.
+        SimpleDialogFixture::touch(fx_->saves + "/Sam.Jones.gif", "theirs");
+        fx_->messages->queueAnswer(activex::vbNo);
+        answer_ = FileDialogResult::confirmed(fx_->saves + "/Sam.Jones");
+        QCOMPARE(movalo::simple::SaveSimpleAnimation(nullptr, scripted(), {SimpleDialogFixture::filled(4, 4, 0xff000000)}, {4, 4}),
+                 SimpleSaveResult::Cancelled);
+        QCOMPARE(fx_->messages->messages().size(), std::size_t(1));
+        QCOMPARE(fx_->messages->messages()[0].text,
+                 QStringLiteral("Sam.Jones.gif already exists.\nDo you want to replace it?"));
+        QFile theirs(fx_->saves + "/Sam.Jones.gif");
+        QVERIFY(theirs.open(QIODevice::ReadOnly));
+        QCOMPARE(theirs.readAll(), QByteArray("theirs"));
+        QVERIFY(!QFile::exists(fx_->saves + "/Sam.Jones"));
         answer_ = FileDialogResult::cancelled();
         QCOMPARE(movalo::simple::SaveSimpleAnimation(nullptr, scripted(), {SimpleDialogFixture::filled(4, 4, 0xff000000)}, {4, 4}),
                  SimpleSaveResult::Cancelled);

@@ -38,6 +38,7 @@ private slots:
     void init()
     {
         fx_ = std::make_unique<SimpleDialogFixture>();
+        State.OpenAnimation.clear();
         SimpleDialogFixture::touch(fx_->saves + "/Rocket.mvla");
         SimpleDialogFixture::touch(fx_->saves + "/Rocket.gif");
         SimpleDialogFixture::touch(fx_->saves + "/Bird.gif");
@@ -76,6 +77,7 @@ private slots:
     void answersTheFolderTheNameAndTheDocumentEnding()
     {
         {
+            State.OpenAnimation = fx_->saves + "/Rocket.mvla";
             frmSimpleSave d;
             QVERIFY(showUp(d));
             clickEntry(find<QListWidget>(d, "lstFiles"), 1);
@@ -90,16 +92,84 @@ private slots:
             QVERIFY(showUp(d));
             auto* box = find<QLineEdit>(d, "txtFileName");
             box->setFocus();
+            // A typed ending is the ending, not part of the name; a dot inside the name stays.
             QTest::keyClicks(box, QStringLiteral("x.gif"));
             QTest::keyClick(box, Qt::Key_Return);
-            QCOMPARE(d.result().path, fx_->saves + "/x.gif.mvla");
+            QCOMPARE(d.result().path, fx_->saves + "/x.mvla");
         }
         {
+            frmSimpleSave d;
+            QVERIFY(showUp(d));
+            auto* box = find<QLineEdit>(d, "txtFileName");
+            box->setFocus();
+            QTest::keyClicks(box, QStringLiteral("my.dog"));
+            QTest::keyClick(box, Qt::Key_Return);
+            QCOMPARE(d.result().path, fx_->saves + "/my.dog.mvla");
+        }
+        {
+            State.OpenAnimation = fx_->saves + "/Bird.gif";
             frmSimpleSave d;
             QVERIFY(showUp(d));
             clickEntry(find<QListWidget>(d, "lstFiles"), 0, true);
             QCOMPARE(d.result().path, fx_->saves + "/Bird.mvla");
         }
+        QVERIFY(fx_->messages->messages().empty()); // the open animation's own files are replaced unasked
+    }
+
+    // A name whose document or GIF exists and is not the open animation's: the dialog asks first, in the system
+    // dialog's words. No keeps the dialog open with the name selected; Yes answers.
+    void asksBeforeReplacingAnotherAnimation_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("endings");
+        QTest::addColumn<QString>("asked");
+        QTest::newRow("document") << QStringLiteral("Rocket") << QStringList{".mvla", ".gif"}
+                                  << QStringLiteral("Rocket.mvla");
+        QTest::newRow("GIF copy") << QStringLiteral("Bird") << QStringList{".mvla", ".gif"}
+                                  << QStringLiteral("Bird.gif");
+        QTest::newRow("typed ending") << QStringLiteral("Bird.gif") << QStringList{".gif"}
+                                      << QStringLiteral("Bird.gif");
+        QTest::newRow("GIF of simple mode") << QStringLiteral("Rocket.mvla") << QStringList{".gif"}
+                                            << QStringLiteral("Rocket.gif");
+    }
+    void asksBeforeReplacingAnotherAnimation()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, endings);
+        QFETCH(QString, asked);
+        State.OpenAnimation = fx_->saves + "/Other.mvla";
+        frmSimpleSave d;
+        d.setWrittenEndings(endings);
+        QVERIFY(showUp(d));
+        auto* box = find<QLineEdit>(d, "txtFileName");
+        box->setFocus();
+        QTest::keyClicks(box, typed);
+        fx_->messages->queueAnswer(activex::vbNo);
+        QTest::mouseClick(find<QWidget>(d, "cmdOK"), Qt::LeftButton);
+        const auto& said = fx_->messages->messages();
+        QCOMPARE(int(said.size()), 1);
+        QCOMPARE(said[0].text, asked + QStringLiteral(" already exists.\nDo you want to replace it?"));
+        QCOMPARE(said[0].title, QStringLiteral("Save Animation"));
+        QCOMPARE(said[0].style, activex::vbYesNo | activex::vbExclamation);
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.result().kind, Kind::Cancelled);
+        QCOMPARE(box->selectedText(), typed);
+
+        fx_->messages->queueAnswer(activex::vbYes);
+        QTest::mouseClick(find<QWidget>(d, "cmdOK"), Qt::LeftButton);
+        QCOMPARE(int(said.size()), 2);
+        QCOMPARE(d.result().kind, Kind::Confirmed);
+        QCOMPARE(d.result().path, fx_->saves + "/" + QFileInfo(asked).completeBaseName() + ".mvla");
+    }
+
+    // A name nothing has: no question.
+    void aNewNameIsNotAsked()
+    {
+        frmSimpleSave d;
+        QVERIFY(showUp(d));
+        QTest::mouseClick(find<QWidget>(d, "cmdOK"), Qt::LeftButton);
+        QCOMPARE(d.result().path, fx_->saves + "/My Animation.mvla");
+        QVERIFY(fx_->messages->messages().empty());
     }
 
     // A typed name is a name in the save folder, never a way out of it: folder parts are refused with a message,
@@ -199,7 +269,7 @@ private slots:
             QVERIFY(!find<QWidget>(*d, "picWinDlg")->isVisible());
             QTest::mouseClick(find<QWidget>(*d, "cmdOK"), Qt::LeftButton);
         });
-        const auto answer = frmSimpleSave::Ask(nullptr, false);
+        const auto answer = frmSimpleSave::Ask(nullptr, false, {".gif"});
         QCOMPARE(answer.kind, Kind::Confirmed);
         QCOMPARE(State.DialogFileName, fx_->saves + "/My Animation.mvla");
         QVERIFY(!State.DialogCancelled);
@@ -209,7 +279,7 @@ private slots:
             auto* d = QApplication::activeModalWidget();
             QTest::mouseClick(find<QWidget>(*d, "picWinDlg"), Qt::LeftButton);
         });
-        frmSimpleSave::Ask(nullptr, true);
+        frmSimpleSave::Ask(nullptr, true, {".mvla", ".gif"});
         QVERIFY(State.SwitchDialogStyle);
         QCOMPARE(State.DialogFileName, fx_->saves + "/My Animation.mvla");
         QVERIFY(!State.DialogCancelled);

@@ -1,6 +1,7 @@
 #include "platform/video/AviWriter.h"
 
 #include "VideoFixtures.h"
+#include "platform/win/SideFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -56,7 +57,9 @@ TEST_F(AviWriterTest, WritesVideoOneWithTheSoundAtTheRateGiven)
     AviWriter writer;
     video::Error error;
     ASSERT_TRUE(writer.open(target, size, 4, path("tone.wav"), &error)) << error.description.toStdString();
-    EXPECT_TRUE(QFileInfo::exists(path("film_temp.avi")));
+    // Written beside the target under a side file's name until close.
+    ASSERT_EQ(files().size(), 2);
+    EXPECT_TRUE(win::isSideFileName(files()[0], "film.avi")) << files()[0].toStdString();
     ASSERT_TRUE(writeFrames(writer, 5, size, &error)) << error.description.toStdString();
     ASSERT_TRUE(writer.close(&error)) << error.description.toStdString();
     EXPECT_EQ(files(), QStringList({"film.avi", "tone.wav"}));
@@ -170,12 +173,27 @@ TEST_F(AviWriterTest, AnUnfinishedFileIsAbandonedWithItsWriter)
     EXPECT_TRUE(files().isEmpty());
 }
 
-TEST(AviWriterNames, OnlyTheFinalExtensionMakesWayForTheTemporaryName)
+TEST_F(AviWriterTest, TheUsersFilesBesideTheTargetAreLeftAloneAndAStaleSideFileGoes)
 {
-    EXPECT_EQ(AviWriter::temporaryPath("/films/cat.avi"), "/films/cat_temp.avi");
-    EXPECT_EQ(AviWriter::temporaryPath("/my.avi.films/cat.avi"), "/my.avi.films/cat_temp.avi");
-    EXPECT_EQ(AviWriter::temporaryPath("/films/cat.avi.avi"), "/films/cat.avi_temp.avi");
-    EXPECT_EQ(AviWriter::temporaryPath("/films/cat.AVI"), "/films/cat.AVI_temp.avi");
+    // A file of the user's named as the old temporary name, and what an interrupted save left.
+    writeBytes(path("film_temp.avi"), "the user's own film");
+    writeBytes(path("film.avi.movalo-Ab12Cd"), "an interrupted save");
+    for (const bool finish : {false, true}) {
+        SCOPED_TRACE(finish ? "closed" : "abandoned");
+        AviWriter writer;
+        ASSERT_TRUE(writer.open(path("film.avi"), {8, 8}, 4, {}));
+        ASSERT_TRUE(writeFrames(writer, 2, {8, 8}, nullptr));
+        if (finish)
+            ASSERT_TRUE(writer.close());
+        else
+            writer.abandon();
+        EXPECT_EQ(fileBytes(path("film_temp.avi")), "the user's own film");
+    }
+    EXPECT_EQ(files(), QStringList({"film.avi", "film_temp.avi"}));
+}
+
+TEST(AviWriterSizes, EachSideIsRoundedUpToWholeBlocks)
+{
     EXPECT_EQ(AviWriter::encodedSize({220, 190}), QSize(220, 192));
     EXPECT_EQ(AviWriter::encodedSize({221, 1}), QSize(224, 4));
 }
