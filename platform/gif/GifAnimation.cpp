@@ -282,6 +282,7 @@ bool GifAnimation::decode(const QByteArray& bytes, const GifLimits& limits)
 
     int pendingDelay = 0, pendingDisposal = 0, pendingTransparent = -1;
     bool done = false;
+    bool atLimit = false; // stopped at the frames that fit the stored pixels
     QString problem;
     std::vector<std::uint8_t> row;
     while (!done && problem.isEmpty()) {
@@ -294,10 +295,10 @@ bool GifAnimation::decode(const QByteArray& bytes, const GifLimits& limits)
         case IMAGE_DESC_RECORD_TYPE: {
             if (frameCount() >= planned) {
                 // The frames after these hold more pixels than can be kept (or the walk stopped at damage here).
-                problem = refusal_.kind == SizeLimit::Stored
-                              ? QStringLiteral("its frames hold more than %1 pixels, the most that can be read")
-                                    .arg(pixelsText(limits.maxStoredPixels))
-                              : QStringLiteral("a frame that cannot be read");
+                atLimit = refusal_.kind == SizeLimit::Stored;
+                problem = atLimit ? QStringLiteral("its frames hold more than %1 pixels, the most that can be read")
+                                        .arg(pixelsText(limits.maxStoredPixels))
+                                  : QStringLiteral("a frame that cannot be read");
                 break;
             }
             if (DGifGetImageDesc(g.get()) == GIF_ERROR) {
@@ -391,14 +392,15 @@ bool GifAnimation::decode(const QByteArray& bytes, const GifLimits& limits)
         }
     }
     if (!problem.isEmpty()) {
+        if (!atLimit)
+            refusal_ = {}; // damage came before the limit
         if (frames_.empty()) {
             error_ = QStringLiteral("cannot be read as a GIF picture (%1).").arg(problem);
             return false;
         }
         truncated_ = true;
-        error_ = refusal_.kind == SizeLimit::Stored
-                     ? QStringLiteral("is cut after frame %1: %2.").arg(frames_.size()).arg(problem)
-                     : QStringLiteral("is damaged after frame %1 (%2).").arg(frames_.size()).arg(problem);
+        error_ = atLimit ? QStringLiteral("is cut after frame %1: %2.").arg(frames_.size()).arg(problem)
+                         : QStringLiteral("is damaged after frame %1 (%2).").arg(frames_.size()).arg(problem);
         return true;
     }
     if (frames_.empty()) {

@@ -233,6 +233,9 @@ TEST(GifAnimation, LimitsRefuseOrCutBeforeAnyPixelIsDecoded)
          composed, gif::SizeLimit::Composed, -1, "has 3 frames of 16 x 16 pixels; at most 700 pixels in all"},
         {"frames past the stored pixels are cut off undecoded", handGif(16, 16, global, {good(), good(), broken(0, 0, 16, 16)}),
          limits, gif::SizeLimit::Stored, 2, "is cut after frame 2: its frames hold more than 600 pixels"},
+        {"damage before the stored pixels run out is damage",
+         handGif(16, 16, global, {good(), broken(0, 0, 16, 16), good()}), limits, gif::SizeLimit::None, 1,
+         "is damaged after frame 1"},
         {"huge frames wholly outside the screen are skipped",
          handGif(16, 16, global, {good(), broken(16, 0, 8000, 8000), broken(0, 300, 8000, 8000)}), limits,
          gif::SizeLimit::None, 3, ""},
@@ -244,10 +247,10 @@ TEST(GifAnimation, LimitsRefuseOrCutBeforeAnyPixelIsDecoded)
         EXPECT_EQ(a.frameCount(), std::max(c.frames, 0)) << c.name;
         EXPECT_EQ(a.sizeRefusal().kind, c.kind) << c.name;
         EXPECT_TRUE(a.errorString().contains(QString::fromUtf8(c.words))) << c.name << ": " << a.errorString().toStdString();
-        EXPECT_EQ(a.isTruncated(), c.kind == gif::SizeLimit::Stored) << c.name;
+        EXPECT_EQ(a.isTruncated(), loaded && *c.words != '\0') << c.name;
     }
     gif::GifAnimation outside;
-    ASSERT_TRUE(outside.loadFromData(cases[5].bytes, limits));
+    ASSERT_TRUE(outside.loadFromData(cases[6].bytes, limits));
     EXPECT_EQ(outside.frame(2), outside.frame(0)) << "a frame outside the screen shows the one before it";
     EXPECT_EQ(outside.frame(2).size(), QSize(16, 16));
     EXPECT_EQ(outside.sizeRefusal().frames, 0);
