@@ -2,6 +2,7 @@
 // What one animation may hold, whatever road it comes by (open, import, new frames, paste), and what its frame
 // files cost on disk: the canvas keeps four layers of the picture in memory and every frame and undo level as a
 // pair of 24-bit BMP files in the working folder.
+#include "platform/gif/GifAnimation.h"
 #include "platform/raster/Picture.h"
 
 #include <QSize>
@@ -15,6 +16,18 @@ constexpr int kMaxFrames = 5000;
 // A layer is then 32 MiB, the canvas's four 128 MiB.
 constexpr int kMaxPictureSide = 4096;
 constexpr long long kMaxPicturePixels = 8LL * 1024 * 1024;
+
+// What the GIF reader takes when a GIF is read as an animation, anywhere: import, open, extractor, players.
+// Refused from the screen, each frame's declared size and the frame count before a pixel is decoded.
+inline gif::GifLimits animationGifLimits()
+{
+    gif::GifLimits limits;
+    limits.maxSide = kMaxPictureSide;
+    limits.maxScreenPixels = kMaxPicturePixels;
+    limits.maxFramePixels = kMaxPicturePixels;
+    limits.maxFrames = kMaxFrames;
+    return limits;
+}
 
 // Whether a picture of width x height fits the limits (and is not empty).
 bool pictureFits(long long width, long long height);

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 #include <cstring>
@@ -28,10 +29,12 @@ constexpr QRgb kRgbBits = 0x00FFFFFFu;
 constexpr raster::Pixel kBlackPixel = 0xFF000000u;
 constexpr raster::Pixel kWhitePixel = 0xFFFFFFFFu;
 
+QString unableToOpen() { return movalo::Message(QStringLiteral("OpenError"), QStringLiteral("Unable to Open!")); }
+
 ImportResult openError(const QString& why)
 {
     ImportResult r;
-    r.message = movalo::Message(QStringLiteral("OpenError"), QStringLiteral("Unable to Open!"));
+    r.message = unableToOpen();
     r.detail = why;
     return r;
 }
@@ -143,12 +146,9 @@ ImportResult ImportGif(const QString& path, const QString& workingFolder, const 
 {
     if (workingFolder.isEmpty())
         return openError(noWorkingFolder());
-    gif::GifLimits limits;
-    limits.maxSide = raster::kMaxPictureSide;
-    limits.maxScreenPixels = raster::kMaxPicturePixels;
     gif::GifAnimation animation;
-    if (!animation.load(path, limits))
-        return openError(animation.errorString());
+    if (!animation.load(path, tavx::animationGifLimits()))
+        return openError(gifReadText(animation));
     if (animation.frameCount() == 1) {
         ImportResult r;
         r.message = QStringLiteral("Not an animation");
@@ -199,6 +199,13 @@ ImportResult ImportGif(const QString& path, const QString& workingFolder, const 
     ImportResult r;
     if (const movalo::FrameStoreResult moved = staged.replace(n, steps); !moved.ok)
         return stoppedReplacing(moved);
+    // A GIF cut short, or cut at the reader's limit, keeps the frames read before: the user is told how many.
+    if (animation.isTruncated()) {
+        r.message = unableToOpen();
+        r.detail = movalo::Message(QStringLiteral("GifCutShort"), QStringLiteral("Only the first %1 frames could be "
+                                                                                 "read. %2"))
+                       .arg(QLocale().toString(n), gifReadText(animation));
+    }
     r.imported = true;
     r.frameCount = n;
     r.pictureSize = QSize(w, h);
@@ -246,7 +253,7 @@ ImportResult ImportAvi(const QString& path, const QString& workingFolder, bool d
         return stoppedReplacing(moved);
     // A video damaged part of the way keeps the frames read before the damage.
     if (error) {
-        r.message = movalo::Message(QStringLiteral("OpenError"), QStringLiteral("Unable to Open!"));
+        r.message = unableToOpen();
         r.detail = error.description;
     }
     r.imported = true;

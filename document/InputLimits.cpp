@@ -66,6 +66,40 @@ QString damagedText()
     return movalo::Message(QStringLiteral("DocumentDamaged"), QStringLiteral("The document is damaged."));
 }
 
+QString gifReadText(const gif::GifAnimation& animation)
+{
+    const gif::SizeRefusal r = animation.sizeRefusal();
+    switch (r.kind) {
+    case gif::SizeLimit::None:
+        break;
+    case gif::SizeLimit::File:
+        return movalo::Message(QStringLiteral("GifFileTooBig"),
+                               QStringLiteral("The file is too large. Movalo reads GIF files of at most %1."))
+            .arg(sizeText(r.most));
+    case gif::SizeLimit::Screen:
+    case gif::SizeLimit::Frame:
+        return pictureTooBigText(r.width, r.height);
+    case gif::SizeLimit::Frames:
+        return movalo::Message(QStringLiteral("GifTooManyFrames"),
+                               QStringLiteral("The animation has more than %1 frames. Movalo works with at most %1 "
+                                              "frames."))
+            .arg(QLocale().toString(r.most));
+    case gif::SizeLimit::Stored:
+        return movalo::Message(QStringLiteral("GifFramesTooBig"),
+                               QStringLiteral("Movalo reads at most %1 pixels of GIF frames in all."))
+            .arg(QLocale().toString(r.most));
+    case gif::SizeLimit::Composed:
+        return movalo::Message(QStringLiteral("GifTooLarge"),
+                               QStringLiteral("The animation has %1 frames of %2 x %3 pixels. Movalo opens GIFs of "
+                                              "at most %4 pixels in all."))
+            .arg(QLocale().toString(r.frames))
+            .arg(r.width)
+            .arg(r.height)
+            .arg(QLocale().toString(r.most));
+    }
+    return animation.errorString();
+}
+
 QString writeFailureText(const QString& why)
 {
     return why == raster::kDiskFullText ? diskFullText() : why;

@@ -1,6 +1,8 @@
 #pragma once
 // What the editor says when outside input goes past what one animation may hold or the working folder's disk can
 // take, and the check of that disk before an open or import writes its first file.
+#include "platform/gif/GifAnimation.h"
+
 #include <QString>
 
 #include <functional>
@@ -26,6 +28,9 @@ QString noMoreFramesText();
 QString pasteTooBigText();
 QString diskFullText();
 QString damagedText();
+// Why a GIF could not be read, or why it was cut, as the user reads it: a limit in the language file's words,
+// any damage as the reader names it.
+QString gifReadText(const gif::GifAnimation& animation);
 // A write's reason as the user reads it: the disk-full sentence in the user's language, any other as it is.
 QString writeFailureText(const QString& why);
 

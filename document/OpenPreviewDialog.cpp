@@ -1,5 +1,6 @@
 #include "document/OpenPreviewDialog.h"
 
+#include "canvas/DocumentLimits.h"
 #include "core/LanguageTexts.h"
 #include "document/DocumentThumbnail.h"
 #include "platform/activex/Units.h"
@@ -126,7 +127,7 @@ void OpenPreviewDialog::SelectionChanged(const QString& path)
     if (e == QStringLiteral(".GIF")) {
         showCaptionFor(path);
         hidePlayers();
-        if (Loopet_->load(path)) {
+        if (Loopet_->load(path, tavx::animationGifLimits())) {
             picNoPreview_->hide();
             Loopet_->show();
             Loopet_->play();
@@ -146,7 +147,7 @@ void OpenPreviewDialog::SelectionChanged(const QString& path)
         hidePlayers();
         const QString thumbnail =
             setup_.thumbnailFolder.isEmpty() ? QString() : ExtractThumbnail(path, setup_.thumbnailFolder);
-        if (!thumbnail.isEmpty() && Loopet_->load(thumbnail)) {
+        if (!thumbnail.isEmpty() && Loopet_->load(thumbnail, tavx::animationGifLimits())) {
             picNoPreview_->hide();
             Loopet_->show();
             Loopet_->play();

@@ -1,6 +1,8 @@
 #include "document/frmFexGif.h"
 
+#include "canvas/DocumentLimits.h"
 #include "core/BusyCursor.h"
+#include "document/InputLimits.h"
 #include "platform/activex/MessageService.h"
 #include "platform/raster/BmpFile.h"
 #include "platform/widgets/AniGifView.h"
@@ -42,13 +44,10 @@ void frmFexGif::OpenAnimation(const QString& path)
     if (path.isEmpty())
         return;
     clearFrames();
-    QString problem;
-    if (!AniGIF1_->load(path))
-        problem = AniGIF1_->errorString();
-    else if (AniGIF1_->frameCount() > kMaxFrames)
-        problem = QStringLiteral("Overflow");
-    if (!problem.isEmpty()) {
-        const int number = AniGIF1_->frameCount() > kMaxFrames ? kOverflowError : kBadFormatError;
+    if (!AniGIF1_->load(path, tavx::animationGifLimits())) {
+        const QString problem = document::gifReadText(AniGIF1_->animation());
+        const int number =
+            AniGIF1_->animation().sizeRefusal().kind == gif::SizeLimit::Frames ? kOverflowError : kBadFormatError;
         AniGIF1_->clear();
         QApplication::beep();
         showError(number, problem);

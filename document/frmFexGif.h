@@ -10,8 +10,6 @@ class AniGifView;
 class frmFexGif : public FrameExtractor {
     Q_OBJECT
 public:
-    static constexpr int kMaxFrames = 32767;
-
     explicit frmFexGif(QWidget* parent = nullptr);
 
     // Reads the animation at path and lists its frames.

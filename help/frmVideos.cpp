@@ -1,5 +1,6 @@
 #include "help/frmVideos.h"
 
+#include "canvas/DocumentLimits.h"
 #include "core/AppState.h"
 #include "core/LanguageTexts.h"
 #include "core/Launcher.h"
@@ -331,7 +332,7 @@ void frmVideos::LstVideoList_Click()
     }
     switchView(View::Gif);
     const QString found = help::findFile(win::programFolder(), items[item].target);
-    Loopet_->load(found.isEmpty() ? programPath(items[item].target) : found);
+    Loopet_->load(found.isEmpty() ? programPath(items[item].target) : found, tavx::animationGifLimits());
     Loopet_->setPostLoad(true);
     Loopet_->play();
     // A chosen sample may be opened in the editor.

@@ -1,5 +1,6 @@
 #include "launcher/frmWelcome.h"
 
+#include "canvas/DocumentLimits.h"
 #include "core/Artwork.h"
 #include "core/CommonFolders.h"
 #include "core/LanguageTexts.h"
@@ -156,7 +157,7 @@ void frmWelcome::buildLayout()
     picLogo_ = new widgets::AniGifView(this);
     picLogo_->setObjectName(QStringLiteral("picLogo"));
     picLogo_->setGeometry(kLogoRect);
-    picLogo_->load(movalo::ArtworkPath(QStringLiteral("Logo/logo.gif")));
+    picLogo_->load(movalo::ArtworkPath(QStringLiteral("Logo/logo.gif")), tavx::animationGifLimits());
     picLogo_->play();
 
     auto* picBox = label(this, "picBox");

@@ -5,6 +5,7 @@
 #include "document/DocInfo.h"
 #include "document/DocumentFile.h"
 #include "document/DocumentThumbnail.h"
+#include "document/InputLimits.h"
 #include "platform/archive/ZipArchive.h"
 #include "platform/gif/GifAnimation.h"
 #include "platform/raster/Picture.h"
@@ -91,13 +92,12 @@ SimpleOpenResult openDocument(const QString& path, const QString& workingFolder)
 
 SimpleOpenResult openGif(const QString& path)
 {
+    // Every frame is kept composed: the reader refuses more pixels in all than the simple editor holds.
+    gif::GifLimits limits = tavx::animationGifLimits();
+    limits.maxComposedPixels = kMaxTotalPixels;
     gif::GifAnimation animation;
-    if (!animation.load(path))
-        return failed(animation.errorString());
-    const qint64 total = qint64(animation.width()) * animation.height() * animation.frameCount();
-    if (animation.frameCount() < 1 || animation.frameCount() > tavx::kMaxFrames
-        || !tavx::pictureFits(animation.width(), animation.height()) || total > kMaxTotalPixels)
-        return failed(QStringLiteral("The GIF is too large to open."));
+    if (!animation.load(path, limits))
+        return failed(document::gifReadText(animation));
     SimpleOpenResult r;
     r.animation.frames.reserve(animation.frameCount());
     for (int i = 0; i < animation.frameCount(); ++i) {

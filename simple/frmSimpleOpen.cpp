@@ -1,5 +1,6 @@
 #include "simple/frmSimpleOpen.h"
 
+#include "canvas/DocumentLimits.h"
 #include "core/Artwork.h"
 #include "core/CommonFolders.h"
 #include "core/LanguageTexts.h"
@@ -116,7 +117,7 @@ void frmSimpleOpen::entryChosen()
         return;
     txtFileName_->setText(lstFiles_->currentItem()->text());
     const QString preview = PreviewFile(base, movalo::simple::WorkingFolder());
-    const bool shown = !preview.isEmpty() && Loopet_->load(preview);
+    const bool shown = !preview.isEmpty() && Loopet_->load(preview, tavx::animationGifLimits());
     Loopet_->setVisible(shown);
     picNoPreview_->setVisible(!shown);
     if (shown)

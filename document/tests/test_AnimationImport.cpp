@@ -86,8 +86,9 @@ struct ImportFixture : ::testing::Test {
             .convertToFormat(QImage::Format_RGB32);
     }
 
-    // A GIF of frames one-pixel images on a screen of width x height, written byte by byte: a few bytes a frame.
-    QString pixelGif(const QString& name, int frames, int width, int height) const
+    // A GIF of frames one-pixel images on a screen of width x height, written byte by byte: a few bytes a frame;
+    // tail comes after them.
+    QString pixelGif(const QString& name, int frames, int width, int height, const QByteArray& tail = {}) const
     {
         QByteArray bytes("GIF89a");
         const auto le16 = [&bytes](int v) { bytes.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
@@ -96,12 +97,22 @@ struct ImportFixture : ::testing::Test {
         bytes += QByteArray::fromHex("80" "00" "00" "000000" "ffffff");
         for (int i = 0; i < frames; ++i)
             bytes += QByteArray::fromHex("2c" "0000" "0000" "0100" "0100" "00" "02" "024401" "00");
+        bytes += tail;
         bytes += ';';
         const QString path = files + '/' + name;
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
         return path;
+    }
+
+    // A frame of width x height at the screen's corner whose image data is one byte: decoding it fails.
+    static QByteArray undecodable(int width, int height)
+    {
+        QByteArray frame = QByteArray::fromHex("2c" "0000" "0000");
+        for (int v : {width, height})
+            frame.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF));
+        return frame + QByteArray::fromHex("00" "08" "0100" "00");
     }
 
     // Every file under the working folder with its bytes.
@@ -158,6 +169,29 @@ TEST_F(ImportFixture, GifFramesBecomePairsWithTheirTransparency)
     for (int i = 3; i < 6; ++i)
         EXPECT_FALSE(hasPair(i)) << i;
     EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath(tavx::frameMaskName(5))));
+}
+
+// A GIF cut short imports the frames before the cut and says how many, as a cut video does.
+TEST_F(ImportFixture, ACutGifImportsItsFirstFramesAndSaysHowMany)
+{
+    QFile whole(pixelGif("ten.gif", 10, 8, 8));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    constexpr int kHeader = 19, kFrame = 15;
+    QFile cut(files + "/cut.gif");
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(bytes.left(kHeader + 5 * kFrame + 7));
+    cut.close();
+    const document::ImportResult r = document::ImportGif(cut.fileName(), folder);
+    ASSERT_TRUE(r.imported) << r.detail.toStdString();
+    EXPECT_EQ(r.frameCount, 5);
+    EXPECT_EQ(r.message, "Unable to Open!");
+    EXPECT_TRUE(r.detail.startsWith("Only the first 5 frames could be read. ")) << r.detail.toStdString();
+    EXPECT_TRUE(hasPair(4));
+    EXPECT_FALSE(hasPair(5));
+    const document::ImportResult all = document::ImportGif(whole.fileName(), folder);
+    EXPECT_EQ(all.frameCount, 10);
+    EXPECT_TRUE(all.message.isEmpty()) << all.message.toStdString();
 }
 
 TEST_F(ImportFixture, RefusedFilesChangeNothing)
@@ -292,11 +326,19 @@ TEST_F(ImportFixture, WhatTheLimitsOrTheDiskCannotTakeIsRefusedBeforeAnyFrameIsW
         document::ImportResult result;
         QString detail;
     } cases[] = {
-        {"too many frames", document::ImportGif(pixelGif("many.gif", 5001, 1, 1), folder, steps),
-         "The animation has 5,001 frames. Movalo works with at most 5,000 frames."},
+        // The reader stops at the frame limit: the frame too big after it is never reached.
+        {"too many frames", document::ImportGif(pixelGif("many.gif", 5001, 1, 1, undecodable(4097, 1)), folder, steps),
+         "The animation has more than 5,000 frames. Movalo works with at most 5,000 frames."},
         {"too big a screen", document::ImportGif(pixelGif("wide.gif", 2, 4097, 1), folder, steps),
          "The pictures are 4097 x 1 pixels. Movalo works with pictures of at most 4096 pixels a side and 8,388,608 "
          "pixels in all."},
+        // Refused before a frame is decoded: the frame's data would be damage.
+        {"too big a screen, refused unread", document::ImportGif(pixelGif("huge.gif", 0, 8192, 8192,
+                                                                          undecodable(8192, 8192)), folder, steps),
+         "The pictures are 8192 x 8192 pixels. Movalo works with pictures of at most 4096 pixels a side"},
+        {"a frame declared too big", document::ImportGif(pixelGif("frame.gif", 2, 16, 16, undecodable(4097, 1)),
+                                                         folder, steps),
+         "The pictures are 4097 x 1 pixels. Movalo works with pictures of at most 4096 pixels a side"},
         {"too many pixels", document::ImportGif(pixelGif("big.gif", 2, 4096, 2049), folder, steps),
          "The pictures are 4096 x 2049 pixels."},
         {"doubled video too wide", document::ImportAvi(files + "/wide.avi", folder, true, steps),

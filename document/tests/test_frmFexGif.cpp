@@ -208,6 +208,37 @@ private slots:
         QCOMPARE(fx->messages->messages()[0].style, int(activex::vbCritical));
         QCOMPARE(fx->messages->messages()[0].title, QString("Error"));
 
+        // Past the animation's limits: refused with the limit named, before a frame is decoded.
+        const auto write = [&](const QString& name, const QByteArray& bytes) {
+            QFile f(fx->work.path() + '/' + name);
+            f.open(QIODevice::WriteOnly);
+            f.write(bytes);
+            return f.fileName();
+        };
+        const QByteArray header = QByteArray::fromHex("474946383961" "1000" "1000" "80" "00" "00" "000000" "ffffff");
+        const QByteArray pixel = QByteArray::fromHex("2c" "0000" "0000" "0100" "0100" "00" "02" "024401" "00");
+        QByteArray huge = header;
+        huge.replace(6, 4, QByteArray::fromHex("0020" "0020"));
+        huge += QByteArray::fromHex("2c" "0000" "0000" "0020" "0020" "00" "08" "0100" "00" "3b");
+        const QByteArray many = header + pixel.repeated(5001) + ';';
+        const struct {
+            QString path;
+            QString text;
+        } refused[] = {
+            {write("huge.gif", huge), "Error 321 - The pictures are 8192 x 8192 pixels. Movalo works with pictures of "
+                                      "at most 4096 pixels a side and 8,388,608 pixels in all."},
+            {write("many.gif", many), "Error 6 - The animation has more than 5,000 frames. Movalo works with at most "
+                                      "5,000 frames."},
+        };
+        for (const auto& r : refused) {
+            fx->messages->clear();
+            w.OpenAnimation(makeGif(fx->work.path(), "two.gif", 2));
+            w.OpenAnimation(r.path);
+            QVERIFY(fx->items(&w).isEmpty());
+            QCOMPARE(fx->messages->messages().size(), size_t(1));
+            QCOMPARE(fx->messages->messages()[0].text, r.text);
+        }
+
         // The open dialog cancelled: nothing changes.
         fx->messages->clear();
         w.OpenAnimation(makeGif(fx->work.path(), "two.gif", 2));

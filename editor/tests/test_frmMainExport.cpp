@@ -210,13 +210,25 @@ private slots:
         QCOMPARE(shown[0].title, QString());
         QVERIFY(shown[1].text.startsWith("Unable to Open!"));
         QCOMPARE(shown[1].title, QString("Error"));
-        QCOMPARE(shown[2].text, QString("Unable to Open!\nmany.gif\nThe animation has 5,001 frames. Movalo works with "
-                                        "at most 5,000 frames."));
+        QCOMPARE(shown[2].text, QString("Unable to Open!\nmany.gif\nThe animation has more than 5,000 frames. Movalo "
+                                        "works with at most 5,000 frames."));
         QCOMPARE(fx.strip().ImageCount(), 2);
         QCOMPARE(fx.canvas().PictureWidth(), width);
         QVERIFY(exists(frameFile(1)));
         QVERIFY(exists(sound));
         QCOMPARE(movalo::State.SoundPath, sound);
+
+        // A GIF cut short opens with the frames before the cut, and says how many, as a cut video does.
+        QFile cut(fx.root.path() + "/cut.gif");
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        cut.write(many.left(19 + 3 * 15 + 4));
+        cut.close();
+        fx.files.push_back(document::FileDialogResult::confirmed(cut.fileName()));
+        QVERIFY(e.OpenAnimation());
+        QCOMPARE(fx.strip().ImageCount(), 3);
+        QCOMPARE(shown.size(), std::size_t(4));
+        QVERIFY2(shown[3].text.startsWith("Unable to Open!\ncut.gif\nOnly the first 3 frames could be read. "),
+                 qPrintable(shown[3].text));
     }
 
     // The open command doubles a video; the start-up file keeps its size and the canvas's.

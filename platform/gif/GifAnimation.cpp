@@ -1,6 +1,7 @@
 #include "platform/gif/GifAnimation.h"
 
 #include <QFile>
+#include <QLocale>
 
 #include <gif_lib.h>
 
@@ -36,6 +37,9 @@ struct CloseGif {
         DGifCloseFile(g, &error);
     }
 };
+
+// Figures in the reader's own texts, grouped the same way whatever the user's language.
+QString pixelsText(qint64 n) { return QLocale(QLocale::English).toString(n); }
 
 QString damage(int code)
 {
@@ -81,6 +85,7 @@ void GifAnimation::clear()
     loop_ = -1;
     truncated_ = false;
     error_.clear();
+    refusal_ = {};
     frames_.clear();
     canvas_ = QImage();
     saved_ = QImage();
@@ -96,7 +101,9 @@ bool GifAnimation::load(const QString& path, const GifLimits& limits)
         return false;
     }
     if (file.size() > limits.maxFileBytes) {
-        error_ = QStringLiteral("\"%1\" is too large for an animation.").arg(path);
+        refusal_ = {SizeLimit::File, 0, 0, 0, limits.maxFileBytes};
+        error_ = QStringLiteral("\"%1\" has %2 bytes; at most %3 bytes can be read.")
+                     .arg(path, pixelsText(file.size()), pixelsText(limits.maxFileBytes));
         return false;
     }
     const bool ok = loadFromData(file.readAll(), limits);
@@ -116,6 +123,140 @@ bool GifAnimation::loadFromData(const QByteArray& bytes, const GifLimits& limits
     }
 }
 
+namespace {
+
+// What one frame covers of the screen: its declared rectangle clipped to it (empty when it lies wholly outside).
+struct Clip {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    qint64 pixels() const { return empty() ? 0 : static_cast<qint64>(x1 - x0) * (y1 - y0); }
+};
+
+Clip clipToScreen(const GifImageDesc& desc, int width, int height)
+{
+    Clip c;
+    c.x0 = std::clamp<int>(desc.Left, 0, width);
+    c.y0 = std::clamp<int>(desc.Top, 0, height);
+    c.x1 = static_cast<int>(std::clamp<long long>(static_cast<long long>(desc.Left) + desc.Width, 0, width));
+    c.y1 = static_cast<int>(std::clamp<long long>(static_cast<long long>(desc.Top) + desc.Height, 0, height));
+    return c;
+}
+
+// Reads past an extension's blocks; false on damage.
+bool skipExtension(GifFileType* g)
+{
+    int code = 0;
+    GifByteType* block = nullptr;
+    if (DGifGetExtension(g, &code, &block) == GIF_ERROR)
+        return false;
+    while (block) {
+        if (DGifGetExtensionNext(g, &block) == GIF_ERROR)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool GifAnimation::refuse(SizeRefusal refusal, const QString& why)
+{
+    refusal_ = refusal;
+    error_ = why;
+    width_ = height_ = 0;
+    return false;
+}
+
+int GifAnimation::scan(const QByteArray& bytes, const GifLimits& limits)
+{
+    MemoryInput input{&bytes};
+    int openError = 0;
+    std::unique_ptr<GifFileType, CloseGif> g(DGifOpen(&input, readMemory, &openError));
+    if (!g) {
+        error_ = QStringLiteral("cannot be read as a GIF picture (%1).").arg(damage(openError));
+        return -1;
+    }
+    const auto sizeLimits = QStringLiteral("at most %1 pixels a side and %2 pixels in all can be read")
+                                .arg(limits.maxSide)
+                                .arg(pixelsText(limits.maxScreenPixels));
+    const auto screenFits = [&](long long w, long long h) {
+        return w > 0 && h > 0 && w <= limits.maxSide && h <= limits.maxSide && w * h <= limits.maxScreenPixels;
+    };
+    const auto refuseScreen = [&](long long w, long long h) {
+        refuse({SizeLimit::Screen, w, h, 0, limits.maxScreenPixels},
+               QStringLiteral("has a screen of %1 x %2 pixels; %3.").arg(w).arg(h).arg(sizeLimits));
+        return -1;
+    };
+    width_ = g->SWidth;
+    height_ = g->SHeight;
+    if ((width_ != 0 || height_ != 0) && !screenFits(width_, height_))
+        return refuseScreen(width_, height_);
+
+    long long count = 0;
+    long long keep = -1; // frames before the one that goes past the stored pixels
+    qint64 stored = 0;
+    for (;;) {
+        GifRecordType type = UNDEFINED_RECORD_TYPE;
+        if (DGifGetRecordType(g.get(), &type) == GIF_ERROR)
+            break; // damage: the decoding finds it at the same place
+        if (type == TERMINATE_RECORD_TYPE)
+            break;
+        if (type == EXTENSION_RECORD_TYPE) {
+            if (!skipExtension(g.get()))
+                break;
+            continue;
+        }
+        if (type != IMAGE_DESC_RECORD_TYPE)
+            continue;
+        if (DGifGetImageDesc(g.get()) == GIF_ERROR)
+            break;
+        const GifImageDesc& desc = g->Image;
+        const long long fw = desc.Width, fh = desc.Height;
+        if (width_ == 0 && height_ == 0) {
+            // A screen of no size: the first frame's extent stands for it.
+            if (!screenFits(desc.Left + fw, desc.Top + fh))
+                return refuseScreen(desc.Left + fw, desc.Top + fh);
+            width_ = static_cast<int>(desc.Left + fw);
+            height_ = static_cast<int>(desc.Top + fh);
+        }
+        const Clip clip = clipToScreen(desc, width_, height_);
+        // A frame wholly outside the screen shows nothing: its size does not matter, its pixels are never decoded.
+        if (!clip.empty() && (fw > limits.maxSide || fh > limits.maxSide || fw * fh > limits.maxFramePixels)) {
+            refuse({SizeLimit::Frame, fw, fh, 0, limits.maxFramePixels},
+                   QStringLiteral("has a frame of %1 x %2 pixels; at most %3 pixels a side and %4 pixels in all can be "
+                                  "read.")
+                       .arg(fw)
+                       .arg(fh)
+                       .arg(limits.maxSide)
+                       .arg(pixelsText(limits.maxFramePixels)));
+            return -1;
+        }
+        if (++count > limits.maxFrames) {
+            refuse({SizeLimit::Frames, 0, 0, 0, limits.maxFrames},
+                   QStringLiteral("has more than %1 frames, the most that can be read.").arg(limits.maxFrames));
+            return -1;
+        }
+        stored += clip.pixels();
+        if (keep < 0 && stored > limits.maxStoredPixels)
+            keep = count - 1;
+        if (!skipImageData(g.get()))
+            break;
+    }
+    if (limits.maxComposedPixels >= 0 && count * width_ * height_ > limits.maxComposedPixels) {
+        const long long w = width_, h = height_;
+        refuse({SizeLimit::Composed, w, h, count, limits.maxComposedPixels},
+               QStringLiteral("has %1 frames of %2 x %3 pixels; at most %4 pixels in all can be read.")
+                   .arg(count)
+                   .arg(w)
+                   .arg(h)
+                   .arg(pixelsText(limits.maxComposedPixels)));
+        return -1;
+    }
+    if (keep < 0)
+        return static_cast<int>(count);
+    refusal_ = {SizeLimit::Stored, width_, height_, keep, limits.maxStoredPixels};
+    return static_cast<int>(keep);
+}
+
 bool GifAnimation::decode(const QByteArray& bytes, const GifLimits& limits)
 {
     clear();
@@ -127,6 +268,9 @@ bool GifAnimation::decode(const QByteArray& bytes, const GifLimits& limits)
         error_ = QStringLiteral("is not a GIF picture.");
         return false;
     }
+    const int planned = scan(bytes, limits);
+    if (planned < 0)
+        return false;
     MemoryInput input{&bytes};
     int openError = 0;
     std::unique_ptr<GifFileType, CloseGif> g(DGifOpen(&input, readMemory, &openError));
@@ -134,21 +278,11 @@ bool GifAnimation::decode(const QByteArray& bytes, const GifLimits& limits)
         error_ = QStringLiteral("cannot be read as a GIF picture (%1).").arg(damage(openError));
         return false;
     }
-    width_ = g->SWidth;
-    height_ = g->SHeight;
-    const auto screenFits = [&](long long w, long long h) {
-        return w > 0 && h > 0 && w <= limits.maxSide && h <= limits.maxSide && w * h <= limits.maxScreenPixels;
-    };
-    if ((width_ != 0 || height_ != 0) && !screenFits(width_, height_)) {
-        error_ = QStringLiteral("has absurd dimensions (%1 x %2).").arg(width_).arg(height_);
-        width_ = height_ = 0;
-        return false;
-    }
     const QVector<QRgb> globalPalette = g->SColorMap ? paletteOf(g->SColorMap) : QVector<QRgb>();
 
-    qint64 stored = 0;
     int pendingDelay = 0, pendingDisposal = 0, pendingTransparent = -1;
     bool done = false;
+    bool atLimit = false; // stopped at the frames that fit the stored pixels
     QString problem;
     std::vector<std::uint8_t> row;
     while (!done && problem.isEmpty()) {
@@ -159,25 +293,20 @@ bool GifAnimation::decode(const QByteArray& bytes, const GifLimits& limits)
         }
         switch (type) {
         case IMAGE_DESC_RECORD_TYPE: {
+            if (frameCount() >= planned) {
+                // The frames after these hold more pixels than can be kept (or the walk stopped at damage here).
+                atLimit = refusal_.kind == SizeLimit::Stored;
+                problem = atLimit ? QStringLiteral("its frames hold more than %1 pixels, the most that can be read")
+                                        .arg(pixelsText(limits.maxStoredPixels))
+                                  : QStringLiteral("a frame that cannot be read");
+                break;
+            }
             if (DGifGetImageDesc(g.get()) == GIF_ERROR) {
                 problem = damage(g->Error);
                 break;
             }
             const GifImageDesc& desc = g->Image;
             const long long fw = desc.Width, fh = desc.Height;
-            if (fw * fh > limits.maxFramePixels) {
-                problem = QStringLiteral("a frame of absurd size (%1 x %2)").arg(fw).arg(fh);
-                break;
-            }
-            if (width_ == 0 && height_ == 0) {
-                // A screen of no size: the first frame's extent stands for it.
-                if (!screenFits(desc.Left + fw, desc.Top + fh)) {
-                    problem = QStringLiteral("a screen of absurd size");
-                    break;
-                }
-                width_ = static_cast<int>(desc.Left + fw);
-                height_ = static_cast<int>(desc.Top + fh);
-            }
             Frame f;
             f.delay = pendingDelay;
             f.disposal = pendingDisposal;
@@ -186,25 +315,19 @@ bool GifAnimation::decode(const QByteArray& bytes, const GifLimits& limits)
             pendingTransparent = -1;
             f.palette = desc.ColorMap ? paletteOf(desc.ColorMap)
                                       : (globalPalette.isEmpty() ? paletteOf(nullptr) : globalPalette);
-            const int x0 = std::clamp<int>(desc.Left, 0, width_), y0 = std::clamp<int>(desc.Top, 0, height_);
-            const int x1 = static_cast<int>(std::clamp<long long>(desc.Left + fw, 0, width_));
-            const int y1 = static_cast<int>(std::clamp<long long>(desc.Top + fh, 0, height_));
-            f.left = x0;
-            f.top = y0;
-            f.width = x1 - x0;
-            f.height = y1 - y0;
-            stored += static_cast<qint64>(f.width) * f.height;
-            if (stored > limits.maxStoredPixels) {
-                problem = QStringLiteral("more frames than can be held");
-                break;
-            }
-            if (fw == 0 || fh == 0) {
+            const Clip clip = clipToScreen(desc, width_, height_);
+            if (clip.empty()) {
+                // Nothing of it shows: its place on the film is kept, its pixels are skipped.
                 if (!skipImageData(g.get()))
                     problem = damage(g->Error);
                 else
                     frames_.push_back(std::move(f));
                 break;
             }
+            f.left = clip.x0;
+            f.top = clip.y0;
+            f.width = clip.x1 - clip.x0;
+            f.height = clip.y1 - clip.y0;
             f.indices.assign(static_cast<std::size_t>(f.width) * f.height, 0);
             row.resize(static_cast<std::size_t>(fw));
             // Interlaced rows arrive in four passes.
@@ -220,9 +343,9 @@ bool GifAnimation::decode(const QByteArray& bytes, const GifLimits& limits)
                         break;
                     }
                     const long long sy = desc.Top + y;
-                    if (sy < y0 || sy >= y1 || f.width == 0)
+                    if (sy < clip.y0 || sy >= clip.y1)
                         continue;
-                    std::memcpy(f.indices.data() + (sy - y0) * f.width, row.data() + (x0 - desc.Left),
+                    std::memcpy(f.indices.data() + (sy - clip.y0) * f.width, row.data() + (clip.x0 - desc.Left),
                                 static_cast<std::size_t>(f.width));
                 }
             }
@@ -269,12 +392,15 @@ bool GifAnimation::decode(const QByteArray& bytes, const GifLimits& limits)
         }
     }
     if (!problem.isEmpty()) {
+        if (!atLimit)
+            refusal_ = {}; // damage came before the limit
         if (frames_.empty()) {
             error_ = QStringLiteral("cannot be read as a GIF picture (%1).").arg(problem);
             return false;
         }
         truncated_ = true;
-        error_ = QStringLiteral("is damaged after frame %1 (%2).").arg(frames_.size()).arg(problem);
+        error_ = atLimit ? QStringLiteral("is cut after frame %1: %2.").arg(frames_.size()).arg(problem)
+                         : QStringLiteral("is damaged after frame %1 (%2).").arg(frames_.size()).arg(problem);
         return true;
     }
     if (frames_.empty()) {

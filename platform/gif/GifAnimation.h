@@ -1,8 +1,9 @@
 #pragma once
 // Reads animated GIF files and composes each frame as a viewer shows it: the earlier frames underneath, disposal
 // methods, per-frame transparency, frames smaller than (or outside) the screen, delays and the loop count.
-// Files come from outside: sizes are checked before anything is allocated, and a file cut short keeps the frames
-// decoded before the damage.
+// Files come from outside: the screen, every frame's declared size and the frame count are checked in a walk over
+// the file that decodes nothing, so that a refused file costs no pixels; a file cut short keeps the frames decoded
+// before the damage.
 #include <QByteArray>
 #include <QImage>
 #include <QRgb>
@@ -15,18 +16,33 @@
 
 namespace gif {
 
+// What the reader takes at most. The program reads animations with the smaller limits of
+// tavx::animationGifLimits(); these defaults are the reader's own.
 struct GifLimits {
     qint64 maxFileBytes = 256LL * 1024 * 1024;
-    int maxSide = 16384;                                 // of the screen
+    int maxSide = 16384;                                 // of the screen and of a frame as the file declares it
     qint64 maxScreenPixels = 16LL * 1024 * 1024;         // one composed frame
     qint64 maxFramePixels = 64LL * 1024 * 1024;          // one frame as the file declares it
-    qint64 maxStoredPixels = 512LL * 1024 * 1024;        // every frame's indices together
+    int maxFrames = 100000;
+    qint64 maxStoredPixels = 512LL * 1024 * 1024;        // every frame's indices together: the file is cut there
+    qint64 maxComposedPixels = -1;                       // frames x screen, for callers that keep every frame; -1: any
+};
+
+// The limit a file went past: refused for File, Screen, Frame, Frames and Composed; cut after the frames that fit for
+// Stored.
+enum class SizeLimit { None, File, Screen, Frame, Frames, Stored, Composed };
+struct SizeRefusal {
+    SizeLimit kind = SizeLimit::None;
+    long long width = 0, height = 0; // the screen's or the frame's size as declared
+    long long frames = 0;            // Stored: the frames kept; Composed: the frame count
+    long long most = 0;              // the limit gone past: bytes, frames or pixels in all
 };
 
 class GifAnimation {
 public:
     // False when the file is no GIF or not one frame could be read; errorString() says why. When some frames were
     // read before damage, the result is true, isTruncated() is set and errorString() names the damage.
+    // The program passes tavx::animationGifLimits(); the default limits are the reader's own, larger ones.
     bool load(const QString& path, const GifLimits& limits = {});
     bool loadFromData(const QByteArray& bytes, const GifLimits& limits = {});
     void clear();
@@ -38,6 +54,8 @@ public:
     int loopCount() const { return loop_; }
     bool isTruncated() const { return truncated_; }
     QString errorString() const { return error_; }
+    // Which limit refused the file or cut it; SizeLimit::None for damage or success.
+    SizeRefusal sizeRefusal() const { return refusal_; }
 
     // Delay of frame i in hundredths of a second, as stored.
     int delay(int i) const;
@@ -64,6 +82,10 @@ private:
         int transparent = -1;
     };
     bool decode(const QByteArray& bytes, const GifLimits& limits);
+    // Walks the file without decoding: sets the screen and returns how many frames to decode, or -1 when the file is
+    // refused (error_ and refusal_ say why).
+    int scan(const QByteArray& bytes, const GifLimits& limits);
+    bool refuse(SizeRefusal refusal, const QString& why);
     // Composes the frame after the last composed one; false when there is no memory for the screen.
     bool composeNext() const;
 
@@ -72,6 +94,7 @@ private:
     int loop_ = -1;
     bool truncated_ = false;
     QString error_;
+    SizeRefusal refusal_;
     std::vector<Frame> frames_;
 
     mutable QImage canvas_;

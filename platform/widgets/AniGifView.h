@@ -14,9 +14,9 @@ class AniGifView : public QWidget {
 public:
     explicit AniGifView(QWidget* parent = nullptr);
 
-    // Replaces the GIF shown with the file's first frame; false (and nothing shown) when it is no readable GIF.
-    // Playing does not start by itself.
-    bool load(const QString& path);
+    // Replaces the GIF shown with the file's first frame; false (and nothing shown) when it is no readable GIF or
+    // goes past limits (the program's are tavx::animationGifLimits()). Playing does not start by itself.
+    bool load(const QString& path, const gif::GifLimits& limits);
     void clear();
     void play();
     // Stops on the frame on show.
@@ -30,6 +30,7 @@ public:
     bool isLoaded() const { return animation_.frameCount() > 0; }
     QString fileName() const { return path_; }
     QString errorString() const { return animation_.errorString(); }
+    const gif::GifAnimation& animation() const { return animation_; }
     int frameCount() const { return animation_.frameCount(); }
     int gifWidth() const { return animation_.width(); }
     int gifHeight() const { return animation_.height(); }

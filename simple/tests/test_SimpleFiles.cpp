@@ -111,17 +111,20 @@ TEST_F(SimpleFilesTest, RefusesDocumentsAndGifsBeyondTheLimitsOfAnyAnimation)
 
 TEST_F(SimpleFilesTest, RefusesAGifOverTheTotalBudget)
 {
-    // A 4096 x 4096 screen with 17 one-pixel images: each composed frame passes, all of them together do not.
+    // A 4096 x 2048 screen with 13 one-pixel images: each composed frame passes, all of them together do not.
     QByteArray bytes("GIF89a");
-    bytes += QByteArray::fromHex("0010" "0010" "80" "00" "00" "000000" "ffffff");
-    for (int i = 0; i < 17; ++i)
+    bytes += QByteArray::fromHex("0010" "0008" "80" "00" "00" "000000" "ffffff");
+    for (int i = 0; i < 13; ++i)
         bytes += QByteArray::fromHex("2c" "0000" "0000" "0100" "0100" "00" "02" "024401" "00");
     bytes += ';';
     SimpleDialogFixture::touch(at("big.gif"), bytes);
     gif::GifAnimation read;
     ASSERT_TRUE(read.load(at("big.gif")));
-    ASSERT_EQ(read.frameCount(), 17);
-    EXPECT_EQ(OpenSimpleFile(at("big.gif"), work).kind, Kind::Failed);
+    ASSERT_EQ(read.frameCount(), 13);
+    const auto r = OpenSimpleFile(at("big.gif"), work);
+    EXPECT_EQ(r.kind, Kind::Failed);
+    EXPECT_EQ(r.error, "The animation has 13 frames of 4096 x 2048 pixels. Movalo opens GIFs of at most 100,663,296 "
+                       "pixels in all.");
 }
 
 TEST_F(SimpleFilesTest, OpensEveryFrameOfAGifAtItsSizeWhateverTheEndingsCase)

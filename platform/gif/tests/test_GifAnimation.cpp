@@ -18,6 +18,7 @@ struct HandFrame {
     QVector<QRgb> local;
     std::vector<std::uint8_t> indices;
     bool interlace = false;
+    QByteArray raw = {}; // image data in place of the indices' code, for data no decoder could take
 };
 
 void word(QByteArray& out, int v)
@@ -64,6 +65,10 @@ QByteArray handGif(int w, int h, const QVector<QRgb>& global, const std::vector<
         out.append(static_cast<char>((f.local.isEmpty() ? 0 : 0x80 | (lbits - 1)) | (f.interlace ? 0x40 : 0)));
         if (!f.local.isEmpty())
             table(out, f.local, lbits);
+        if (!f.raw.isEmpty()) {
+            out.append(f.raw);
+            continue;
+        }
         std::vector<std::uint8_t> coded = f.indices;
         if (f.interlace) {
             coded.clear();
@@ -185,6 +190,70 @@ TEST(GifAnimation, MalformedFilesGiveAClearErrorOrThePartDecodedBeforeTheDamage)
         for (int i = 0; i < a.frameCount(); ++i)
             EXPECT_EQ(a.frame(i).size(), QSize(a.width(), a.height())) << c.name;
     }
+}
+
+// A file's size is judged from its screen, its frames' declared sizes and its frame count before a pixel is decoded:
+// image data that cannot be decoded shows when a frame was decoded anyway.
+TEST(GifAnimation, LimitsRefuseOrCutBeforeAnyPixelIsDecoded)
+{
+    const QVector<QRgb> global = {qRgb(0, 0, 0), qRgb(255, 255, 255)};
+    const QByteArray undecodable("\x08\x01\x00\x00", 4); // a code size and one byte: far too few pixels
+    const auto good = [](int left = 0, int top = 0) {
+        return HandFrame{left, top, 16, 16, 1, -1, 10, {}, std::vector<std::uint8_t>(256, 1), false, {}};
+    };
+    const auto broken = [&](int left, int top, int w, int h) {
+        return HandFrame{left, top, w, h, 1, -1, 10, {}, {}, false, undecodable};
+    };
+    gif::GifLimits limits;
+    limits.maxSide = 64;
+    limits.maxScreenPixels = 1024;
+    limits.maxFramePixels = 1024;
+    limits.maxFrames = 3;
+    limits.maxStoredPixels = 600;
+    gif::GifLimits composed = limits;
+    composed.maxComposedPixels = 700;
+
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        gif::GifLimits limits;
+        gif::SizeLimit kind;
+        int frames; // kept; -1 when refused
+        const char* words; // in the reader's error
+    };
+    const Case cases[] = {
+        {"screen too wide", handGif(65, 1, global, {broken(0, 0, 65, 1)}), limits, gif::SizeLimit::Screen, -1,
+         "has a screen of 65 x 1 pixels; at most 64 pixels a side and 1,024 pixels in all"},
+        {"frame declared too big after a good one", handGif(16, 16, global, {good(), broken(0, 0, 40, 40)}), limits,
+         gif::SizeLimit::Frame, -1, "has a frame of 40 x 40 pixels; at most 64 pixels a side and 1,024 pixels"},
+        {"more frames than the limit, then a frame too big",
+         handGif(16, 16, global, {good(), good(), good(), good(), broken(0, 0, 40, 40)}), limits,
+         gif::SizeLimit::Frames, -1, "has more than 3 frames"},
+        {"every frame composed goes past the pixels in all", handGif(16, 16, global, {good(), good(), good()}),
+         composed, gif::SizeLimit::Composed, -1, "has 3 frames of 16 x 16 pixels; at most 700 pixels in all"},
+        {"frames past the stored pixels are cut off undecoded", handGif(16, 16, global, {good(), good(), broken(0, 0, 16, 16)}),
+         limits, gif::SizeLimit::Stored, 2, "is cut after frame 2: its frames hold more than 600 pixels"},
+        {"damage before the stored pixels run out is damage",
+         handGif(16, 16, global, {good(), broken(0, 0, 16, 16), good()}), limits, gif::SizeLimit::None, 1,
+         "is damaged after frame 1"},
+        {"huge frames wholly outside the screen are skipped",
+         handGif(16, 16, global, {good(), broken(16, 0, 8000, 8000), broken(0, 300, 8000, 8000)}), limits,
+         gif::SizeLimit::None, 3, ""},
+    };
+    for (const Case& c : cases) {
+        gif::GifAnimation a;
+        const bool loaded = a.loadFromData(c.bytes, c.limits);
+        EXPECT_EQ(loaded, c.frames > 0) << c.name << ": " << a.errorString().toStdString();
+        EXPECT_EQ(a.frameCount(), std::max(c.frames, 0)) << c.name;
+        EXPECT_EQ(a.sizeRefusal().kind, c.kind) << c.name;
+        EXPECT_TRUE(a.errorString().contains(QString::fromUtf8(c.words))) << c.name << ": " << a.errorString().toStdString();
+        EXPECT_EQ(a.isTruncated(), loaded && *c.words != '\0') << c.name;
+    }
+    gif::GifAnimation outside;
+    ASSERT_TRUE(outside.loadFromData(cases[6].bytes, limits));
+    EXPECT_EQ(outside.frame(2), outside.frame(0)) << "a frame outside the screen shows the one before it";
+    EXPECT_EQ(outside.frame(2).size(), QSize(16, 16));
+    EXPECT_EQ(outside.sizeRefusal().frames, 0);
 }
 
 class GifFromTools : public ::testing::Test {
