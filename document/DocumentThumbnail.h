@@ -1,6 +1,8 @@
 #pragma once
 // The document's animated thumbnail "anithm.gif": one small image per film-strip picture, the preview that open
 // dialogs play.
+#include "canvas/DocumentLimits.h"
+
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -11,6 +13,10 @@ inline const QString kThumbnailName = QStringLiteral("anithm.gif");
 // The editor's hidden thumbnail box: 1530 x 960 twips.
 constexpr int kThumbnailWidth = 102;
 constexpr int kThumbnailHeight = 64;
+// The largest thumbnail a document can hold: an image for each frame, each with its own palette and codes of at most
+// 12 bits a pixel.
+constexpr qint64 kMaxThumbnailBytes =
+    qint64(tavx::kMaxFrames) * (kThumbnailWidth * kThumbnailHeight * 3 / 2 + 1024) + 64 * 1024;
 
 // Hundredths of a second per image at a frame speed (0..100, higher is faster): 100 - speed, at least 1.
 int frameDelay(int speed);

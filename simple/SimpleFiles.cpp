@@ -32,8 +32,9 @@ SimpleOpenResult failed(const QString& why)
 // The contiguous foreground files from 0000 among the document's entries.
 int contiguousFrames(const QStringList& names)
 {
+    const QSet<QString> present(names.begin(), names.end());
     int n = 0;
-    while (names.contains(tavx::frameForegroundName(n)))
+    while (present.contains(tavx::frameForegroundName(n)))
         ++n;
     return n;
 }
