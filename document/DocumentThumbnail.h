@@ -7,6 +7,12 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
+namespace win {
+class StagingFolder;
+}
+
 namespace document {
 
 inline const QString kThumbnailName = QStringLiteral("anithm.gif");
@@ -34,7 +40,21 @@ struct ThumbnailResult {
 ThumbnailResult WriteThumbnailGif(const QString& path, const QList<QImage>& stripPictures, int speed,
                                   int loopSetting, const QString& workingFolder);
 
-// Unpacks the thumbnail of the document at archivePath into folder; its path, or "" when there is none.
-QString ExtractThumbnail(const QString& archivePath, const QString& folder);
+// The thumbnail of the document at archivePath unpacked to be played: only when it is no larger than a document's
+// thumbnail can be and the disk of folder has room, into a folder of its own inside folder that goes with the object.
+class UnpackedThumbnail {
+public:
+    UnpackedThumbnail(const QString& archivePath, const QString& folder);
+    ~UnpackedThumbnail();
+    UnpackedThumbnail(const UnpackedThumbnail&) = delete;
+    UnpackedThumbnail& operator=(const UnpackedThumbnail&) = delete;
+
+    // The unpacked file; "" when the document has none or it was refused.
+    const QString& path() const { return path_; }
+
+private:
+    std::unique_ptr<win::StagingFolder> staging_;
+    QString path_;
+};
 
 } // namespace document

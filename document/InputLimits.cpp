@@ -8,6 +8,17 @@
 
 namespace document {
 
+gif::GifLimits previewGifLimits()
+{
+    gif::GifLimits limits;
+    limits.maxFileBytes = 64LL * 1024 * 1024;
+    limits.maxSide = tavx::kMaxPictureSide;
+    limits.maxScreenPixels = tavx::kMaxPicturePixels;
+    limits.maxFramePixels = tavx::kMaxPicturePixels;
+    limits.maxStoredPixels = 64LL * 1024 * 1024;
+    return limits;
+}
+
 QString sizeText(qint64 bytes)
 {
     return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);

@@ -4,7 +4,6 @@
 #include "canvas/FilePaths.h"
 #include "document/DocInfo.h"
 #include "document/DocumentFile.h"
-#include "document/DocumentThumbnail.h"
 #include "platform/archive/ZipArchive.h"
 #include "platform/gif/GifAnimation.h"
 #include "platform/raster/Picture.h"
@@ -151,14 +150,6 @@ SimpleOpenResult OpenSimpleFile(const QString& path, const QString& workingFolde
     if (workingFolder.isEmpty())
         return failed(QStringLiteral("There is no working folder."));
     return openDocument(path, workingFolder);
-}
-
-QString ArchiveThumbnail(const QString& archivePath, const QString& folder)
-{
-    if (folder.isEmpty())
-        return {};
-    QFile::remove(QDir(folder).filePath(document::kThumbnailName));
-    return document::ExtractThumbnail(archivePath, folder);
 }
 
 } // namespace movalo::simple

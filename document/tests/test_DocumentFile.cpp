@@ -525,20 +525,31 @@ TEST_F(DocumentFolders, EveryFrameIsCheckedBeforeTheOpenDocumentGoes)
     EXPECT_EQ(snapshot(root.path()), before);
 }
 
-TEST_F(DocumentFolders, ThumbnailComesOutAlone)
+TEST_F(DocumentFolders, ThumbnailComesOutAloneAndOnlyWhileItIsHeld)
 {
     writePair(0, 0x0000FFu);
     const QString target = root.filePath("thumb.mvla");
     ASSERT_TRUE(document::WriteDocumentZip(target, request(3)).saved);
-    const QString t = document::ExtractThumbnail(target, other);
-    EXPECT_EQ(t, QDir(other).filePath("anithm.gif"));
-    EXPECT_EQ(QDir(other).entryList(QDir::Files), QStringList({"anithm.gif"}));
-    EXPECT_TRUE(runTool("gifsicle", {"--info", t}).out.contains("3 images"));
+    {
+        const document::UnpackedThumbnail t(target, other);
+        EXPECT_EQ(QFileInfo(t.path()).fileName(), "anithm.gif");
+        EXPECT_EQ(QFileInfo(QFileInfo(t.path()).path()).path(), other);
+        EXPECT_EQ(testing_tools::filesUnder(other).size(), 2); // its own folder and the thumbnail
+        EXPECT_TRUE(runTool("gifsicle", {"--info", t.path()}).out.contains("3 images"));
+    }
+    EXPECT_EQ(testing_tools::filesUnder(other), QStringList());
 
     const QString without = root.filePath("nothumb.mvla");
     ASSERT_TRUE(archive::writeArchive(without, {{"cFrameFore0000.bmp", {}, "x"}}));
-    EXPECT_EQ(document::ExtractThumbnail(without, other + "/x"), QString());
-    EXPECT_EQ(document::ExtractThumbnail(root.filePath("none.mvla"), other), QString());
+    EXPECT_EQ(document::UnpackedThumbnail(without, other + "/x").path(), QString());
+    EXPECT_EQ(document::UnpackedThumbnail(root.filePath("none.mvla"), other).path(), QString());
+
+    // A thumbnail larger than one of every frame can be is never written.
+    const QString bomb = root.filePath("bomb.mvla");
+    ASSERT_TRUE(archive::writeArchive(bomb, {{"cFrameFore0000.bmp", {}, bmpOf(2, 2, 0xFFu)},
+                                             {"anithm.gif", {}, QByteArray(document::kMaxThumbnailBytes + 1, 'G')}}));
+    EXPECT_EQ(document::UnpackedThumbnail(bomb, other).path(), QString());
+    EXPECT_EQ(testing_tools::filesUnder(other), QStringList());
 }
 
 // Run as a child by SaveKilledAtAnyMomentLeavesAWholeDocument: saves the same document over and over until killed.

@@ -12,14 +12,14 @@ AniGifView::AniGifView(QWidget* parent) : QWidget(parent)
     connect(&timer_, &QTimer::timeout, this, &AniGifView::advance);
 }
 
-bool AniGifView::load(const QString& path)
+bool AniGifView::load(const QString& path, const gif::GifLimits& limits)
 {
     timer_.stop();
     shown_ = {};
     current_ = 0;
     finished_ = false;
     path_.clear();
-    if (!animation_.load(path)) {
+    if (!animation_.load(path, limits)) {
         update();
         return false;
     }

@@ -15,8 +15,8 @@ public:
     explicit AniGifView(QWidget* parent = nullptr);
 
     // Replaces the GIF shown with the file's first frame; false (and nothing shown) when it is no readable GIF.
-    // Playing does not start by itself.
-    bool load(const QString& path);
+    // Playing does not start by itself. limits bound what the reader takes (a preview takes less than a viewer).
+    bool load(const QString& path, const gif::GifLimits& limits = {});
     void clear();
     void play();
     // Stops on the frame on show.
