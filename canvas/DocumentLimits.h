@@ -16,6 +16,8 @@ constexpr int kMaxFrames = 5000;
 // A layer is then 32 MiB, the canvas's four 128 MiB.
 constexpr int kMaxPictureSide = 4096;
 constexpr long long kMaxPicturePixels = 8LL * 1024 * 1024;
+// The largest sound a document keeps: about twelve minutes of CD-quality WAV, past any song put under an animation.
+constexpr qint64 kMaxSoundBytes = 128LL * 1024 * 1024;
 
 // What the GIF reader takes when a GIF is read as an animation, anywhere: import, open, extractor, players.
 // Refused from the screen, each frame's declared size and the frame count before a pixel is decoded.

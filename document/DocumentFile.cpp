@@ -8,13 +8,13 @@
 #include "document/DocumentThumbnail.h"
 #include "platform/archive/ZipArchive.h"
 #include "platform/raster/BmpFile.h"
+#include "platform/raster/BmpReader.h"
 #include "platform/raster/Picture.h"
 #include "platform/win/Folders.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <set>
@@ -39,11 +39,7 @@ OpenResult openFailed(const QString& detail)
 
 // The largest picture file worth reading: the largest picture as a 32-bit BMP, with room for headers and palette.
 constexpr qint64 kMaxPictureFileBytes = 4 * tavx::kMaxPicturePixels + 64 * 1024;
-// A sound is a WAV file, which holds at most 4 GiB.
-constexpr qint64 kMaxSoundBytes = 4LL * 1024 * 1024 * 1024;
 constexpr qint64 kMaxRecordBytes = 64 * 1024;
-// The thumbnail: a small GIF of every frame.
-constexpr qint64 kMaxThumbnailBytes = 64LL * 1024 * 1024;
 // Enough of a picture file for the headers of every format the canvas reads.
 constexpr qint64 kHeadBytes = 64 * 1024;
 
@@ -51,34 +47,49 @@ constexpr qint64 kHeadBytes = 64 * 1024;
 // no leading zeros past four digits), so no two names mean one frame.
 int frameNumber(const QString& name, bool* foreground = nullptr)
 {
-    static const QRegularExpression pattern(
-        QRegularExpression::anchoredPattern(QStringLiteral("cFrame(Fore|Mask)([0-9]{4,9})\\.bmp")));
-    const QRegularExpressionMatch m = pattern.match(name);
-    if (!m.hasMatch())
+    // By hand, without allocating: a hostile archive may hold a great many names that look like frame names.
+    static constexpr QLatin1StringView kFore("cFrameFore"), kMask("cFrameMask"), kEnding(".bmp");
+    const bool fore = name.startsWith(kFore);
+    if (!(fore || name.startsWith(kMask)) || !name.endsWith(kEnding))
         return -1;
-    const int n = m.captured(2).toInt();
-    const bool fore = m.captured(1) == QLatin1String("Fore");
-    if (name != (fore ? tavx::frameForegroundName(n) : tavx::frameMaskName(n)))
+    const QStringView digits = QStringView(name).sliced(kFore.size(), name.size() - kFore.size() - kEnding.size());
+    if (digits.size() < 4 || digits.size() > 9
+        || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return -1;
+    // The canvas writes four digits at least and no leading zero beyond them.
+    if (digits.size() > 4 && digits.front() == u'0')
         return -1;
     if (foreground)
         *foreground = fore;
-    return n;
+    return digits.toInt();
 }
 
 bool isFrameFile(const QString& name) { return frameNumber(name) >= 0; }
 
 bool isPictureEntry(const QString& name) { return isFrameFile(name) || name == kBackgroundName; }
 
-qint64 largestEntry(const QString& name)
+} // namespace
+
+qint64 largestDocumentEntry(const QString& name)
 {
     if (isPictureEntry(name))
         return kMaxPictureFileBytes;
     if (name == kSoundName)
-        return kMaxSoundBytes;
+        return tavx::kMaxSoundBytes;
     return name == kThumbnailName ? kMaxThumbnailBytes : kMaxRecordBytes;
 }
 
+namespace {
+
 QString damaged(const QString& why) { return damagedText() + QStringLiteral("\n") + why; }
+
+// A picture entry's size from its headers in the archive: a BMP's headers first (the canvas's own frames), more of
+// the file for formats that need it.
+QSize declaredEntrySize(const archive::ZipReader& reader, const QString& name, qint64 size, QString* why)
+{
+    const QSize bmp = raster::declaredPictureSize(reader.readHead(name, raster::kBmpHeadersSize), size, name, why);
+    return bmp.isValid() ? bmp : raster::declaredPictureSize(reader.readHead(name, kHeadBytes), size, name, why);
+}
 
 } // namespace
 
@@ -119,7 +130,7 @@ DocumentEntries chooseDocumentEntries(const archive::ZipReader& reader)
     for (const archive::EntryInfo& e : entries) {
         if (!e.unpackable || !isDocumentEntry(e.name) || frameNumber(e.name) > last)
             continue;
-        if (e.size > largestEntry(e.name)) {
+        if (e.size > largestDocumentEntry(e.name)) {
             chosen.refusal = damaged(QStringLiteral("\"%1\" unpacks to %2, more than such a file can be.")
                                          .arg(e.name, sizeText(e.size)));
             return chosen;
@@ -251,13 +262,31 @@ OpenResult OpenDocumentZip(const QString& path, const QString& workingFolder, co
     }
     QSize picture;
     if (first >= 0) {
-        const QString& name = entries.names[first];
-        picture = raster::declaredPictureSize(reader.readHead(name, kHeadBytes), entries.sizes[first], name, &why);
+        picture = declaredEntrySize(reader, entries.names[first], entries.sizes[first], &why);
         if (!picture.isValid())
             return openFailed(damaged(why));
     }
     if (picture.isValid() && !tavx::pictureFits(picture.width(), picture.height()))
         return openFailed(pictureTooBigText(picture.width(), picture.height()));
+    // Every frame file at that size too: the room asked for and the film strip's work are reckoned by it, and a
+    // frame of another size (never written by the canvas) could take minutes to decode at its own.
+    for (qsizetype i = 0; i < entries.names.size(); ++i) {
+        const QString& name = entries.names[i];
+        if (i == first || !isFrameFile(name))
+            continue;
+        const QSize size = declaredEntrySize(reader, name, entries.sizes[i], &why);
+        if (!size.isValid())
+            return openFailed(damaged(why));
+        if (!tavx::pictureFits(size.width(), size.height()))
+            return openFailed(pictureTooBigText(size.width(), size.height()));
+        if (picture.isValid() && size != picture)
+            return openFailed(damaged(QStringLiteral("\"%1\" is %2 x %3 pixels, the first frame %4 x %5.")
+                                          .arg(name)
+                                          .arg(size.width())
+                                          .arg(size.height())
+                                          .arg(picture.width())
+                                          .arg(picture.height())));
+    }
     qint64 needed = 0;
     for (qsizetype i = 0; i < entries.names.size(); ++i)
         needed += isFrameFile(entries.names[i]) && picture.isValid()

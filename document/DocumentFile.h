@@ -65,6 +65,10 @@ bool isDocumentPath(const QString& path);
 // background, sound, record, thumbnail.
 bool isDocumentEntry(const QString& name);
 
+// The most a document entry of that name can unpack to: a picture of the largest size, a sound of some minutes, a
+// thumbnail of every frame, a small record.
+qint64 largestDocumentEntry(const QString& name);
+
 // The entries of an archive that make a document, chosen before anything is unpacked: everything else (and frames
 // past the reopen scan) is never written.
 struct DocumentEntries {

@@ -1,6 +1,9 @@
 #include "document/DocumentSound.h"
 
+#include "canvas/DocumentLimits.h"
+#include "core/LanguageTexts.h"
 #include "document/DocumentFile.h"
+#include "document/InputLimits.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +26,11 @@ SoundCopy CopyDocumentSound(const QString& source, const QString& workingFolder)
     const QFileInfo from(source);
     if (!from.isFile())
         return failed(QStringLiteral("The sound file \"%1\" does not exist.").arg(from.fileName()));
+    // A document keeps what it can open again.
+    if (from.size() > tavx::kMaxSoundBytes)
+        return failed(movalo::Message(QStringLiteral("SoundTooBig"),
+                                      QStringLiteral("The sound file \"%1\" is %2. Movalo keeps sounds of at most %3."))
+                          .arg(from.fileName(), sizeText(from.size()), sizeText(tavx::kMaxSoundBytes)));
     const QString canonicalTarget = QFileInfo(target).canonicalFilePath();
     if (!canonicalTarget.isEmpty() && from.canonicalFilePath() == canonicalTarget)
         return {true, target, QString()};

@@ -1,15 +1,19 @@
 #include "document/DocumentThumbnail.h"
 
+#include "document/DocumentFile.h"
+#include "document/InputLimits.h"
 #include "platform/archive/ZipArchive.h"
 #include "platform/gif/GifMaker.h"
 #include "platform/raster/Blit.h"
 #include "platform/raster/BmpFile.h"
 #include "platform/raster/FileNames.h"
+#include "platform/win/Folders.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <vector>
 
 namespace document {
 
@@ -69,15 +73,29 @@ ThumbnailResult WriteThumbnailGif(const QString& path, const QList<QImage>& stri
     return result;
 }
 
-QString ExtractThumbnail(const QString& archivePath, const QString& folder)
+UnpackedThumbnail::UnpackedThumbnail(const QString& archivePath, const QString& folder)
 {
     archive::ZipReader reader;
-    if (!reader.open(archivePath) || !reader.contains(kThumbnailName))
-        return {};
-    if (!reader.extractEntry(kThumbnailName, folder))
-        return {};
-    const QString path = QDir(folder).filePath(kThumbnailName);
-    return QFileInfo::exists(path) ? path : QString();
+    if (folder.isEmpty() || !reader.open(archivePath))
+        return;
+    const std::vector<archive::EntryInfo> entries = reader.entryInfo();
+    const auto entry = std::find_if(entries.begin(), entries.end(), [](const archive::EntryInfo& e) {
+        return e.unpackable && e.name == kThumbnailName;
+    });
+    // The open's caps: what no thumbnail can be is never written.
+    if (entry == entries.end() || entry->size > largestDocumentEntry(kThumbnailName))
+        return;
+    auto staging = std::make_unique<win::StagingFolder>(folder);
+    if (!staging->isValid())
+        return;
+    archive::ExtractOptions unpacking;
+    unpacking.margin = kSpaceMargin;
+    if (!reader.extractEntries({kThumbnailName}, staging->path(), nullptr, nullptr, unpacking))
+        return;
+    path_ = QDir(staging->path()).filePath(kThumbnailName);
+    staging_ = std::move(staging);
 }
+
+UnpackedThumbnail::~UnpackedThumbnail() = default;
 
 } // namespace document

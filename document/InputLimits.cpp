@@ -8,6 +8,15 @@
 
 namespace document {
 
+gif::GifLimits previewGifLimits()
+{
+    // An animation's limits, and a preview holds less of it than an open.
+    gif::GifLimits limits = tavx::animationGifLimits();
+    limits.maxFileBytes = 64LL * 1024 * 1024;
+    limits.maxStoredPixels = 64LL * 1024 * 1024;
+    return limits;
+}
+
 QString sizeText(qint64 bytes)
 {
     return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);

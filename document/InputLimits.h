@@ -15,6 +15,10 @@ using FreeSpace = std::function<qint64(const QString& folder)>;
 // Kept free beyond what an open or import needs, so that the settings and a frame or two can still be saved.
 constexpr qint64 kSpaceMargin = 4LL * 1024 * 1024;
 
+// What a preview lets the GIF reader take: a screen and frames within the picture limits, and frames together
+// within what a preview is worth (a document's thumbnail of every frame fits with room to spare).
+gif::GifLimits previewGifLimits();
+
 // A size for people: "769 bytes", "4.7 MB".
 QString sizeText(qint64 bytes);
 // Empty when the disk of folder has needed bytes free besides the margin; otherwise the sentence that names what is

@@ -3,6 +3,7 @@
 #include "canvas/DocumentLimits.h"
 #include "core/LanguageTexts.h"
 #include "document/DocumentThumbnail.h"
+#include "document/InputLimits.h"
 #include "platform/activex/Units.h"
 #include "platform/raster/PictureFit.h"
 #include "platform/video/AviReader.h"
@@ -127,7 +128,7 @@ void OpenPreviewDialog::SelectionChanged(const QString& path)
     if (e == QStringLiteral(".GIF")) {
         showCaptionFor(path);
         hidePlayers();
-        if (Loopet_->load(path, tavx::animationGifLimits())) {
+        if (Loopet_->load(path, previewGifLimits())) {
             picNoPreview_->hide();
             Loopet_->show();
             Loopet_->play();
@@ -145,9 +146,9 @@ void OpenPreviewDialog::SelectionChanged(const QString& path)
     if (e == QStringLiteral("MVLA")) {
         showCaptionFor(path);
         hidePlayers();
-        const QString thumbnail =
-            setup_.thumbnailFolder.isEmpty() ? QString() : ExtractThumbnail(path, setup_.thumbnailFolder);
-        if (!thumbnail.isEmpty() && Loopet_->load(thumbnail, tavx::animationGifLimits())) {
+        // The player reads the whole file at once: the unpacked thumbnail goes when this block ends.
+        const UnpackedThumbnail thumbnail(path, setup_.thumbnailFolder);
+        if (!thumbnail.path().isEmpty() && Loopet_->load(thumbnail.path(), previewGifLimits())) {
             picNoPreview_->hide();
             Loopet_->show();
             Loopet_->play();

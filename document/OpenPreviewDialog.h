@@ -26,7 +26,7 @@ public:
         QString title;
         QString folder;          // where the dialog starts
         QStringList nameFilters; // Qt filter lines, the first one chosen
-        QString thumbnailFolder; // where a document's thumbnail is unpacked to be played
+        QString thumbnailFolder; // where a document's thumbnail is unpacked while the player reads it
         Preview preview = Preview::Animations;
     };
 

@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to the archive extractor: it must fail cleanly or unpack bare names only, never write
-// outside its target folder, crash or unpack more than the space it is given.
+// Feeds arbitrary bytes to the archive reader as the program drives it: the directory read, entry heads read, the
+// unpackable entries chosen by name and unpacked. It must fail cleanly or unpack bare names only, never write outside
+// its target folder, crash or unpack more than the space it is given.
 #include "platform/archive/ZipArchive.h"
 
 #include <QDir>
@@ -52,10 +53,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         return 0;
     }
+    QStringList names;
+    for (const archive::EntryInfo& entry : reader.entryInfo()) {
+        if (!entry.unpackable)
+            continue;
+        names << entry.name;
+        if (reader.readHead(entry.name, 64).size() > 64)
+            std::abort();
+    }
     archive::ExtractReport report;
-    if (!reader.extractEntries(reader.entries(), target, &report, &error, options) && error.isEmpty())
+    if (!reader.extractEntries(names, target, &report, &error, options) && error.isEmpty())
         std::abort();
-    reader.extractEntry(QStringLiteral("anithm.gif"), target, &error, options);
+    // Again into the same folder: what is there is replaced, never added to.
+    reader.extractEntries(names.mid(0, 1), target, &report, &error, options);
 
     qint64 total = 0;
     for (const QString& name : everything(root.path())) {

@@ -4,7 +4,6 @@
 #include "canvas/FilePaths.h"
 #include "document/DocInfo.h"
 #include "document/DocumentFile.h"
-#include "document/DocumentThumbnail.h"
 #include "document/InputLimits.h"
 #include "platform/archive/ZipArchive.h"
 #include "platform/gif/GifAnimation.h"
@@ -33,8 +32,9 @@ SimpleOpenResult failed(const QString& why)
 // The contiguous foreground files from 0000 among the document's entries.
 int contiguousFrames(const QStringList& names)
 {
+    const QSet<QString> present(names.begin(), names.end());
     int n = 0;
-    while (names.contains(tavx::frameForegroundName(n)))
+    while (present.contains(tavx::frameForegroundName(n)))
         ++n;
     return n;
 }
@@ -150,14 +150,6 @@ SimpleOpenResult OpenSimpleFile(const QString& path, const QString& workingFolde
     if (workingFolder.isEmpty())
         return failed(QStringLiteral("There is no working folder."));
     return openDocument(path, workingFolder);
-}
-
-QString ArchiveThumbnail(const QString& archivePath, const QString& folder)
-{
-    if (folder.isEmpty())
-        return {};
-    QFile::remove(QDir(folder).filePath(document::kThumbnailName));
-    return document::ExtractThumbnail(archivePath, folder);
 }
 
 } // namespace movalo::simple

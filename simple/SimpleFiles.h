@@ -39,8 +39,4 @@ constexpr qint64 kMaxTotalPixels = 96LL * 1024 * 1024;
 // workingFolder that is removed again; its frames are the contiguous "cFrameFore####.bmp" from 0000.
 SimpleOpenResult OpenSimpleFile(const QString& path, const QString& workingFolder);
 
-// Unpacks the thumbnail "anithm.gif" of the document at archivePath into folder, replacing an old one; its path,
-// or "" when the document has none.
-QString ArchiveThumbnail(const QString& archivePath, const QString& folder);
-
 } // namespace movalo::simple

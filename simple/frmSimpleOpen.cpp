@@ -4,6 +4,8 @@
 #include "core/Artwork.h"
 #include "core/CommonFolders.h"
 #include "core/LanguageTexts.h"
+#include "document/DocumentThumbnail.h"
+#include "document/InputLimits.h"
 #include "platform/activex/MessageService.h"
 #include "platform/activex/Units.h"
 #include "platform/widgets/AniGifView.h"
@@ -93,15 +95,6 @@ void frmSimpleOpen::LoadLanguage()
     cmdCancel_->setText(movalo::Caption(kSection, QStringLiteral("BtnCancel")));
 }
 
-QString frmSimpleOpen::PreviewFile(const QString& base, const QString& workingFolder)
-{
-    const QString document = base + QStringLiteral(".mvla");
-    if (isFile(document))
-        return movalo::simple::ArchiveThumbnail(document, workingFolder);
-    const QString gif = base + QStringLiteral(".gif");
-    return isFile(gif) ? gif : QString();
-}
-
 QString frmSimpleOpen::ChosenFile(const QString& base)
 {
     for (const QString& ending : {QStringLiteral(".mvla"), QStringLiteral(".gif")})
@@ -116,8 +109,16 @@ void frmSimpleOpen::entryChosen()
     if (base.isEmpty())
         return;
     txtFileName_->setText(lstFiles_->currentItem()->text());
-    const QString preview = PreviewFile(base, movalo::simple::WorkingFolder());
-    const bool shown = !preview.isEmpty() && Loopet_->load(preview, tavx::animationGifLimits());
+    // A document shows its thumbnail (none when it has none), unpacked only while the player reads it; else the GIF.
+    bool shown = false;
+    const QString document = base + QStringLiteral(".mvla");
+    const QString gif = base + QStringLiteral(".gif");
+    if (isFile(document)) {
+        const document::UnpackedThumbnail thumbnail(document, movalo::simple::WorkingFolder());
+        shown = !thumbnail.path().isEmpty() && Loopet_->load(thumbnail.path(), document::previewGifLimits());
+    } else if (isFile(gif)) {
+        shown = Loopet_->load(gif, document::previewGifLimits());
+    }
     Loopet_->setVisible(shown);
     picNoPreview_->setVisible(!shown);
     if (shown)

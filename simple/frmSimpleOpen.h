@@ -19,9 +19,6 @@ public:
     // results as well.
     static document::FileDialogResult Ask(QWidget* owner, bool offerOtherStyle);
 
-    // The preview file of a listed name: the document's thumbnail when the document exists (none when it has no
-    // thumbnail), else the GIF itself, else "".
-    static QString PreviewFile(const QString& base, const QString& workingFolder);
     // The file a listed name opens: the document when it exists, else the GIF, else "".
     static QString ChosenFile(const QString& base);
 

@@ -1,6 +1,7 @@
 // The document file: entry order, the lone pair, the reopen scan, the round trip and archives that must not open.
 #include "document/DocumentFile.h"
 
+#include "canvas/DocumentLimits.h"
 #include "canvas/FilePaths.h"
 #include "document/DocumentThumbnail.h"
 #include "platform/archive/ZipArchive.h"
@@ -69,6 +70,29 @@ QStringList entryNames(const QString& archivePath)
 QByteArray entryBytes(const QString& archivePath, const QString& name)
 {
     return runTool("unzip", {"-p", archivePath, name}).out;
+}
+
+// Makes the archive's entry name declare size unpacked bytes, in its local header and the directory alike: what a
+// small archive whose entry inflates to that much declares.
+void declareSize(const QString& archivePath, const QByteArray& name, quint32 size)
+{
+    QByteArray bytes = readAll(archivePath);
+    const auto put = [&bytes](qsizetype at, quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    int patched = 0;
+    for (qsizetype at = bytes.indexOf(name); at >= 0; at = bytes.indexOf(name, at + 1)) {
+        if (at >= 30 && bytes.mid(at - 30, 4) == QByteArray("PK\x03\x04", 4)) {
+            put(at - 30 + 22, size);
+            ++patched;
+        } else if (at >= 46 && bytes.mid(at - 46, 4) == QByteArray("PK\x01\x02", 4)) {
+            put(at - 46 + 24, size);
+            ++patched;
+        }
+    }
+    EXPECT_EQ(patched, 2);
+    writeBytes(archivePath, bytes);
 }
 
 struct DocumentFolders : ::testing::Test {
@@ -375,6 +399,16 @@ TEST_F(DocumentFolders, OversizedAndOverlongDocumentsAreRefusedBeforeAnythingIsW
     std::vector<archive::ArchiveEntry> manyFrames;
     for (int n = 0; n <= 5000; n += 100)
         manyFrames.push_back({tavx::frameForegroundName(n), {}, bmpOf(2, 2, 0xFFu)});
+    std::vector<archive::ArchiveEntry> mixedFrames{{tavx::frameForegroundName(0), {}, bmpOf(20, 10, 0xFFu)},
+                                                   {tavx::frameMaskName(0), {}, bmpOf(20, 10, 0u)}};
+    for (int n = 1; n <= 40; ++n) {
+        mixedFrames.push_back({tavx::frameForegroundName(n), {}, runLengthBmp(4096, 2048)});
+        mixedFrames.push_back({tavx::frameMaskName(n), {}, runLengthBmp(4096, 2048)});
+    }
+    // A sound that inflates past what a document keeps.
+    const QString loud = zipOf("loud.mvla", {{"cFrameFore0000.bmp", {}, bmpOf(20, 10, 0xFFu)},
+                                             {"currSound.noi", {}, QByteArray(64, 'S')}});
+    declareSize(loud, "currSound.noi", tavx::kMaxSoundBytes + 1);
     struct Case {
         QString path;
         QString detail;
@@ -390,6 +424,13 @@ TEST_F(DocumentFolders, OversizedAndOverlongDocumentsAreRefusedBeforeAnythingIsW
         {zipOf("background.mvla", {{"cFrameFore0000.bmp", {}, bmpOf(20, 10, 0xFFu)}, {"BGTav.bmp", {}, hostileFrame}}),
          "The pictures are 16384 x 4096 pixels."},
         {zipOf("long.mvla", manyFrames), "The animation has 5,001 frames. Movalo works with at most 5,000 frames."},
+        // 40 frames of the largest size behind a small first one: each fits, but not the first frame's reckoning.
+        {zipOf("mixed.mvla", mixedFrames), "The document is damaged.\n\"cFrameFore0001.bmp\" is 4096 x 2048 pixels, "
+                                           "the first frame 20 x 10."},
+        {zipOf("mixedmask.mvla", {{"cFrameFore0000.bmp", {}, bmpOf(20, 10, 0xFFu)},
+                                  {"cFrameMask0000.bmp", {}, runLengthBmp(4096, 2048)}}),
+         "The document is damaged.\n\"cFrameMask0000.bmp\" is 4096 x 2048 pixels, the first frame 20 x 10."},
+        {loud, "The document is damaged.\n\"currSound.noi\" unpacks to 134.2 MB, more than such a file can be."},
         {zipOf("stuffed.mvla", {{"cFrameFore0000.bmp", {}, bmpOf(20, 10, 0xFFu)},
                                 {"cFrameMask0000.bmp", {}, QByteArray(33 * 1024 * 1024, '\0')}}),
          "The document is damaged.\n\"cFrameMask0000.bmp\" unpacks to 34.6 MB, more than such a file can be."},
@@ -514,20 +555,31 @@ TEST_F(DocumentFolders, EveryFrameIsCheckedBeforeTheOpenDocumentGoes)
     EXPECT_EQ(snapshot(root.path()), before);
 }
 
-TEST_F(DocumentFolders, ThumbnailComesOutAlone)
+TEST_F(DocumentFolders, ThumbnailComesOutAloneAndOnlyWhileItIsHeld)
 {
     writePair(0, 0x0000FFu);
     const QString target = root.filePath("thumb.mvla");
     ASSERT_TRUE(document::WriteDocumentZip(target, request(3)).saved);
-    const QString t = document::ExtractThumbnail(target, other);
-    EXPECT_EQ(t, QDir(other).filePath("anithm.gif"));
-    EXPECT_EQ(QDir(other).entryList(QDir::Files), QStringList({"anithm.gif"}));
-    EXPECT_TRUE(runTool("gifsicle", {"--info", t}).out.contains("3 images"));
+    {
+        const document::UnpackedThumbnail t(target, other);
+        EXPECT_EQ(QFileInfo(t.path()).fileName(), "anithm.gif");
+        EXPECT_EQ(QFileInfo(QFileInfo(t.path()).path()).path(), other);
+        EXPECT_EQ(testing_tools::filesUnder(other).size(), 2); // its own folder and the thumbnail
+        EXPECT_TRUE(runTool("gifsicle", {"--info", t.path()}).out.contains("3 images"));
+    }
+    EXPECT_EQ(testing_tools::filesUnder(other), QStringList());
 
     const QString without = root.filePath("nothumb.mvla");
     ASSERT_TRUE(archive::writeArchive(without, {{"cFrameFore0000.bmp", {}, "x"}}));
-    EXPECT_EQ(document::ExtractThumbnail(without, other + "/x"), QString());
-    EXPECT_EQ(document::ExtractThumbnail(root.filePath("none.mvla"), other), QString());
+    EXPECT_EQ(document::UnpackedThumbnail(without, other + "/x").path(), QString());
+    EXPECT_EQ(document::UnpackedThumbnail(root.filePath("none.mvla"), other).path(), QString());
+
+    // A thumbnail larger than one of every frame can be is never written.
+    const QString bomb = root.filePath("bomb.mvla");
+    ASSERT_TRUE(archive::writeArchive(bomb, {{"cFrameFore0000.bmp", {}, bmpOf(2, 2, 0xFFu)},
+                                             {"anithm.gif", {}, QByteArray(document::kMaxThumbnailBytes + 1, 'G')}}));
+    EXPECT_EQ(document::UnpackedThumbnail(bomb, other).path(), QString());
+    EXPECT_EQ(testing_tools::filesUnder(other), QStringList());
 }
 
 // Run as a child by SaveKilledAtAnyMomentLeavesAWholeDocument: saves the same document over and over until killed.

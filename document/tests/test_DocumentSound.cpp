@@ -1,6 +1,8 @@
 // The chosen sound copied into the working folder as the document's sound file.
 #include "document/DocumentSound.h"
 
+#include "canvas/DocumentLimits.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -73,6 +75,10 @@ TEST(DocumentSound, AFailedCopyLeavesTheOldSoundWhole)
     const QString notAFolder = f.root.path() + "/plainFile";
     writeBytes(notAFolder, "x");
     writeBytes(f.root.path() + "/good.wav", "RIFF good");
+    // Longer than a document keeps, which it could not open again (a file with a hole: nothing is written).
+    const QString tooLong = f.root.path() + "/long.wav";
+    writeBytes(tooLong, "RIFF");
+    ASSERT_TRUE(QFile::resize(tooLong, tavx::kMaxSoundBytes + 1));
 
     struct Case {
         QString source;
@@ -82,9 +88,13 @@ TEST(DocumentSound, AFailedCopyLeavesTheOldSoundWhole)
         {folderSource, f.work},                // not a file
         {f.root.path() + "/good.wav", QString()},     // no working folder
         {f.root.path() + "/good.wav", notAFolder},    // a working folder that cannot take files
+        {tooLong, f.work},                            // past the largest sound
     };
     for (const Case& c : cases) {
         const document::SoundCopy copy = document::CopyDocumentSound(c.source, c.folder);
+        if (c.source == tooLong) {
+            EXPECT_EQ(copy.error, "The sound file \"long.wav\" is 134.2 MB. Movalo keeps sounds of at most 134.2 MB.");
+        }
         EXPECT_FALSE(copy.copied) << c.source.toStdString();
         EXPECT_FALSE(copy.error.isEmpty());
         EXPECT_TRUE(copy.path.isEmpty());

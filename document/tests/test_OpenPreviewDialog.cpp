@@ -4,8 +4,11 @@
 #include "core/tests/ProgramFolderFixture.h"
 #include "document/DocumentThumbnail.h"
 #include "platform/archive/ZipArchive.h"
+#include "platform/gif/GifAnimation.h"
+#include "platform/gif/Lzw.h"
 #include "platform/raster/BmpFile.h"
 #include "platform/raster/PictureFit.h"
+#include "platform/testing/OutsideTool.h"
 #include "platform/video/AviWriter.h"
 #include "platform/widgets/AniGifView.h"
 
@@ -81,7 +84,9 @@ private slots:
         const QList<QImage> three = {plain(40, 30, qRgb(255, 0, 0)), plain(40, 30, qRgb(0, 255, 0)),
                                      plain(40, 30, qRgb(0, 0, 255))};
         gif_ = path(QStringLiteral("three.gif"));
-        QVERIFY(document::WriteThumbnailGif(gif_, three, 50, 0, thumbs_).written);
+        const QString making = path(QStringLiteral("making"));
+        QVERIFY(QDir().mkpath(making));
+        QVERIFY(document::WriteThumbnailGif(gif_, three, 50, 0, making).written);
         // A document holds a frame pair and its thumbnail; a bare one only the pair.
         const QByteArray frame = raster::encodeBmp(raster::Surface(40, 30, 0xFFFFFF));
         document_ = path(QStringLiteral("doc.mvla"));
@@ -110,7 +115,9 @@ private slots:
         QVERIFY(!shown(d.stillPicture(), d));
         QCOMPARE(d.gifPlayer()->frameCount(), 3);
         QVERIFY(d.gifPlayer()->isPlaying());
-        QCOMPARE(d.gifPlayer()->fileName(), QDir(thumbs_).filePath(document::kThumbnailName));
+        // Unpacked into the given folder only while the player read it.
+        QVERIFY(d.gifPlayer()->fileName().startsWith(thumbs_ + QLatin1Char('/')));
+        QCOMPARE(testing_tools::filesUnder(thumbs_), QStringList());
 
         // A document without a thumbnail: nothing plays, the old thumbnail is not shown again.
         d.SelectionChanged(bare_);
@@ -160,6 +167,35 @@ private slots:
             d.SelectionChanged(p);
             QVERIFY2(!shown(d.gifPlayer(), d) && !shown(d.stillPicture(), d), qPrintable(p));
             QVERIFY(shown(d.noPreview(), d));
+        }
+    }
+
+    // A GIF whose screen is past the picture limits, as a file and as a document's thumbnail: no preview, and
+    // nothing left behind.
+    void hugeGifsAreNotPreviewed()
+    {
+        QByteArray bomb("GIF89a");
+        for (const int v : {4096, 3000})
+            bomb.append(static_cast<char>(v & 0xFF)).append(static_cast<char>(v >> 8));
+        bomb.append("\x80\x00\x00", 3).append("\x00\x00\x00\xFF\xFF\xFF", 6); // two colours
+        bomb.append("\x2C\x00\x00\x00\x00\x01\x00\x01\x00\x00", 10);          // one pixel at the corner
+        const std::uint8_t pixel = 0;
+        bomb.append(gif::lzwEncode(&pixel, 1, 2)).append('\x3B');
+        const QString gif = path(QStringLiteral("huge.gif"));
+        QFile f(gif);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bomb);
+        f.close();
+        QVERIFY(gif::GifAnimation().load(gif)); // a viewer may show it
+        const QString document = path(QStringLiteral("huge.mvla"));
+        QVERIFY(archive::writeArchive(document, {{QStringLiteral("cFrameFore0000.bmp"), {}, QByteArray("x")},
+                                                 {document::kThumbnailName, gif, {}}}));
+        OpenPreviewDialog d(setup());
+        for (const QString& p : {gif, document}) {
+            d.SelectionChanged(gif_);
+            d.SelectionChanged(p);
+            QVERIFY2(!shown(d.gifPlayer(), d) && shown(d.noPreview(), d), qPrintable(p));
+            QCOMPARE(testing_tools::filesUnder(thumbs_), QStringList());
         }
     }
 

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QScopeGuard>
+#include <QSet>
 
 #include <zip.h>
 
@@ -341,7 +342,9 @@ QByteArray ZipReader::readHead(const QString& name, qint64 bytes) const
 bool ZipReader::extractEntries(const QStringList& names, const QString& folder, ExtractReport* report, QString* error,
                                const ExtractOptions& options)
 {
-    return extractChosen([&names](const QString& name) { return names.contains(name); }, folder, report, error,
+    // A set, so that an archive of many entries costs its entries, not entries times names.
+    const QSet<QString> wanted(names.begin(), names.end());
+    return extractChosen([&wanted](const QString& name) { return wanted.contains(name); }, folder, report, error,
                          options);
 }
 

@@ -2,6 +2,7 @@
 // and the thumbnail of a document.
 #include "simple/SimpleFiles.h"
 
+#include "document/DocumentThumbnail.h"
 #include "platform/gif/GifAnimation.h"
 #include "platform/testing/OutsideTool.h"
 #include "simple/tests/SimpleDialogFixture.h"
@@ -155,18 +156,20 @@ TEST_F(SimpleFilesTest, OpensAGifMadeByFfmpeg)
     EXPECT_EQ(r.animation.frames[3].size(), QSize(64, 48));
 }
 
-TEST_F(SimpleFilesTest, ExtractsADocumentsThumbnailReplacingAStaleOne)
+TEST_F(SimpleFilesTest, ADocumentsThumbnailIsUnpackedOnlyWhileItIsRead)
 {
     SimpleDialogFixture::writeDocument(at("with.mvla"), {0}, 50, work);
     SimpleDialogFixture::writeDocument(at("without.mvla"), {0}, 50);
-    SimpleDialogFixture::touch(work + "/anithm.gif", "stale");
-    EXPECT_EQ(movalo::simple::ArchiveThumbnail(at("without.mvla"), work), QString());
-    EXPECT_FALSE(QFile::exists(work + "/anithm.gif"));
-    const QString thumb = movalo::simple::ArchiveThumbnail(at("with.mvla"), work);
-    EXPECT_EQ(thumb, work + "/anithm.gif");
-    gif::GifAnimation read;
-    EXPECT_TRUE(read.load(thumb));
-    EXPECT_EQ(read.frameCount(), 2);
+    const QStringList before = QDir(work).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    EXPECT_EQ(document::UnpackedThumbnail(at("without.mvla"), work).path(), QString());
+    {
+        const document::UnpackedThumbnail thumb(at("with.mvla"), work);
+        ASSERT_TRUE(thumb.path().startsWith(work + "/")) << thumb.path().toStdString();
+        gif::GifAnimation read;
+        EXPECT_TRUE(read.load(thumb.path()));
+        EXPECT_EQ(read.frameCount(), 2);
+    }
+    EXPECT_EQ(QDir(work).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "simple/frmSimpleOpen.h"
 
 #include "core/AppState.h"
+#include "platform/testing/OutsideTool.h"
 #include "platform/widgets/AniGifView.h"
+#include "simple/SimpleFolder.h"
 #include "simple/SimpleFiles.h"
 #include "simple/tests/DialogDriving.h"
 #include "simple/tests/SimpleDialogFixture.h"
@@ -88,6 +90,8 @@ private slots:
         QVERIFY(!none->isVisible());
         QCOMPARE(player->frameCount(), 2); // the document's thumbnail, not the GIF beside it
         QVERIFY(player->isPlaying());
+        // The thumbnail was unpacked only while the player read it.
+        QVERIFY(testing_tools::filesUnder(movalo::simple::WorkingFolder()).filter("anithm").isEmpty());
         SimpleDialogFixture::saveShot(d, QStringLiteral("frmSimpleOpen.png"));
         choose(d, "Loop");
         QCOMPARE(player->fileName(), fx_->saves + "/Loop.gif");

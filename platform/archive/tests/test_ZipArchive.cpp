@@ -2,6 +2,7 @@
 #include "platform/testing/OutsideTool.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -199,6 +200,65 @@ TEST_F(ZipArchiveTest, OnlyTheChosenEntriesAreUnpackedAndCounted)
     EXPECT_EQ(report.extracted, QStringList{"a.bmp"});
     EXPECT_EQ(report.skipped, QStringList{"junk.bin"});
     EXPECT_EQ(filesUnder(path("out")), QStringList{"a.bmp"});
+}
+
+// A hostile archive of many entries whose names look like the wanted ones: choosing by name costs the entries, not
+// entries times names. Against the same archive, 20,000 names may cost little more than one.
+TEST_F(ZipArchiveTest, ChoosingEntriesByNameCostsTheEntriesNotEntriesTimesNames)
+{
+    constexpr int kCount = 20000;
+    // Empty stored entries, written directly: local headers, then the directory.
+    QByteArray local, directory;
+    const auto le = [](QByteArray& b, quint32 v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            b.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    QStringList names;
+    for (int i = 0; i < kCount; ++i) {
+        const QString name = QStringLiteral("cFrameFore%1.bmp").arg(i, 5, 10, QLatin1Char('0'));
+        const QByteArray junk = name.chopped(3).toUtf8() + "BMP"; // unlike any wanted name only at its very end
+        names << name;
+        const auto offset = static_cast<quint32>(local.size());
+        le(local, 0x04034b50, 4);
+        le(local, 10, 2);
+        for (int field : {2, 2, 2, 2, 4, 4, 4})
+            le(local, 0, field); // flags, method, time, date, crc, sizes
+        le(local, static_cast<quint32>(junk.size()), 2);
+        le(local, 0, 2);
+        local += junk;
+        le(directory, 0x02014b50, 4);
+        le(directory, 20, 2);
+        le(directory, 10, 2);
+        for (int field : {2, 2, 2, 2, 4, 4, 4})
+            le(directory, 0, field);
+        le(directory, static_cast<quint32>(junk.size()), 2);
+        for (int field : {2, 2, 2, 2, 4})
+            le(directory, 0, field); // extra, comment, disk, attributes
+        le(directory, offset, 4);
+        directory += junk;
+    }
+    QByteArray zip = local + directory;
+    le(zip, 0x06054b50, 4);
+    le(zip, 0, 4);
+    le(zip, kCount, 2);
+    le(zip, kCount, 2);
+    le(zip, static_cast<quint32>(directory.size()), 4);
+    le(zip, static_cast<quint32>(local.size()), 4);
+    le(zip, 0, 2);
+    writeFile(path("junk.zip"), zip);
+    archive::ZipReader reader;
+    ASSERT_TRUE(reader.open(path("junk.zip")));
+    const auto seconds = [&](const QStringList& wanted) {
+        QElapsedTimer timer;
+        timer.start();
+        archive::ExtractReport report;
+        EXPECT_TRUE(reader.extractEntries(wanted, path("out"), &report));
+        EXPECT_EQ(report.skipped.size(), kCount);
+        return timer.nsecsElapsed() / 1e9;
+    };
+    const double one = seconds(names.mid(0, 1));
+    const double all = seconds(names);
+    EXPECT_LT(all, 4 * one + 0.5) << "one name " << one << " s, " << kCount << " names " << all << " s";
 }
 
 TEST_F(ZipArchiveTest, TwoFilesOfOneNameMakeADamagedArchive)
