@@ -2,6 +2,7 @@
 
 #include "VideoFixtures.h"
 #include "platform/win/SideFile.h"
+#include "platform/win/tests/SideFileNames.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -59,7 +60,7 @@ TEST_F(AviWriterTest, WritesVideoOneWithTheSoundAtTheRateGiven)
     ASSERT_TRUE(writer.open(target, size, 4, path("tone.wav"), &error)) << error.description.toStdString();
     // Written beside the target under a side file's name until close.
     ASSERT_EQ(files().size(), 2);
-    EXPECT_TRUE(win::isSideFileName(files()[0], "film.avi")) << files()[0].toStdString();
+    EXPECT_TRUE(sidefiles::isSideName(files()[0], "film.avi")) << files()[0].toStdString();
     ASSERT_TRUE(writeFrames(writer, 5, size, &error)) << error.description.toStdString();
     ASSERT_TRUE(writer.close(&error)) << error.description.toStdString();
     EXPECT_EQ(files(), QStringList({"film.avi", "tone.wav"}));
