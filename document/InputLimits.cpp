@@ -3,6 +3,7 @@
 #include "canvas/DocumentLimits.h"
 #include "core/LanguageTexts.h"
 #include "platform/raster/DiskSpace.h"
+#include "platform/raster/Picture.h"
 
 #include <QLocale>
 
@@ -34,6 +35,37 @@ QString pictureTooBigText(long long width, long long height)
         .arg(height)
         .arg(tavx::kMaxPictureSide)
         .arg(QLocale().toString(tavx::kMaxPicturePixels));
+}
+
+QString framesTooBigText(long long width, long long height)
+{
+    return movalo::Message(QStringLiteral("FramesTooBig"),
+                           QStringLiteral("The frames are %1 x %2 pixels. Movalo works with frames of at most %3 "
+                                          "pixels a side and %4 pixels in all."))
+        .arg(width)
+        .arg(height)
+        .arg(tavx::kMaxPictureSide)
+        .arg(QLocale().toString(tavx::kMaxPicturePixels));
+}
+
+QString backgroundTooBigText(long long width, long long height)
+{
+    return movalo::Message(QStringLiteral("BackgroundTooBig"),
+                           QStringLiteral("The background is %1 x %2 pixels. Movalo reads backgrounds of at most %3 "
+                                          "pixels a side and %4 pixels in all."))
+        .arg(width)
+        .arg(height)
+        .arg(raster::kMaxPictureSide)
+        .arg(QLocale().toString(raster::kMaxPicturePixels));
+}
+
+QString pictureTooLargeText(const QString& name, long long width, long long height)
+{
+    return movalo::Message(QStringLiteral("PictureTooLarge"),
+                           QStringLiteral("The picture \"%1\" is %2 x %3 pixels. Movalo reads pictures of at most %4 "
+                                          "pixels a side and %5 pixels in all."))
+        .arg(name, QString::number(width), QString::number(height), QString::number(raster::kMaxPictureSide),
+             QLocale().toString(raster::kMaxPicturePixels));
 }
 
 QString tooManyFramesText(long long frames)
@@ -68,7 +100,7 @@ QString damagedText()
 
 QString writeFailureText(const QString& why)
 {
-    return why == raster::kDiskFullText ? diskFullText() : why;
+    return why.endsWith(raster::kDiskFullText) ? diskFullText() : why;
 }
 
 } // namespace document

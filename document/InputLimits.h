@@ -21,12 +21,18 @@ QString spaceRefusal(qint64 needed, const QString& folder, const FreeSpace& free
 
 // The sentences of a refusal, from the language file.
 QString pictureTooBigText(long long width, long long height);
+// A document's frames, or its background, larger than may be; each names the limit it goes past.
+QString framesTooBigText(long long width, long long height);
+QString backgroundTooBigText(long long width, long long height);
+// A picture file larger than any picture is read, by the name the user knows it under.
+QString pictureTooLargeText(const QString& name, long long width, long long height);
 QString tooManyFramesText(long long frames);
 QString noMoreFramesText();
 QString pasteTooBigText();
 QString diskFullText();
 QString damagedText();
-// A write's reason as the user reads it: the disk-full sentence in the user's language, any other as it is.
+// A write's reason as the user reads it: the disk-full sentence in the user's language for any reason that ends in
+// it (such as a file's name and then the disk-full sentence), any other as it is.
 QString writeFailureText(const QString& why);
 
 } // namespace document
