@@ -68,10 +68,15 @@ bool isFrameFile(const QString& name) { return frameNumber(name) >= 0; }
 
 bool isPictureEntry(const QString& name) { return isFrameFile(name) || name == kBackgroundName; }
 
+// A background larger than a picture may be is fitted on opening: it may be as large as any picture that is read.
+constexpr qint64 kMaxBackgroundFileBytes = 4 * raster::kMaxPicturePixels + 64 * 1024;
+
 } // namespace
 
 qint64 largestDocumentEntry(const QString& name)
 {
+    if (name == kBackgroundName)
+        return kMaxBackgroundFileBytes;
     if (isPictureEntry(name))
         return kMaxPictureFileBytes;
     if (name == kSoundName)
@@ -84,11 +89,36 @@ namespace {
 QString damaged(const QString& why) { return damagedText() + QStringLiteral("\n") + why; }
 
 // A picture entry's size from its headers in the archive: a BMP's headers first (the canvas's own frames), more of
-// the file for formats that need it.
-QSize declaredEntrySize(const archive::ZipReader& reader, const QString& name, qint64 size, QString* why)
+// the file for formats that need it. tooLarge, when given, gets the size of a picture past the reader's limits.
+QSize declaredEntrySize(const archive::ZipReader& reader, const QString& name, qint64 size, QString* why,
+                        QSize* tooLarge)
 {
-    const QSize bmp = raster::declaredPictureSize(reader.readHead(name, raster::kBmpHeadersSize), size, name, why);
-    return bmp.isValid() ? bmp : raster::declaredPictureSize(reader.readHead(name, kHeadBytes), size, name, why);
+    const QSize bmp =
+        raster::declaredPictureSize(reader.readHead(name, raster::kBmpHeadersSize), size, name, why, tooLarge);
+    return bmp.isValid() ? bmp
+                         : raster::declaredPictureSize(reader.readHead(name, kHeadBytes), size, name, why, tooLarge);
+}
+
+// The record's frame count when the archive holds a whole record whose count is within the limits; 0 otherwise.
+int recordedFrameCount(const archive::ZipReader& reader, const std::vector<archive::EntryInfo>& entries)
+{
+    const bool hasRecord = std::any_of(entries.begin(), entries.end(), [](const archive::EntryInfo& e) {
+        return e.unpackable && e.name == kDocInfoName;
+    });
+    DocInfo record;
+    if (!hasRecord || !decodeDocInfo(reader.readHead(kDocInfoName, kDocInfoSize), record))
+        return 0;
+    return record.FrameCount >= 1 && record.FrameCount <= tavx::kMaxFrames ? record.FrameCount : 0;
+}
+
+// The refusal of a picture file that is too large, or else why as it is; name is the entry's name, never where it
+// was unpacked.
+QString pictureRefusal(const QString& name, QSize tooLarge, const QString& why)
+{
+    if (!tooLarge.isValid())
+        return damaged(why);
+    return name == kBackgroundName ? backgroundTooBigText(tooLarge.width(), tooLarge.height())
+                                   : framesTooBigText(tooLarge.width(), tooLarge.height());
 }
 
 } // namespace
@@ -115,12 +145,16 @@ DocumentEntries chooseDocumentEntries(const archive::ZipReader& reader)
         if (n >= 0 && fore)
             foregrounds.insert(n);
     }
-    // The frames the reopen scan reaches: each within kScanMisses numbers of the one before.
-    int last = 0;
-    for (const int n : foregrounds) {
-        if (n - last > kScanMisses)
-            break;
-        last = n;
+    // The record's count when it has one; else the frames the reopen scan reaches: each within kScanMisses numbers
+    // of the one before.
+    int last = recordedFrameCount(reader, entries) - 1;
+    if (last < 0) {
+        last = 0;
+        for (const int n : foregrounds) {
+            if (n - last > kScanMisses)
+                break;
+            last = n;
+        }
     }
     chosen.frameCount = last + 1;
     if (chosen.frameCount > tavx::kMaxFrames) {
@@ -168,37 +202,37 @@ SaveResult WriteDocumentZip(const QString& target, const SaveRequest& request)
         const QString path = folder.filePath(kBackgroundName);
         QString why;
         if (!raster::saveBmp(raster::Surface::fromImage(request.background), path, &why))
-            return saveFailed(why);
+            return saveFailed(writeFailureText(why));
         add(kBackgroundName, path);
     }
 
-    int first = -1;
-    int pairs = 0;
+    // Every frame of the strip goes in; one never drawn on has no files and goes in as a blank pair, as the canvas
+    // would have written it.
+    QSize size = request.pictureSize;
+    for (int i = 0; i < request.frameCount && !size.isValid(); ++i)
+        if (const QString fore = folder.filePath(tavx::frameForegroundName(i)); QFileInfo::exists(fore))
+            size = raster::declaredPictureSize(fore);
+    QByteArray blank; // one picture for every blank entry: the copies share it
     for (int i = 0; i < request.frameCount; ++i) {
         const QString fore = folder.filePath(tavx::frameForegroundName(i));
-        if (!QFileInfo::exists(fore))
+        if (QFileInfo::exists(fore)) {
+            add(tavx::frameForegroundName(i), fore);
+            // A mask lost on disk costs only that entry: the foreground still reopens.
+            const QString mask = folder.filePath(tavx::frameMaskName(i));
+            if (QFileInfo::exists(mask))
+                add(tavx::frameMaskName(i), mask);
             continue;
-        if (first < 0)
-            first = i;
-        ++pairs;
-        add(tavx::frameForegroundName(i), fore);
-        // A mask lost on disk costs only that entry: the foreground still reopens.
-        const QString mask = folder.filePath(tavx::frameMaskName(i));
-        if (QFileInfo::exists(mask))
-            add(tavx::frameMaskName(i), mask);
+        }
+        if (!size.isValid())
+            continue; // no picture at all: a document of sound or background alone
+        if (blank.isNull())
+            blank = raster::encodeBmp(raster::Surface(size.width(), size.height()));
+        entries.push_back({tavx::frameForegroundName(i), {}, blank});
+        entries.push_back({tavx::frameMaskName(i), {}, blank});
     }
 
     if (!request.soundPath.isEmpty() && QFileInfo(request.soundPath).isFile())
         add(QFileInfo(request.soundPath).fileName(), request.soundPath);
-
-    // A document always holds two pairs: the lone one goes in again under the next number, straight from its
-    // files, so the open document's next frame is never overwritten.
-    if (pairs == 1) {
-        add(tavx::frameForegroundName(first + 1), folder.filePath(tavx::frameForegroundName(first)));
-        const QString mask = folder.filePath(tavx::frameMaskName(first));
-        if (QFileInfo::exists(mask))
-            add(tavx::frameMaskName(first + 1), mask);
-    }
 
     if (entries.empty())
         return saveFailed(QStringLiteral("The animation has no pictures, background or sound to save."));
@@ -209,7 +243,7 @@ SaveResult WriteDocumentZip(const QString& target, const SaveRequest& request)
     const QString infoPath = folder.filePath(kDocInfoName);
     QString why;
     if (!WriteDocInfo(infoPath, record, &why))
-        return saveFailed(why);
+        return saveFailed(writeFailureText(why));
     add(kDocInfoName, infoPath);
 
     const QString thumbPath = folder.filePath(kThumbnailName);
@@ -223,7 +257,7 @@ SaveResult WriteDocumentZip(const QString& target, const SaveRequest& request)
         add(kThumbnailName, thumbPath);
 
     if (!archive::writeArchive(target, entries, &why, request.progress))
-        return saveFailed(why);
+        return saveFailed(writeFailureText(why));
     result.saved = true;
     return result;
 }
@@ -262,23 +296,26 @@ OpenResult OpenDocumentZip(const QString& path, const QString& workingFolder, co
     }
     QSize picture;
     if (first >= 0) {
-        picture = declaredEntrySize(reader, entries.names[first], entries.sizes[first], &why);
+        const QString& name = entries.names[first];
+        QSize tooLarge;
+        picture = declaredEntrySize(reader, name, entries.sizes[first], &why, &tooLarge);
         if (!picture.isValid())
-            return openFailed(damaged(why));
+            return openFailed(pictureRefusal(name, tooLarge, why));
     }
     if (picture.isValid() && !tavx::pictureFits(picture.width(), picture.height()))
-        return openFailed(pictureTooBigText(picture.width(), picture.height()));
+        return openFailed(framesTooBigText(picture.width(), picture.height()));
     // Every frame file at that size too: the room asked for and the film strip's work are reckoned by it, and a
     // frame of another size (never written by the canvas) could take minutes to decode at its own.
     for (qsizetype i = 0; i < entries.names.size(); ++i) {
         const QString& name = entries.names[i];
         if (i == first || !isFrameFile(name))
             continue;
-        const QSize size = declaredEntrySize(reader, name, entries.sizes[i], &why);
+        QSize tooLarge;
+        const QSize size = declaredEntrySize(reader, name, entries.sizes[i], &why, &tooLarge);
         if (!size.isValid())
-            return openFailed(damaged(why));
+            return openFailed(pictureRefusal(name, tooLarge, why));
         if (!tavx::pictureFits(size.width(), size.height()))
-            return openFailed(pictureTooBigText(size.width(), size.height()));
+            return openFailed(framesTooBigText(size.width(), size.height()));
         if (picture.isValid() && size != picture)
             return openFailed(damaged(QStringLiteral("\"%1\" is %2 x %3 pixels, the first frame %4 x %5.")
                                           .arg(name)
@@ -306,28 +343,35 @@ OpenResult OpenDocumentZip(const QString& path, const QString& workingFolder, co
     archive::ExtractOptions unpacking;
     unpacking.freeSpace = checks.freeSpace;
     if (!reader.extractEntries(entries.names, staging.path(), &report, &why, unpacking))
-        return openFailed(writeFailureText(why));
+        return openFailed(writeFailureText(why.replace(staging.path() + QLatin1Char('/'), QString())));
     reader.close();
 
     // Every picture's headers, so that no frame the editor will load is cut short or larger than a picture may be.
+    // The reasons name the entries, never the unpacking folder.
     const QDir unpacked(staging.path());
+    const QString inStaging = staging.path() + QLatin1Char('/');
+    const auto reason = [&](const QString& why) { return QString(why).replace(inStaging, QString()); };
     OpenResult result;
     for (const QString& name : report.extracted) {
         if (!isPictureEntry(name))
             continue;
-        const QSize size = raster::declaredPictureSize(unpacked.filePath(name), &why);
+        QSize tooLarge;
+        const QSize size = raster::declaredPictureSize(unpacked.filePath(name), &why, &tooLarge);
         if (!size.isValid())
-            return openFailed(damaged(why));
-        if (!tavx::pictureFits(size.width(), size.height()))
-            return openFailed(pictureTooBigText(size.width(), size.height()));
+            return openFailed(pictureRefusal(name, tooLarge, reason(why)));
+        // A background is stretched over the picture anyway: one larger than a picture may be is fitted below.
+        if (name != kBackgroundName && !tavx::pictureFits(size.width(), size.height()))
+            return openFailed(framesTooBigText(size.width(), size.height()));
     }
     if (firstNumber == 0)
         result.pictureSize = picture;
     if (report.extracted.contains(kBackgroundName)) {
-        const raster::Picture background = raster::loadPicture(unpacked.filePath(kBackgroundName), &why);
+        QSize tooLarge;
+        const raster::Picture background =
+            raster::loadPicture(unpacked.filePath(kBackgroundName), &why, &tooLarge);
         if (background.isNull())
-            return openFailed(damaged(why));
-        result.background = background.image();
+            return openFailed(pictureRefusal(kBackgroundName, tooLarge, reason(why)));
+        result.background = tavx::fittedPicture(background).image();
     }
 
     movalo::DeleteTempFiles(workingFolder);
@@ -346,7 +390,7 @@ OpenResult OpenDocumentZip(const QString& path, const QString& workingFolder, co
         result.soundPath = sound;
     result.record = current;
     ReadDocInfo(folder.filePath(kDocInfoName), result.record);
-    result.frameCount = scanFrameCount(workingFolder);
+    result.frameCount = entries.frameCount;
     return result;
 }
 

@@ -29,6 +29,7 @@ constexpr int kScanMisses = 100;
 struct SaveRequest {
     QString workingFolder;
     int frameCount = 0;           // the film strip's image count
+    QSize pictureSize;            // the canvas's picture size, for the frames never drawn on; from the frames when not set
     QList<QImage> stripPictures;  // the film strip's pictures in order, for the thumbnail
     QImage background;            // the canvas's background picture at its own size; null for none
     DocInfo record;               // Transparent, FrameSpeed and LoopCount at save; FrameCount comes from frameCount
@@ -44,8 +45,8 @@ struct SaveResult {
 };
 
 // Writes the document to target, replacing it only when the whole archive was written. Entries in order: the
-// background, each frame pair whose foreground exists, the sound, a copy of a lone pair under the next number, the
-// record and the thumbnail. The working folder's frame files are never changed.
+// background, a pair for every frame of the strip (a blank pair for a frame without files), the sound, the record
+// and the thumbnail. The working folder's frame files are never changed.
 SaveResult WriteDocumentZip(const QString& target, const SaveRequest& request);
 
 struct OpenResult {
@@ -70,11 +71,12 @@ bool isDocumentEntry(const QString& name);
 qint64 largestDocumentEntry(const QString& name);
 
 // The entries of an archive that make a document, chosen before anything is unpacked: everything else (and frames
-// past the reopen scan) is never written.
+// past the record's count, or past the reopen scan without one) is never written.
 struct DocumentEntries {
     QStringList names;  // in archive order
     QList<qint64> sizes; // what each unpacks to
-    int frameCount = 0; // the film-strip images they give, as scanFrameCount counts them
+    int frameCount = 0; // the film-strip images: the record's count when it has one within the limits, else as
+                        // scanFrameCount counts them
     qint64 bytes = 0;   // what they unpack to
     QString refusal;    // why the archive cannot be opened as a document, for the user; empty when it can
 };

@@ -3,6 +3,7 @@
 #include "canvas/DocumentLimits.h"
 #include "core/LanguageTexts.h"
 #include "platform/raster/DiskSpace.h"
+#include "platform/raster/Picture.h"
 
 #include <QLocale>
 
@@ -34,15 +35,47 @@ QString spaceRefusal(qint64 needed, const QString& folder, const FreeSpace& free
         .arg(sizeText(needed), sizeText(std::max<qint64>(free, 0)));
 }
 
+namespace {
+// A size refusal: the size found, then the limit it goes past (a side, then the pixels in all).
+QString sizeRefusal(const QString& key, const QString& english, long long width, long long height, int side,
+                    long long pixels)
+{
+    return movalo::Message(key, english)
+        .arg(QString::number(width), QString::number(height), QString::number(side), QLocale().toString(pixels));
+}
+} // namespace
+
 QString pictureTooBigText(long long width, long long height)
 {
-    return movalo::Message(QStringLiteral("PictureTooBig"),
-                           QStringLiteral("The pictures are %1 x %2 pixels. Movalo works with pictures of at most "
-                                          "%3 pixels a side and %4 pixels in all."))
-        .arg(width)
-        .arg(height)
-        .arg(tavx::kMaxPictureSide)
-        .arg(QLocale().toString(tavx::kMaxPicturePixels));
+    return sizeRefusal(QStringLiteral("PictureTooBig"),
+                       QStringLiteral("The pictures are %1 x %2 pixels. Movalo works with pictures of at most %3 "
+                                      "pixels a side and %4 pixels in all."),
+                       width, height, tavx::kMaxPictureSide, tavx::kMaxPicturePixels);
+}
+
+QString framesTooBigText(long long width, long long height)
+{
+    return sizeRefusal(QStringLiteral("FramesTooBig"),
+                       QStringLiteral("The frames are %1 x %2 pixels. Movalo works with frames of at most %3 pixels "
+                                      "a side and %4 pixels in all."),
+                       width, height, tavx::kMaxPictureSide, tavx::kMaxPicturePixels);
+}
+
+QString backgroundTooBigText(long long width, long long height)
+{
+    return sizeRefusal(QStringLiteral("BackgroundTooBig"),
+                       QStringLiteral("The background is %1 x %2 pixels. Movalo reads backgrounds of at most %3 "
+                                      "pixels a side and %4 pixels in all."),
+                       width, height, raster::kMaxPictureSide, raster::kMaxPicturePixels);
+}
+
+QString pictureTooLargeText(const QString& name, long long width, long long height)
+{
+    return movalo::Message(QStringLiteral("PictureTooLarge"),
+                           QStringLiteral("The picture \"%1\" is %2 x %3 pixels. Movalo reads pictures of at most %4 "
+                                          "pixels a side and %5 pixels in all."))
+        .arg(name, QString::number(width), QString::number(height), QString::number(raster::kMaxPictureSide),
+             QLocale().toString(raster::kMaxPicturePixels));
 }
 
 QString tooManyFramesText(long long frames)
@@ -111,7 +144,7 @@ QString gifReadText(const gif::GifAnimation& animation)
 
 QString writeFailureText(const QString& why)
 {
-    return why == raster::kDiskFullText ? diskFullText() : why;
+    return why.endsWith(raster::kDiskFullText) ? diskFullText() : why;
 }
 
 } // namespace document

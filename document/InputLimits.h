@@ -27,6 +27,11 @@ QString spaceRefusal(qint64 needed, const QString& folder, const FreeSpace& free
 
 // The sentences of a refusal, from the language file.
 QString pictureTooBigText(long long width, long long height);
+// A document's frames, or its background, larger than may be; each names the limit it goes past.
+QString framesTooBigText(long long width, long long height);
+QString backgroundTooBigText(long long width, long long height);
+// A picture file larger than any picture is read, by the name the user knows it under.
+QString pictureTooLargeText(const QString& name, long long width, long long height);
 QString tooManyFramesText(long long frames);
 QString noMoreFramesText();
 QString pasteTooBigText();
@@ -35,7 +40,8 @@ QString damagedText();
 // Why a GIF could not be read, or why it was cut, as the user reads it: a limit in the language file's words,
 // any damage as the reader names it.
 QString gifReadText(const gif::GifAnimation& animation);
-// A write's reason as the user reads it: the disk-full sentence in the user's language, any other as it is.
+// A write's reason as the user reads it: the disk-full sentence in the user's language for any reason that ends in
+// it (such as a file's name and then the disk-full sentence), any other as it is.
 QString writeFailureText(const QString& why);
 
 } // namespace document

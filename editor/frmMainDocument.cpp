@@ -157,6 +157,7 @@ frmMain::SaveResult frmMain::SaveAnimation()
     document::SaveRequest request;
     request.workingFolder = c.TempPath();
     request.frameCount = strip.ImageCount();
+    request.pictureSize = QSize(c.PictureWidth(), c.PictureHeight().toInt());
     for (int i = 0; i < request.frameCount; ++i)
         request.stripPictures << strip.picture(i);
     request.background = c.Transparent() ? QImage() : background_;

@@ -29,16 +29,6 @@ SimpleOpenResult failed(const QString& why)
     return r;
 }
 
-// The contiguous foreground files from 0000 among the document's entries.
-int contiguousFrames(const QStringList& names)
-{
-    const QSet<QString> present(names.begin(), names.end());
-    int n = 0;
-    while (present.contains(tavx::frameForegroundName(n)))
-        ++n;
-    return n;
-}
-
 SimpleOpenResult openDocument(const QString& path, const QString& workingFolder)
 {
     archive::ZipReader zip;
@@ -48,8 +38,9 @@ SimpleOpenResult openDocument(const QString& path, const QString& workingFolder)
     const document::DocumentEntries entries = document::chooseDocumentEntries(zip);
     if (!entries.refusal.isEmpty())
         return failed(entries.refusal);
-    const int count = contiguousFrames(entries.names);
-    if (count == 0)
+    // The frame count the main editor opens; a frame the document lacks is blank, at the first frame's size.
+    const int count = entries.frameCount;
+    if (!entries.names.contains(tavx::frameForegroundName(0)))
         return failed(QStringLiteral("The document holds no frame."));
 
     const win::StagingFolder staging(workingFolder);
@@ -58,27 +49,35 @@ SimpleOpenResult openDocument(const QString& path, const QString& workingFolder)
     // The frames shown and the record: nothing else of the document is written.
     QStringList wanted{document::kDocInfoName};
     for (int i = 0; i < count; ++i)
-        wanted << tavx::frameForegroundName(i);
+        if (entries.names.contains(tavx::frameForegroundName(i)))
+            wanted << tavx::frameForegroundName(i);
     archive::ExtractReport report;
     if (!zip.extractEntries(wanted, staging.path(), &report, &why))
         return failed(why);
 
     // Sizes first, so an oversized document is refused before any picture is decoded.
     const QDir folder(staging.path());
+    const auto framePath = [&](int i) { return folder.filePath(tavx::frameForegroundName(i)); };
+    const QSize first = raster::declaredPictureSize(framePath(0), &why);
     qint64 total = 0;
     for (int i = 0; i < count; ++i) {
-        const QSize size = raster::declaredPictureSize(folder.filePath(tavx::frameForegroundName(i)), &why);
-        const qint64 pixels = qint64(size.width()) * size.height();
+        const QSize size = QFileInfo::exists(framePath(i)) ? raster::declaredPictureSize(framePath(i), &why) : first;
         if (!size.isValid() || !tavx::pictureFits(size.width(), size.height()))
             return failed(QStringLiteral("Frame %1 is no usable picture.").arg(i));
-        total += pixels;
+        total += qint64(size.width()) * size.height();
         if (total > kMaxTotalPixels)
             return failed(QStringLiteral("The document is too large to open."));
     }
     SimpleOpenResult r;
     r.animation.frames.reserve(count);
     for (int i = 0; i < count; ++i) {
-        const raster::Picture picture = raster::loadPicture(folder.filePath(tavx::frameForegroundName(i)), &why);
+        if (!QFileInfo::exists(framePath(i))) {
+            QImage blank(first, QImage::Format_RGB32);
+            blank.fill(Qt::white);
+            r.animation.frames.push_back(blank);
+            continue;
+        }
+        const raster::Picture picture = raster::loadPicture(framePath(i), &why);
         if (picture.isNull())
             return failed(why);
         r.animation.frames.push_back(picture.image());

@@ -36,7 +36,8 @@ constexpr qint64 kMaxTotalPixels = 96LL * 1024 * 1024;
 // Opens a document (ending "mvla") or an animated GIF (".gif"), the ending compared without regard to case; any
 // other ending is NotAnimation. Everything is read and checked before the result is handed over, so a failure
 // leaves the caller's frames alone. A document's own entries are unpacked into a staging folder inside
-// workingFolder that is removed again; its frames are the contiguous "cFrameFore####.bmp" from 0000.
+// workingFolder that is removed again; its frames are as many as the main editor opens (a frame the document
+// lacks is blank), and it must hold frame 0.
 SimpleOpenResult OpenSimpleFile(const QString& path, const QString& workingFolder);
 
 } // namespace movalo::simple

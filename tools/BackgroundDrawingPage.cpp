@@ -4,6 +4,7 @@
 #include "controls/cTavxPicker.h"
 #include "core/LanguageTexts.h"
 #include "core/UnexpectedError.h"
+#include "document/InputLimits.h"
 #include "drawing/ThicknessPanel.h"
 #include "drawing/ToolBox.h"
 #include "platform/activex/MessageService.h"
@@ -219,10 +220,14 @@ void BackgroundDrawingPage::ImportBKG()
     if (path.isEmpty())
         return;
     QString error;
-    const raster::Picture picture = raster::loadPicture(path, &error);
+    QSize tooLarge;
+    const raster::Picture picture = raster::loadPicture(path, &error, &tooLarge);
     if (picture.isNull()) {
+        const QString name = QFileInfo(path).fileName();
+        if (tooLarge.isValid())
+            error = document::pictureTooLargeText(name, tooLarge.width(), tooLarge.height());
         QString text = movalo::Message(QStringLiteral("PictureNotRead"), QStringLiteral("This picture cannot be opened:"))
-                       + QStringLiteral("\n") + QFileInfo(path).fileName();
+                       + QStringLiteral("\n") + name;
         if (!error.isEmpty())
             text += QStringLiteral("\n") + error;
         activex::messageBox(text, activex::vbOKOnly | activex::vbExclamation, QStringLiteral("Movalo"));

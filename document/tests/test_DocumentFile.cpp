@@ -27,6 +27,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 using testing_tools::runTool;
 
@@ -151,8 +152,9 @@ TEST_F(DocumentFolders, EntriesComeInTheirOrderWithTheRecord)
     ASSERT_TRUE(result.saved) << result.detail.toStdString();
     EXPECT_TRUE(result.message.isEmpty());
     EXPECT_EQ(entryNames(target), QStringList({"BGTav.bmp", "cFrameFore0000.bmp", "cFrameMask0000.bmp",
-                                               "cFrameFore0002.bmp", "cFrameFore0003.bmp", "cFrameMask0003.bmp",
-                                               "currSound.noi", "aninfo.txt", "anithm.gif"}));
+                                               "cFrameFore0001.bmp", "cFrameMask0001.bmp", "cFrameFore0002.bmp",
+                                               "cFrameFore0003.bmp", "cFrameMask0003.bmp", "currSound.noi",
+                                               "aninfo.txt", "anithm.gif"}));
     EXPECT_EQ(runTool("unzip", {"-tq", target}).exitCode, 0);
     EXPECT_EQ(entryBytes(target, "aninfo.txt").toHex(), QByteArray::fromHex("0000 04000000 46000000 03000000").toHex());
     EXPECT_EQ(entryBytes(target, "cFrameFore0002.bmp"), readAll(inWork("cFrameFore0002.bmp")));
@@ -161,17 +163,29 @@ TEST_F(DocumentFolders, EntriesComeInTheirOrderWithTheRecord)
     EXPECT_TRUE(info.out.contains("4 images")) << info.out.toStdString();
 }
 
-TEST_F(DocumentFolders, ALonePairGoesInTwiceAndTheWorkingFolderStaysAsItWas)
+TEST_F(DocumentFolders, EveryFrameGoesInABlankOneAsABlankPairAndTheWorkingFolderStaysAsItWas)
 {
     writePair(1, 0x123456u);
     const auto before = snapshot(work);
     const QString target = root.filePath("one.mvla");
 
-    ASSERT_TRUE(document::WriteDocumentZip(target, request(4)).saved);
-    EXPECT_EQ(entryNames(target), QStringList({"cFrameFore0001.bmp", "cFrameMask0001.bmp", "cFrameFore0002.bmp",
-                                               "cFrameMask0002.bmp", "aninfo.txt", "anithm.gif"}));
-    EXPECT_EQ(entryBytes(target, "cFrameFore0002.bmp"), readAll(inWork("cFrameFore0001.bmp")));
-    EXPECT_EQ(entryBytes(target, "cFrameMask0002.bmp"), readAll(inWork("cFrameMask0001.bmp")));
+    // The picture size comes from the frames when the request has none, and from the request when it has one.
+    const QByteArray blank = raster::encodeBmp(raster::Surface(40, 30));
+    for (const QSize given : {QSize(), QSize(40, 30)}) {
+        auto r = request(4);
+        r.pictureSize = given;
+        ASSERT_TRUE(document::WriteDocumentZip(target, r).saved);
+        EXPECT_EQ(entryNames(target), QStringList({"cFrameFore0000.bmp", "cFrameMask0000.bmp", "cFrameFore0001.bmp",
+                                                   "cFrameMask0001.bmp", "cFrameFore0002.bmp", "cFrameMask0002.bmp",
+                                                   "cFrameFore0003.bmp", "cFrameMask0003.bmp", "aninfo.txt",
+                                                   "anithm.gif"}));
+        for (const char* name : {"cFrameFore0000.bmp", "cFrameMask0000.bmp", "cFrameFore0003.bmp", "cFrameMask0003.bmp"})
+            EXPECT_EQ(entryBytes(target, name), blank) << name;
+        EXPECT_EQ(entryBytes(target, "cFrameFore0001.bmp"), readAll(inWork("cFrameFore0001.bmp")));
+        EXPECT_EQ(entryBytes(target, "aninfo.txt").mid(2, 4).toHex(), QByteArray("04000000"));
+    }
+    // Blank pairs are next to nothing once packed.
+    EXPECT_LT(QFileInfo(target).size(), 3 * 40 * 30 * 3);
     // Only the record, the thumbnail and its working images are new; no frame file changed or appeared.
     auto after = snapshot(work);
     for (auto it = after.begin(); it != after.end();)
@@ -271,7 +285,7 @@ TEST_F(DocumentFolders, RoundTripBringsBackFramesBackgroundSoundAndRecord)
         << "the unpacking folder stays behind";
 }
 
-TEST_F(DocumentFolders, ASoundOnlyDocumentReopensWithOneBlankFrame)
+TEST_F(DocumentFolders, ASoundOnlyDocumentReopensWithItsBlankFrames)
 {
     writeBytes(inWork(document::kSoundName), "RIFF");
     auto r = request(4);
@@ -282,7 +296,7 @@ TEST_F(DocumentFolders, ASoundOnlyDocumentReopensWithOneBlankFrame)
 
     const auto opened = document::OpenDocumentZip(target, other, {});
     ASSERT_TRUE(opened.opened) << opened.detail.toStdString();
-    EXPECT_EQ(opened.frameCount, 1);
+    EXPECT_EQ(opened.frameCount, 4);
     EXPECT_FALSE(opened.pictureSize.isValid());
     EXPECT_TRUE(opened.background.isNull());
     EXPECT_FALSE(opened.soundPath.isEmpty());
@@ -385,6 +399,17 @@ QByteArray runLengthBmp(int width, int height)
     return b;
 }
 
+// The headers of a 24-bit BMP of width x height, without its pixels.
+QByteArray hugeBmp(quint32 width, quint32 height)
+{
+    QByteArray b = bmpOf(1, 1, 0).left(54);
+    for (int i = 0; i < 4; ++i) {
+        b[18 + i] = static_cast<char>((width >> (8 * i)) & 0xFF);
+        b[22 + i] = static_cast<char>((height >> (8 * i)) & 0xFF);
+    }
+    return b;
+}
+
 // What a refused document leaves: the working folder as it was, and nothing written anywhere else under root.
 TEST_F(DocumentFolders, OversizedAndOverlongDocumentsAreRefusedBeforeAnythingIsWritten)
 {
@@ -417,12 +442,20 @@ TEST_F(DocumentFolders, OversizedAndOverlongDocumentsAreRefusedBeforeAnythingIsW
                                 {"cFrameMask0000.bmp", {}, hostileFrame},
                                 {"cFrameFore0001.bmp", {}, hostileFrame},
                                 {"cFrameMask0001.bmp", {}, hostileFrame}}),
-         "The pictures are 16384 x 4096 pixels. Movalo works with pictures of at most 4096 pixels a side and "
+         "The frames are 16384 x 4096 pixels. Movalo works with frames of at most 4096 pixels a side and "
          "8,388,608 pixels in all."},
         {zipOf("later.mvla", {{"cFrameFore0000.bmp", {}, bmpOf(20, 10, 0xFFu)}, {"cFrameFore0001.bmp", {}, hostileFrame}}),
-         "The pictures are 16384 x 4096 pixels."},
-        {zipOf("background.mvla", {{"cFrameFore0000.bmp", {}, bmpOf(20, 10, 0xFFu)}, {"BGTav.bmp", {}, hostileFrame}}),
-         "The pictures are 16384 x 4096 pixels."},
+         "The frames are 16384 x 4096 pixels."},
+        {zipOf("huge.mvla", {{"cFrameFore0000.bmp", {}, hugeBmp(65535, 65535)}}),
+         "The frames are 65535 x 65535 pixels. Movalo works with frames of at most 4096 pixels a side and "
+         "8,388,608 pixels in all."},
+        {zipOf("laterhuge.mvla", {{"cFrameFore0000.bmp", {}, bmpOf(20, 10, 0xFFu)},
+                                  {"cFrameFore0001.bmp", {}, hugeBmp(65535, 65535)}}),
+         "The frames are 65535 x 65535 pixels. Movalo works with frames of at most 4096 pixels"},
+        {zipOf("background.mvla", {{"cFrameFore0000.bmp", {}, bmpOf(20, 10, 0xFFu)},
+                                   {"BGTav.bmp", {}, hugeBmp(65535, 65535)}}),
+         "The background is 65535 x 65535 pixels. Movalo reads backgrounds of at most 16384 pixels a side and "
+         "67,108,864 pixels in all."},
         {zipOf("long.mvla", manyFrames), "The animation has 5,001 frames. Movalo works with at most 5,000 frames."},
         // 40 frames of the largest size behind a small first one: each fits, but not the first frame's reckoning.
         {zipOf("mixed.mvla", mixedFrames), "The document is damaged.\n\"cFrameFore0001.bmp\" is 4096 x 2048 pixels, "
@@ -546,6 +579,9 @@ TEST_F(DocumentFolders, EveryFrameIsCheckedBeforeTheOpenDocumentGoes)
     EXPECT_FALSE(cutShort.opened);
     EXPECT_TRUE(cutShort.detail.startsWith("The document is damaged.\n")) << cutShort.detail.toStdString();
     EXPECT_TRUE(cutShort.detail.contains("cFrameMask0001.bmp\" is cut short")) << cutShort.detail.toStdString();
+    // The reason names the entry, never the folder it was unpacked into.
+    EXPECT_TRUE(cutShort.detail.contains("\"cFrameMask0001.bmp\" is cut short")) << cutShort.detail.toStdString();
+    EXPECT_FALSE(cutShort.detail.contains(work)) << cutShort.detail.toStdString();
     EXPECT_EQ(snapshot(root.path()), before);
 
     const auto duplicate = document::OpenDocumentZip(twice, work, {});
@@ -553,6 +589,66 @@ TEST_F(DocumentFolders, EveryFrameIsCheckedBeforeTheOpenDocumentGoes)
     EXPECT_TRUE(duplicate.detail.startsWith("The document is damaged.\n")) << duplicate.detail.toStdString();
     EXPECT_FALSE(duplicate.detail.contains("File already exists"));
     EXPECT_EQ(snapshot(root.path()), before);
+}
+
+// The record's frame count is the film strip's: frames the archive lacks are blank, pairs past it stay out. A
+// record without a count within the limits, or none at all, leaves the count to the frames found.
+TEST_F(DocumentFolders, TheRecordsFrameCountIsTheStrips)
+{
+    const QByteArray frame = bmpOf(20, 10, 0xFFu);
+    const auto recordOf = [](qint32 frames) { return document::encodeDocInfo({false, frames, 30, 0}); };
+    struct Case {
+        const char* name;
+        QList<int> pairs;
+        std::optional<qint32> recorded;
+        int count;
+    } cases[] = {
+        {"first of four drawn", {0}, 4, 4},
+        {"blank last frame", {0, 1, 2}, 4, 4},
+        {"pairs past the count", {0, 1, 2, 3}, 2, 2},
+        {"no record", {0, 1, 3}, std::nullopt, 4},
+        {"no count", {0, 1, 3}, 0, 4},
+        {"negative count", {0, 1, 3}, -3, 4},
+        {"count past the limit", {0, 1, 3}, 5001, 4},
+        {"the limit", {0}, 5000, 5000},
+    };
+    for (const Case& c : cases) {
+        std::vector<archive::ArchiveEntry> entries;
+        for (int n : c.pairs) {
+            entries.push_back({tavx::frameForegroundName(n), {}, frame});
+            entries.push_back({tavx::frameMaskName(n), {}, frame});
+        }
+        if (c.recorded)
+            entries.push_back({document::kDocInfoName, {}, recordOf(*c.recorded)});
+        const QString target = root.filePath(QString::fromLatin1(c.name) + ".mvla");
+        ASSERT_TRUE(archive::writeArchive(target, entries));
+        QDir(other).removeRecursively();
+        QDir().mkpath(other);
+        const auto opened = document::OpenDocumentZip(target, other, {});
+        ASSERT_TRUE(opened.opened) << c.name << ": " << opened.detail.toStdString();
+        EXPECT_EQ(opened.frameCount, c.count) << c.name;
+        for (int n : c.pairs)
+            EXPECT_EQ(QFileInfo::exists(QDir(other).filePath(tavx::frameForegroundName(n))), n < c.count)
+                << c.name << " " << n;
+    }
+}
+
+// A background larger than a picture may be (a page scanned finely) is fitted as choosing it does, not refused.
+TEST_F(DocumentFolders, ABackgroundLargerThanAPictureMayBeIsFitted)
+{
+    const QSize page(2480, 3508);
+    QImage background(page, QImage::Format_RGB32);
+    background.fill(QColor(30, 60, 90));
+    const QString target = root.filePath("page.mvla");
+    ASSERT_TRUE(archive::writeArchive(target, {{"BGTav.bmp", {}, raster::encodeBmp(raster::Surface::fromImage(background))},
+                                               {"cFrameFore0000.bmp", {}, bmpOf(40, 30, 0xFFu)},
+                                               {"cFrameMask0000.bmp", {}, bmpOf(40, 30, 0)}}));
+    const auto opened = document::OpenDocumentZip(target, work, {});
+    ASSERT_TRUE(opened.opened) << opened.detail.toStdString();
+    EXPECT_EQ(opened.pictureSize, QSize(40, 30));
+    EXPECT_EQ(opened.background.size(), tavx::fittedPictureSize(page));
+    EXPECT_TRUE(tavx::pictureFits(opened.background.width(), opened.background.height()));
+    EXPECT_EQ(QColor(opened.background.pixel(100, 100)), QColor(30, 60, 90));
 }
 
 TEST_F(DocumentFolders, ThumbnailComesOutAloneAndOnlyWhileItIsHeld)
@@ -754,4 +850,59 @@ TEST_F(DocumentFolders, OpenKilledAtAnyMomentLeavesNothingAfterTheNextStart)
               << " a folder of their own before the next start\n";
     EXPECT_GT(staged, 0) << "no kill landed while a document was unpacked";
     EXPECT_GT(ownFolders, 0);
+}
+
+namespace {
+
+// A disk of its own of kib KiB under path, where the test may make one (mounting needs the right to).
+struct SmallDisk {
+    QString path;
+    bool mounted = false;
+    SmallDisk(const QString& at, int kib) : path(at)
+    {
+        QDir().mkpath(path);
+        QProcess mount;
+        mount.start("mount", {"-t", "tmpfs", "-o", QStringLiteral("size=%1k").arg(kib), "tmpfs", path});
+        mounted = mount.waitForFinished() && mount.exitStatus() == QProcess::NormalExit && mount.exitCode() == 0;
+    }
+    ~SmallDisk()
+    {
+        if (mounted)
+            QProcess::execute("umount", {path});
+    }
+};
+
+} // namespace
+
+TEST_F(DocumentFolders, AFullDiskSaysSoAndLeavesTheEarlierFiles)
+{
+    SmallDisk disk(root.filePath("disk"), 256);
+    if (!disk.mounted)
+        GTEST_SKIP() << "no small disk can be made here";
+
+    // Saving: the earlier document stays as it was.
+    writeNoiseFrames([this](const QString& name) { return inWork(name); }, 3); // 230 kB a frame
+    const QString target = QDir(disk.path).filePath("film.mvla");
+    writeBytes(target, "the earlier document");
+    const auto saved = document::WriteDocumentZip(target, request(3));
+    EXPECT_FALSE(saved.saved);
+    EXPECT_EQ(saved.message, "Unable to Save!");
+    EXPECT_EQ(saved.detail.toStdString(), "The disk is full.");
+    EXPECT_EQ(readAll(target), "the earlier document");
+
+    // Opening into a working folder whose disk fills while unpacking: its files stay as they were.
+    const QString document = root.filePath("film.mvla");
+    ASSERT_TRUE(document::WriteDocumentZip(document, request(3)).saved);
+    QFile::remove(target);
+    const QString diskWork = QDir(disk.path).filePath("work");
+    QDir().mkpath(diskWork);
+    writeBytes(QDir(diskWork).filePath(tavx::frameForegroundName(0)), bmpOf(40, 30, 0x00FF00u));
+    const auto before = snapshot(diskWork);
+    document::OpenChecks checks;
+    checks.freeSpace = [](const QString&) { return qint64(1) << 40; }; // the disk says it has room; it has not
+    const auto opened = document::OpenDocumentZip(document, diskWork, {}, checks);
+    EXPECT_FALSE(opened.opened);
+    EXPECT_EQ(opened.message, "Unable to Open!");
+    EXPECT_EQ(opened.detail.toStdString(), "The disk is full.");
+    EXPECT_EQ(snapshot(diskWork), before);
 }

@@ -221,11 +221,14 @@ bool writeArchive(const QString& path, const std::vector<ArchiveEntry>& entries,
     if (progress)
         zip_register_progress_callback_with_state(za, 0.01, reportProgress, nullptr,
                                                   const_cast<Progress*>(&progress));
-    if (zip_close(za) != 0)
-        return abandon(QString::fromUtf8(zip_strerror(za)));
+    if (zip_close(za) != 0) {
+        const bool full = zip_error_code_system(&sink.error) == ENOSPC
+                          || zip_error_code_system(zip_get_error(za)) == ENOSPC;
+        return abandon(full ? raster::kDiskFullText : QString::fromUtf8(zip_strerror(za)));
+    }
     // The archive replaces path only now that it is whole and on the disk.
     if (!side.commit(true, &why))
-        return cannot(why);
+        return cannot(raster::diskIsFull(path) ? raster::kDiskFullText : why);
     return true;
 }
 
@@ -427,7 +430,8 @@ bool ZipReader::extract(const std::vector<Candidate>& chosen, const QString& fol
                     return false;
                 }
                 if (out.write(buffer.data(), n) != n) {
-                    why = out.errorString();
+                    // A short write sets no error of its own: a full disk is told by what is left on it.
+                    why = raster::diskIsFull(target.filePath(c.name)) ? raster::kDiskFullText : out.errorString();
                     return false;
                 }
             }

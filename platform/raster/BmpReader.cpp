@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <cstdlib>
@@ -76,6 +77,15 @@ void decodeRow(const char* bytes, Pixel* out, int width)
         out[x] = kOpaque | (Pixel(in[2]) << 16) | (Pixel(in[1]) << 8) | Pixel(in[0]);
 }
 
+BmpLayout refusedForSize(long long width, long long height)
+{
+    BmpLayout layout = refused(tooLargePhrase(width, height));
+    layout.tooLarge = true;
+    layout.width = static_cast<int>(std::min<long long>(width, INT_MAX));
+    layout.height = static_cast<int>(std::min<long long>(height, INT_MAX));
+    return layout;
+}
+
 BmpLayout cutShort()
 {
     return refused(QStringLiteral("is cut short: its pixels are missing."));
@@ -113,7 +123,7 @@ BmpLayout inspectForQt(const QByteArray& head, qint64 fileSize)
     if (width <= 0 || height == 0 || bits <= 0)
         return {}; // the decoder refuses these itself
     if (absurdPictureSize(width, std::llabs(height)))
-        return refused(QStringLiteral("has absurd dimensions."));
+        return refusedForSize(width, std::llabs(height));
     if (fileSize < static_cast<long long>(offset) + rowBytesOf(width, bits) * std::llabs(height))
         return cutShort();
     return {};
@@ -136,8 +146,10 @@ BmpLayout inspectBmp(const QByteArray& head, qint64 fileSize)
     const long long height = static_cast<std::int32_t>(le(head, kFileHeader + 8, 4));
     const long long bits = le(head, kFileHeader + 14, 2);
     const long long offset = le(head, 10, 4);
-    if (width <= 0 || height == 0 || absurdPictureSize(width, std::llabs(height)))
+    if (width <= 0 || height == 0)
         return refused(QStringLiteral("has absurd dimensions (%1 x %2).").arg(width).arg(height));
+    if (absurdPictureSize(width, std::llabs(height)))
+        return refusedForSize(width, std::llabs(height));
     if (offset < kBmpHeadersSize)
         return refused(QStringLiteral("has its pixels at a bad place (%1).").arg(offset));
     BmpLayout layout;

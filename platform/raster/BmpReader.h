@@ -20,6 +20,7 @@ struct BmpLayout {
     };
     Kind kind = Kind::Other;
     QString problem; // a phrase after the file's name, such as "is cut short: its pixels are missing."
+    bool tooLarge = false; // refused for its size, which width and height then hold (within int)
     int width = 0;
     int height = 0;
     bool topDown = false;

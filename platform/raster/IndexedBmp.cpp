@@ -83,8 +83,10 @@ IndexedPicture decodeIndexedBmp(const QByteArray& bytes, QString* problem)
     const long long width = static_cast<std::int32_t>(le(bytes, kFileHeader + 4, 4));
     const long long rawHeight = static_cast<std::int32_t>(le(bytes, kFileHeader + 8, 4));
     const long long height = std::llabs(rawHeight);
-    if (width <= 0 || height == 0 || absurdPictureSize(width, height))
+    if (width <= 0 || height == 0)
         return refuse(problem, QStringLiteral("has absurd dimensions (%1 x %2).").arg(width).arg(rawHeight));
+    if (absurdPictureSize(width, height))
+        return refuse(problem, tooLargePhrase(width, height));
     std::uint32_t colours = le(bytes, kFileHeader + 32, 4);
     if (colours == 0)
         colours = 256;

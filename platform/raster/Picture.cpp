@@ -29,13 +29,23 @@ bool absurd(const QSize& size)
     return absurdPictureSize(size.width(), size.height());
 }
 
+Picture refuseForSize(QSize size, const QString& name, QString* error, QSize* tooLarge)
+{
+    failed(error, QStringLiteral("%1 %2").arg(name, tooLargePhrase(size.width(), size.height())));
+    if (tooLarge)
+        *tooLarge = size;
+    return {};
+}
+
 // Our own frame files are read directly; a BMP whose sizes do not fit is refused; the rest goes to Qt's decoders.
-Picture read(QIODevice& device, const QString& name, QString* error)
+Picture read(QIODevice& device, const QString& name, QString* error, QSize* tooLarge)
 {
     const BmpLayout bmp = inspectBmp(device.peek(kBmpHeadersSize), device.size());
     switch (bmp.kind) {
     case BmpLayout::Kind::Refused:
         failed(error, QStringLiteral("%1 %2").arg(name, bmp.problem));
+        if (tooLarge && bmp.tooLarge)
+            *tooLarge = QSize(bmp.width, bmp.height);
         return {};
     case BmpLayout::Kind::Direct: {
         QString problem;
@@ -56,28 +66,30 @@ Picture read(QIODevice& device, const QString& name, QString* error)
         return {};
     }
     const QSize size = reader.size();
-    if (size.isValid() && (size.isEmpty() || absurd(size))) {
+    if (size.isValid() && size.isEmpty()) {
         failed(error, QStringLiteral("%1 has absurd dimensions (%2 x %3).").arg(name).arg(size.width()).arg(size.height()));
         return {};
     }
+    if (size.isValid() && absurd(size))
+        return refuseForSize(size, name, error, tooLarge);
     QImage image;
     if (!reader.read(&image) || image.isNull()) {
         failed(error, QStringLiteral("%1 cannot be read: %2").arg(name, reader.errorString()));
         return {};
     }
-    if (absurd(image.size())) {
-        failed(error, QStringLiteral("%1 has absurd dimensions.").arg(name));
-        return {};
-    }
+    if (absurd(image.size()))
+        return refuseForSize(image.size(), name, error, tooLarge);
     return Picture(image);
 }
 
 // The headers' size: our own BMP layout directly, any other format through its decoder's header reading.
-QSize declared(QIODevice& device, qint64 fileSize, const QString& name, QString* error)
+QSize declared(QIODevice& device, qint64 fileSize, const QString& name, QString* error, QSize* tooLarge)
 {
     const BmpLayout bmp = inspectBmp(device.peek(kBmpHeadersSize), fileSize);
     if (bmp.kind == BmpLayout::Kind::Refused) {
         failed(error, QStringLiteral("%1 %2").arg(name, bmp.problem));
+        if (tooLarge && bmp.tooLarge)
+            *tooLarge = QSize(bmp.width, bmp.height);
         return {};
     }
     if (bmp.kind == BmpLayout::Kind::Direct)
@@ -90,7 +102,7 @@ QSize declared(QIODevice& device, qint64 fileSize, const QString& name, QString*
         return {};
     }
     if (absurd(size)) {
-        failed(error, QStringLiteral("%1 has absurd dimensions (%2 x %3).").arg(name).arg(size.width()).arg(size.height()));
+        refuseForSize(size, name, error, tooLarge);
         return {};
     }
     return size;
@@ -103,6 +115,15 @@ bool absurdPictureSize(long long width, long long height)
     return width > kMaxPictureSide || height > kMaxPictureSide || width * height > kMaxPicturePixels;
 }
 
+QString tooLargePhrase(long long width, long long height)
+{
+    return QStringLiteral("is %1 x %2 pixels: pictures of at most %3 pixels a side and %4 pixels in all can be read.")
+        .arg(width)
+        .arg(height)
+        .arg(kMaxPictureSide)
+        .arg(kMaxPicturePixels);
+}
+
 int pixelsToHimetric(int pixels)
 {
     return nearest(static_cast<double>(pixels) * kHimetricPerInch / kPixelsPerInch);
@@ -110,14 +131,14 @@ int pixelsToHimetric(int pixels)
 
 Picture::Picture(const QImage& image) : image_(Surface::fromImage(image).image()) {}
 
-Picture loadPicture(const QString& path, QString* error)
+Picture loadPicture(const QString& path, QString* error, QSize* tooLarge)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         failed(error, QStringLiteral("\"%1\" cannot be opened: %2").arg(path, file.errorString()));
         return {};
     }
-    return read(file, QStringLiteral("\"%1\"").arg(path), error);
+    return read(file, QStringLiteral("\"%1\"").arg(path), error, tooLarge);
 }
 
 Picture loadPictureFromData(const QByteArray& data, QString* error)
@@ -125,7 +146,7 @@ Picture loadPictureFromData(const QByteArray& data, QString* error)
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
-    return read(buffer, QStringLiteral("The data"), error);
+    return read(buffer, QStringLiteral("The data"), error, nullptr);
 }
 
 void drawPicture(Surface& s, const Picture& picture, Rect dst)
@@ -142,22 +163,23 @@ void drawPicture(Surface& s, const Picture& picture, Point p)
     drawPicture(s, picture, Rect{p.x, p.y, p.x + picture.width(), p.y + picture.height()});
 }
 
-QSize declaredPictureSize(const QString& path, QString* error)
+QSize declaredPictureSize(const QString& path, QString* error, QSize* tooLarge)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         failed(error, QStringLiteral("\"%1\" cannot be opened: %2").arg(path, file.errorString()));
         return {};
     }
-    return declared(file, file.size(), QStringLiteral("\"%1\"").arg(path), error);
+    return declared(file, file.size(), QStringLiteral("\"%1\"").arg(path), error, tooLarge);
 }
 
-QSize declaredPictureSize(const QByteArray& head, qint64 fileSize, const QString& name, QString* error)
+QSize declaredPictureSize(const QByteArray& head, qint64 fileSize, const QString& name, QString* error,
+                          QSize* tooLarge)
 {
     QBuffer buffer;
     buffer.setData(head);
     buffer.open(QIODevice::ReadOnly);
-    return declared(buffer, fileSize, QStringLiteral("\"%1\"").arg(name), error);
+    return declared(buffer, fileSize, QStringLiteral("\"%1\"").arg(name), error, tooLarge);
 }
 
 } // namespace raster

@@ -42,14 +42,18 @@ TEST_F(SimpleFilesTest, ShortensLongTitles)
     EXPECT_EQ(movalo::simple::ShortenedTitle(QString(20, 'q'), 20, 3, 14), QString(20, 'q'));
 }
 
-TEST_F(SimpleFilesTest, OpensTheContiguousFramesOfADocumentWithItsSpeed)
+TEST_F(SimpleFilesTest, OpensTheFramesTheMainEditorOpensWithItsSpeed)
 {
+    // A frame the document lacks is blank, as in the main editor.
     SimpleDialogFixture::writeDocument(at("gap.mvla"), {0, 1, 3}, 30);
     const auto r = OpenSimpleFile(at("gap.mvla"), work);
     ASSERT_EQ(r.kind, Kind::Opened) << r.error.toStdString();
-    ASSERT_EQ(r.animation.frames.size(), 2u);
+    ASSERT_EQ(r.animation.frames.size(), 4u);
     EXPECT_EQ(r.animation.frames[1].size(), QSize(40, 30));
     EXPECT_EQ(r.animation.frames[1].pixel(5, 5), qRgb(200, 20, 0));
+    EXPECT_EQ(r.animation.frames[2].size(), QSize(40, 30));
+    EXPECT_EQ(r.animation.frames[2].pixel(5, 5), qRgb(255, 255, 255));
+    EXPECT_EQ(r.animation.frames[3].pixel(5, 5), qRgb(200, 60, 0));
     EXPECT_EQ(r.animation.frameSpeed, 30);
     EXPECT_TRUE(QDir(work).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty())
         << "the staging folder is removed";

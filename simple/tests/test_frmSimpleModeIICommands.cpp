@@ -123,7 +123,9 @@ private slots:
         SimpleDialogFixture::writeDocument(fx.temp + "/doc.mvla", {0, 1, 3}, 30);
         answer_ = FileDialogResult::confirmed(fx.temp + "/doc.mvla");
         fx.window->cmdToolButtons_Click("keyOpen");
-        QCOMPARE(fx.window->frameCount(), 2);
+        // The frame the document lacks is blank, as the main editor opens it.
+        QCOMPARE(fx.window->frameCount(), 4);
+        QCOMPARE(fx.window->framePicture(2).pixel(3, 3), qRgb(255, 255, 255));
         QCOMPARE(fx.window->selectedFrame(), 0);
         QCOMPARE(movalo::State.CurrentFrameSpeed, 30);
         QVERIFY(!fx.window->stripCovered());

@@ -154,6 +154,7 @@ private slots:
         QTest::newRow("picture") << "two.BMP" << true;
         QTest::newRow("cancelled") << "" << false;
         QTest::newRow("not a picture") << "notes.jpg" << false;
+        QTest::newRow("too large a picture") << "huge.bmp" << false;
     }
     void importBackground()
     {
@@ -167,6 +168,16 @@ private slots:
                 two.setPixelColor(x, y, QColor(0, 0, 255));
         QVERIFY(two.save(fx.program + "/two.BMP", "BMP"));
         fx.write("notes.jpg", "these are notes");
+        // The headers of a 24-bit picture of 65535 x 65535.
+        QByteArray huge(54, '\0');
+        huge[0] = 'B';
+        huge[1] = 'M';
+        huge[10] = 54;
+        huge[14] = 40;
+        huge[18] = huge[19] = huge[22] = huge[23] = char(0xFF);
+        huge[26] = 1;
+        huge[28] = 24;
+        fx.write("huge.bmp", huge);
         fx.page.cmdToolBox_Click(0);
         fx.stroke();
         const QImage before = fx.page.composedPicture().image();
@@ -178,6 +189,14 @@ private slots:
         if (!imported) {
             QCOMPARE(after, before);
             QCOMPARE(fx.messages->messages().size(), size_t(chosen.isEmpty() ? 0 : 1));
+            if (chosen == "huge.bmp") {
+                // The refusal names the user's file and the limit, in the language file's words.
+                const QString text = fx.messages->messages().front().text;
+                QVERIFY2(text.endsWith("\nThe picture \"huge.bmp\" is 65535 x 65535 pixels. Movalo reads pictures of "
+                                       "at most 16384 pixels a side and 67,108,864 pixels in all."),
+                         qPrintable(text));
+                QVERIFY(!text.contains(fx.program));
+            }
             return;
         }
         QCOMPARE(after.size(), kSize);

@@ -116,9 +116,9 @@ TEST(BmpReader, SizesThatDoNotFitTheFileAreRefusedWithAReason)
         {"no width", with({{18, 0}}), "absurd"},
         {"negative width", with({{18, static_cast<std::uint32_t>(-5)}}), "absurd"},
         {"no height", with({{22, 0}}), "absurd"},
-        {"lowest height", with({{22, static_cast<std::uint32_t>(INT_MIN)}}), "absurd"},
-        {"wider than the limit", with({{18, kMaxPictureSide + 1}}), "absurd"},
-        {"too many pixels", with({{18, 12000}, {22, 12000}}), "absurd"},
+        {"lowest height", with({{22, static_cast<std::uint32_t>(INT_MIN)}}), "is 5 x 2147483648 pixels: pictures of"},
+        {"wider than the limit", with({{18, kMaxPictureSide + 1}}), "is 16385 x 3 pixels: pictures of at most 16384"},
+        {"too many pixels", with({{18, 12000}, {22, 12000}}), "is 12000 x 12000 pixels: pictures of at most"},
     };
     for (const auto& c : cases) {
         QString error;

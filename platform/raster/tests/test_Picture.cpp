@@ -6,6 +6,8 @@
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <utility>
 #include <gtest/gtest.h>
 
 using namespace raster;
@@ -120,16 +122,33 @@ TEST(Picture, BadInputGivesANullPictureAndAReason)
         {"bmp one byte short", bmp.left(bmp.size() - 1), "cut short"},
         {"headers only", bmp.left(54), "cut short"},
         {"truncated png", png(QImage(64, 64, QImage::Format_RGB32)).left(60), "cannot be read"},
-        {"absurd bmp", hugeBmp, "absurd"},
-        {"absurd png", pngClaiming(1000000, 1000000), "absurd"},
-        {"png wider than the limit", pngClaiming(kMaxPictureSide + 1, 1), "absurd"},
-        {"png with too many pixels", pngClaiming(12000, 12000), "absurd"},
+        {"too large a bmp", hugeBmp, "is 100000 x 100000 pixels: pictures of at most 16384 pixels a side and 67108864 pixels in all can be read."},
+        {"too large a png", pngClaiming(1000000, 1000000), "is 1000000 x 1000000 pixels: pictures of at most"},
+        {"png wider than the limit", pngClaiming(kMaxPictureSide + 1, 1), "is 16385 x 1 pixels: pictures of at most"},
+        {"png with too many pixels", pngClaiming(12000, 12000), "is 12000 x 12000 pixels: pictures of at most"},
     };
     for (const auto& c : cases) {
         QString error;
         const Picture p = loadPictureFromData(c.data, &error);
         EXPECT_TRUE(p.isNull()) << c.name;
         EXPECT_TRUE(error.contains(QLatin1String(c.reason))) << c.name << ": " << error.toStdString();
+    }
+    // A file refused for its size hands its declared size over, for callers that word the refusal themselves.
+    QTemporaryDir files;
+    for (const auto& [data, size] : {std::pair{hugeBmp, QSize(100000, 100000)},
+                                     std::pair{pngClaiming(12000, 12000), QSize(12000, 12000)},
+                                     std::pair{bmp.left(60), QSize()}}) {
+        const QString path = files.filePath(QStringLiteral("big.bmp"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(data);
+        f.close();
+        QSize tooLarge;
+        EXPECT_TRUE(loadPicture(path, nullptr, &tooLarge).isNull());
+        EXPECT_EQ(tooLarge, size);
+        tooLarge = {};
+        EXPECT_FALSE(declaredPictureSize(path, nullptr, &tooLarge).isValid());
+        EXPECT_EQ(tooLarge, size);
     }
     QString error;
     EXPECT_TRUE(loadPicture(QStringLiteral("/nonexistent/cFrameFore0000.bmp"), &error).isNull());
@@ -158,7 +177,7 @@ TEST(Picture, DeclaredSizesComeFromTheHeadersAlone)
         {"run-length bmp", runLength, {16384, 4096}, ""},
         {"png", png(QImage(7, 5, QImage::Format_RGB32)), {7, 5}, ""},
         {"bmp cut short", bmp.left(bmp.size() - 1), {}, "cut short"},
-        {"absurd png", pngClaiming(12000, 12000), {}, "absurd"},
+        {"too large a png", pngClaiming(12000, 12000), {}, "is 12000 x 12000 pixels: pictures of at most"},
         {"garbage", QByteArray("not a picture"), {}, "not a picture"},
     };
     QTemporaryDir dir;
