@@ -194,6 +194,15 @@ private slots:
         QVERIFY(fx.window->framePicture(0) != before);
         QCOMPARE(fx.window->framePicture(0).size(), canvas);
         fx.window->grab().save(qEnvironmentVariable("MOVALO_TEST_SHOTS") + "/capture.png");
+        // Enter takes a picture and Escape leaves, as in a dialog; so does the close button.
+        fx.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fx.window.get()));
+        QTest::keyClick(fx.window.get(), Qt::Key_Return);
+        QTRY_COMPARE(fx.window->selectedFrame(), 2);
+        QTest::keyClick(fx.window.get(), Qt::Key_Escape);
+        QVERIFY(!fx.child("picCam")->isVisible());
+        fx.window->cmdToolButtons_Click("keyCam");
+        QVERIFY(fx.child("picCam")->isVisible());
         QTest::mouseClick(fx.child("cmdExitCapMode"), Qt::LeftButton);
         QVERIFY(!fx.child("picCam")->isVisible());
         QVERIFY(fx.window->canvas()->isVisible());
