@@ -133,6 +133,7 @@ void CanvasInput::pasteHeldPiece()
     const int left = raster::nearest(pasteCentre_.x() - sw / 2.0);
     const int top = raster::nearest(pasteCentre_.y() - sh / 2.0);
     const raster::Rect at{left, top, left + sw, top + sh};
+    floatPiece(at);
     stampPiece(canvas_.layer(CanvasTavx::MaskLayer), canvas_.layer(CanvasTavx::ForegroundLayer), picSelection_,
                picSelectionMask_, at);
     PlaceSelection(QPoint(at.left, at.top), QPoint(at.right, at.bottom));
@@ -178,10 +179,32 @@ bool CanvasInput::pasteOutsidePicture(const QImage& picture)
     const int left = raster::nearest(pasteCentre_.x() - nw / 2.0);
     const int top = raster::nearest(pasteCentre_.y() - nh / 2.0);
     const raster::Rect at{left, top, left + nw, top + nh};
+    floatPiece(at);
     stampPiece(canvas_.layer(CanvasTavx::MaskLayer), canvas_.layer(CanvasTavx::ForegroundLayer), picSelection_,
                picSelectionMask_, at);
     PlaceSelection(QPoint(at.left, at.top), QPoint(at.right, at.bottom));
     return true;
+}
+
+void CanvasInput::floatPiece(const raster::Rect& at)
+{
+    floating_ = pieceFits(at);
+    if (!floating_)
+        return;
+    floatAt_ = at;
+    floatColours_ = picSelection_;
+    floatMask_ = picSelectionMask_;
+    liftPiece(canvas_.layer(CanvasTavx::MaskLayer), canvas_.layer(CanvasTavx::ForegroundLayer), at, underColours_,
+              underMask_, at.width(), at.height());
+}
+
+void CanvasInput::putBackUnderFloat()
+{
+    const raster::Rect& at = floatAt_;
+    raster::bitBlt(canvas_.layer(CanvasTavx::MaskLayer), at.left, at.top, at.width(), at.height(), underMask_, 0, 0,
+                   raster::Rop::SrcCopy);
+    raster::bitBlt(canvas_.layer(CanvasTavx::ForegroundLayer), at.left, at.top, at.width(), at.height(),
+                   underColours_, 0, 0, raster::Rop::SrcCopy);
 }
 
 // The canvas's clipboard members are those of its input side.

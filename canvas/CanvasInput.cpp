@@ -8,6 +8,7 @@
 #include "platform/activex/EventGuard.h"
 #include "platform/activex/MessageService.h"
 #include "platform/activex/Mouse.h"
+#include "platform/activex/StrayClicks.h"
 #include "platform/raster/Rounding.h"
 #include "platform/raster/Text.h"
 
@@ -44,6 +45,8 @@ CanvasInput::CanvasInput(CanvasTavx& canvas) : QObject(&canvas), canvas_(canvas)
     view_->setMouseTracking(true);
     view_->setFocusPolicy(Qt::ClickFocus);
     view_->installEventFilter(this);
+    // A double click that closed a dialog or a menu over the canvas draws nothing with its second half.
+    new activex::StrayClicks(view_);
     canvas.installEventFilter(this);
     txtInput_->installEventFilter(this);
     // The outline is drawn over the view and lets the mouse through to it.

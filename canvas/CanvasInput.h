@@ -108,6 +108,10 @@ private:
     void resetHeldPiece();
     void pasteHeldPiece();
     bool pasteOutsidePicture(const QImage& picture);
+    // Before a paste stamps the held piece at at: keeps what at covers and the piece, so that the piece floats.
+    void floatPiece(const raster::Rect& at);
+    // A floating piece leaves its place: what it covered comes back.
+    void putBackUnderFloat();
     bool clipboardHoldsOwnPiece(const QImage& picture) const;
 
     void endMouseAction();
@@ -136,6 +140,14 @@ private:
 
     raster::Surface picSelection_;
     raster::Surface picSelectionMask_;
+    // A pasted piece floats over the picture until the selection ends: a move or resize takes the piece alone and
+    // puts back what it covered (in picture pixels at floatAt_).
+    bool floating_ = false;
+    raster::Rect floatAt_{};
+    raster::Surface floatColours_;
+    raster::Surface floatMask_;
+    raster::Surface underColours_;
+    raster::Surface underMask_;
 };
 
 } // namespace tavx

@@ -87,6 +87,9 @@ void CanvasInput::SetSelectionState(State s)
     default:
         break;
     }
+    // A pasted piece floats only while its selection lasts.
+    if (s == None || s == Drawing)
+        floating_ = false;
     if (s == None || s == Idle) {
         const raster::Surface& fore = canvas_.layer(CanvasTavx::ForegroundLayer);
         if (pasteCentre_.x() == 0)
@@ -245,6 +248,19 @@ void CanvasInput::MoveSelectedArea()
     raster::Surface& mask = canvas_.layer(CanvasTavx::MaskLayer);
     raster::Surface& fore = canvas_.layer(CanvasTavx::ForegroundLayer);
     const bool hasTarget = pieceFits(T);
+    if (floating_) {
+        // The pasted piece moves alone: what it covered comes back, and what it will cover is kept.
+        putBackUnderFloat();
+        floating_ = hasTarget;
+        if (hasTarget) {
+            floatAt_ = T;
+            liftPiece(mask, fore, T, underColours_, underMask_, T.width(), T.height());
+            stampPiece(mask, fore, floatColours_, floatMask_, T);
+        }
+        selectionStart_ = dragStart_;
+        selectionEnd_ = dragEnd_;
+        return;
+    }
     if (hasTarget)
         liftPiece(mask, fore, S, picSelection_, picSelectionMask_, T.width(), T.height());
     raster::fillRect(mask, S, raster::kWhite);
@@ -267,11 +283,22 @@ void CanvasInput::DrawSelectionPreview()
     const SelectionRect& dst = targetRect_;
     raster::stretchBlt(view, src.Left, src.Top, src.Right - src.Left, src.Bottom - src.Top,
                        canvas_.layer(CanvasTavx::BackgroundLayer), S.left, S.top, S.width(), S.height(), Rop::SrcCopy);
-    // The piece shows at its new place with its unpainted pixels transparent.
-    raster::stretchBlt(view, dst.Left, dst.Top, dst.Right - dst.Left, dst.Bottom - dst.Top,
-                       canvas_.layer(CanvasTavx::MaskLayer), S.left, S.top, S.width(), S.height(), Rop::MergePaint);
-    raster::stretchBlt(view, dst.Left, dst.Top, dst.Right - dst.Left, dst.Bottom - dst.Top,
-                       canvas_.layer(CanvasTavx::ForegroundLayer), S.left, S.top, S.width(), S.height(), Rop::SrcAnd);
+    // A masked picture onto an area of the view, its unpainted pixels transparent.
+    const auto showMasked = [&view](const SelectionRect& area, const raster::Surface& mask,
+                                    const raster::Surface& colours, const raster::Rect& from) {
+        raster::stretchBlt(view, area.Left, area.Top, area.Right - area.Left, area.Bottom - area.Top, mask, from.left,
+                           from.top, from.width(), from.height(), Rop::MergePaint);
+        raster::stretchBlt(view, area.Left, area.Top, area.Right - area.Left, area.Bottom - area.Top, colours,
+                           from.left, from.top, from.width(), from.height(), Rop::SrcAnd);
+    };
+    if (floating_) {
+        // What the pasted piece covers shows where it leaves, the piece alone at its new place.
+        showMasked(src, underMask_, underColours_, {0, 0, underMask_.width(), underMask_.height()});
+        showMasked(dst, floatMask_, floatColours_, {0, 0, floatMask_.width(), floatMask_.height()});
+    } else {
+        // The piece shows at its new place.
+        showMasked(dst, canvas_.layer(CanvasTavx::MaskLayer), canvas_.layer(CanvasTavx::ForegroundLayer), S);
+    }
     touchView(viewRect(src).united(viewRect(dst)));
 }
 

@@ -6,6 +6,8 @@
 #include "platform/widgets/ButtonRing.h"
 #include "platform/widgets/PictureButton.h"
 
+#include <QAbstractButton>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace movalo {
@@ -44,6 +46,14 @@ widgets::PictureButton* DialogRingButton(QWidget* parent, const char* name, QRec
         animation->ring().start();
     }
     return b;
+}
+
+bool EnterPresses(const QKeyEvent& e, QAbstractButton* confirm)
+{
+    if ((e.key() != Qt::Key_Return && e.key() != Qt::Key_Enter) || !confirm)
+        return false;
+    confirm->click();
+    return true;
 }
 
 } // namespace movalo

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QRect>
 
+class QAbstractButton;
+class QKeyEvent;
 class QWidget;
 namespace widgets {
 class PictureButton;
@@ -19,5 +21,9 @@ void PaintDialogChrome(QWidget& dialog);
 
 // A picture button whose picture runs through dialog ring 1 (affirmative) or 2 (negative) while it exists.
 widgets::PictureButton* DialogRingButton(QWidget* parent, const char* name, QRect place, int ring);
+
+// Enter presses the dialog's confirming button, as in the system's own dialogs (Escape reaches reject(), which
+// cancels); true when the key was Enter and the button exists.
+bool EnterPresses(const QKeyEvent& e, QAbstractButton* confirm);
 
 } // namespace movalo

@@ -241,6 +241,12 @@ bool frmNew::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+void frmNew::keyPressEvent(QKeyEvent* event)
+{
+    if (!movalo::EnterPresses(*event, cmdYes_))
+        QDialog::keyPressEvent(event);
+}
+
 void frmNew::paintEvent(QPaintEvent*)
 {
     movalo::PaintDialogChrome(*this);

@@ -68,7 +68,7 @@ frmMain::Dialogs frmMain::defaultDialogs()
 {
     Dialogs d;
     d.exitQuestion = &askQuestion<frmExit>;
-    d.saveQuestion = &askQuestion<frmSaveConfirm>;
+    d.saveQuestion = &askSaveChanges;
     d.removeFrameQuestion = [](QWidget* owner, const QImage& frame) {
         frmRemoveFrame dialog(owner);
         dialog.setFramePicture(frame);
@@ -258,7 +258,7 @@ bool frmMain::askToClose()
     if (!dialogs_.exitQuestion || !dialogs_.exitQuestion(this))
         return false;
     // Only a written document lets the working files go.
-    if (dirtyDoc_ && !askToSaveChanges())
+    if (unsavedChanges_ && !askToSaveChanges())
         return false;
     movalo::KillTempFiles();
     return true;
@@ -266,8 +266,14 @@ bool frmMain::askToClose()
 
 bool frmMain::askToSaveChanges()
 {
-    if (!dialogs_.saveQuestion || !dialogs_.saveQuestion(this))
+    switch (dialogs_.saveQuestion ? dialogs_.saveQuestion(this) : SaveAnswer::Discard) {
+    case SaveAnswer::Cancel:
+        return false;
+    case SaveAnswer::Discard:
         return true;
+    case SaveAnswer::Save:
+        break;
+    }
     return SaveAnimation() == SaveResult::Saved;
 }
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "document/FileDialogResult.h"
+#include "help/SaveAnswer.h"
 
 #include <cstdint>
 #include <functional>
@@ -42,11 +43,11 @@ class Picture;
 class frmMain : public QWidget {
     Q_OBJECT
 public:
-    // The questions and notices the window shows; each question answers true for its affirmative button.
+    // The questions and notices the window shows; each yes/no question answers true for its affirmative button.
     // Tests replace them with scripted answers.
     struct Dialogs {
         std::function<bool(QWidget* owner)> exitQuestion;
-        std::function<bool(QWidget* owner)> saveQuestion;
+        std::function<SaveAnswer(QWidget* owner)> saveQuestion;
         std::function<bool(QWidget* owner, const QImage& frame)> removeFrameQuestion;
         // The document's file dialogs in the system's style or the simple one, and the size of a new animation;
         // a missing one counts as cancelled.
@@ -98,8 +99,11 @@ public:
     static void setWindows98ForTesting(bool on);
 
     // Document (frmMainDocument.cpp).
+    // The document-changed flag: it enables the commands that need a document and hides the frame row's cover.
+    // An opened document sets it too, but only a change since the last open or save makes the save question come.
     bool DirtyDoc() const { return dirtyDoc_; }
     void setDirtyDoc(bool changed);
+    bool UnsavedChanges() const { return unsavedChanges_; }
     SaveResult SaveAnimation();
     // A four-frame document of the size and background the user chooses, its first frame selected; false (the
     // selection kept) when cancelled. A document with changes asks the save question once the size is chosen.
@@ -184,7 +188,7 @@ private:
     void openStartupFile();
     bool askToClose();
     // The save question, asked before the document is closed or replaced while it has changes; Yes saves it.
-    // False when the user wanted a save that did not happen (cancelled or failed): the caller stops there.
+    // False when the user cancelled the question or wanted a save that did not happen: the caller stops there.
     bool askToSaveChanges();
 
 private slots:
@@ -309,6 +313,7 @@ private:
     Dialogs dialogs_;
     bool loaded_ = false;
     bool dirtyDoc_ = false;
+    bool unsavedChanges_ = false;
     QImage background_; // the background at its own size, as it is saved; null for none
     bool busyCover_ = false;
     QPointer<frmVideos> videos_;

@@ -197,7 +197,7 @@ bool frmMain::NewAnimation()
 {
     const std::optional<QSize> size = dialogs_.newSize ? dialogs_.newSize(this) : std::nullopt;
     // Asked once the size is chosen, and with the sound still in place, so that a save keeps it.
-    if (!size || (dirtyDoc_ && !askToSaveChanges()))
+    if (!size || (unsavedChanges_ && !askToSaveChanges()))
         return false;
     const SoundKept kept;
     movalo::State.SoundPath.clear();
@@ -226,7 +226,7 @@ bool frmMain::OpenAnimation()
     const movalo::StartupFileKind kind = movalo::KindOfStartupFile(chosen.path);
     // The save question comes before a file that can replace the document takes anything of it.
     const bool replaces = kind != movalo::StartupFileKind::None && QFileInfo(chosen.path).isFile();
-    if (replaces && dirtyDoc_ && !askToSaveChanges())
+    if (replaces && unsavedChanges_ && !askToSaveChanges())
         return false;
     const SoundKept kept;
     movalo::State.SoundPath.clear();
@@ -289,6 +289,8 @@ bool frmMain::OpenDocument(const QString& path)
         c.setTransparent(r.record.Transparent);
     c.UndoClear();
     setDirtyDoc(true);
+    // What was just read is on disk as it stands.
+    unsavedChanges_ = false;
     return true;
 }
 

@@ -28,6 +28,7 @@ bool printerInstalled()
 void frmMain::setDirtyDoc(bool changed)
 {
     dirtyDoc_ = changed;
+    unsavedChanges_ = changed;
     if (!ui_ || !ui_->Toolbar1)
         return;
     placeDocumentCover();

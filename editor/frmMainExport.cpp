@@ -123,7 +123,7 @@ bool frmMain::importFrames(const QString& path, ImportRoad road)
 
 void frmMain::loadGIF_Transparent(const QString& path)
 {
-    if (!QFileInfo(path).isFile() || (dirtyDoc_ && !askToSaveChanges()))
+    if (!QFileInfo(path).isFile() || (unsavedChanges_ && !askToSaveChanges()))
         return;
     importFrames(path, ImportRoad::Gif);
 }

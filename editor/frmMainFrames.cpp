@@ -134,8 +134,11 @@ void frmMain::FilmStrip1_SelectionChanged(int prev)
         strip.setSelectedImage(prev);
         return;
     }
+    // Going to another frame changes nothing that a save would keep.
+    const bool unsaved = unsavedChanges_;
     loadFrame(strip.SelectedImage());
     ui_->picCanvas->UndoClear();
+    unsavedChanges_ = unsaved;
 }
 
 void frmMain::cmdfirstFrame_Click()

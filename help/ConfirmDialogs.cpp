@@ -31,6 +31,8 @@ QFont arialBold(double points)
 constexpr int kRingYes = 1;
 constexpr int kRingNo = 2;
 const QString kRemoveButtonPad = QStringLiteral("   ");
+// The save question is wider by one button and its gap.
+constexpr int kThirdButtonTwips = 1800;
 
 // The picture and the wrapping-free question of the exit and save dialogs.
 QLabel* questionPicture(QWidget* parent, const QString& artwork)
@@ -82,18 +84,18 @@ void ConfirmDialog::answer(bool affirmative, bool restoreLauncher)
 
 void ConfirmDialog::reject()
 {
-    // A question ends only through its buttons; a notice may be closed any way.
-    if (!question_)
+    // A question without a button that stops the command ends only through its buttons; a notice may be closed
+    // any way.
+    if (escape_)
+        escape_->click();
+    else if (!question_)
         QDialog::reject();
 }
 
 void ConfirmDialog::keyPressEvent(QKeyEvent* e)
 {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && default_) {
-        default_->click();
-        return;
-    }
-    QDialog::keyPressEvent(e);
+    if (!movalo::EnterPresses(*e, default_))
+        QDialog::keyPressEvent(e);
 }
 
 void ConfirmDialog::paintEvent(QPaintEvent*)
@@ -128,6 +130,7 @@ frmExit::frmExit(QWidget* parent) : ConfirmDialog(parent, "frmExit", 4515, 4230,
     connect(parts.yes, &QAbstractButton::clicked, this, [this] { answer(true, true); });
     connect(parts.no, &QAbstractButton::clicked, this, [this] { answer(false, false); });
     setDefaultButton(parts.no);
+    setEscapeButton(parts.no);
     parts.no->setFocus();
     LoadLanguage();
 }
@@ -148,20 +151,39 @@ void frmExit::LoadLanguage()
     setYesNoTexts(this, QStringLiteral("ExitDlg"), "lblExit");
 }
 
-frmSaveConfirm::frmSaveConfirm(QWidget* parent) : ConfirmDialog(parent, "frmSaveConfirm", 4515, 4230, 14.25, true)
+frmSaveConfirm::frmSaveConfirm(QWidget* parent)
+    : ConfirmDialog(parent, "frmSaveConfirm", 4515 + kThirdButtonTwips, 4230, 14.25, true)
 {
     questionPicture(this, QStringLiteral("Dialog/save.png"));
     const YesNoParts parts = buildYesNo(this, label("lblSave", 18, QRect(1680, 1245, 0, 0), false));
-    connect(parts.yes, &QAbstractButton::clicked, this, [this] { answer(true, true); });
-    connect(parts.no, &QAbstractButton::clicked, this, [this] { answer(false, false); });
-    setDefaultButton(parts.no);
-    parts.no->setFocus();
+    auto* cancel = movalo::DialogRingButton(this, "cmdCancel", twipsRect(4200, 2640, 1575, 1095), kRingNo);
+    cancel->setText(QStringLiteral("Cancel"));
+    const auto answerWith = [this](SaveAnswer a) {
+        answer_ = a;
+        answer(a == SaveAnswer::Save, a == SaveAnswer::Save);
+    };
+    connect(parts.yes, &QAbstractButton::clicked, this, [answerWith] { answerWith(SaveAnswer::Save); });
+    connect(parts.no, &QAbstractButton::clicked, this, [answerWith] { answerWith(SaveAnswer::Discard); });
+    connect(cancel, &QAbstractButton::clicked, this, [answerWith] { answerWith(SaveAnswer::Cancel); });
+    // Enter keeps the work: a child who presses it without reading saves rather than loses the drawing.
+    setDefaultButton(parts.yes);
+    setEscapeButton(cancel);
+    parts.yes->setFocus();
     LoadLanguage();
 }
 
 void frmSaveConfirm::LoadLanguage()
 {
-    setYesNoTexts(this, QStringLiteral("SaveConfDlg"), "lblSave");
+    const QString section = QStringLiteral("SaveConfDlg");
+    setYesNoTexts(this, section, "lblSave");
+    findChild<QAbstractButton*>(QStringLiteral("cmdCancel"))->setText(movalo::Caption(section, QStringLiteral("BtnCancel")));
+}
+
+SaveAnswer askSaveChanges(QWidget* owner)
+{
+    frmSaveConfirm dialog(owner);
+    dialog.exec();
+    return dialog.answerGiven();
 }
 
 // --- frmRemoveFrame ------------------------------------------------------------------------------------------
@@ -181,6 +203,7 @@ frmRemoveFrame::frmRemoveFrame(QWidget* parent) : ConfirmDialog(parent, "frmRemo
     cancel->setText(QStringLiteral("Cancel  "));
     connect(ok, &QAbstractButton::clicked, this, [this] { answer(true, false); });
     connect(cancel, &QAbstractButton::clicked, this, [this] { answer(false, false); });
+    setEscapeButton(cancel);
     widgets::CaptionDrag* drag = findChild<widgets::CaptionDrag*>();
     if (drag)
         drag->addHandle(question);

@@ -1,6 +1,8 @@
 #pragma once
 // The shared confirmation dialogs: leave the editor, save the changes, remove a frame, and the notice that a save
 // is done. Each is shown modally with exec() and reads its texts anew every time it is made.
+#include "help/SaveAnswer.h"
+
 #include <QDialog>
 #include <QImage>
 
@@ -9,9 +11,9 @@ namespace widgets {
 class PictureButton;
 }
 
-// The common look and keys: borderless, moved by its background, Enter presses the default button. A question
-// closes only through its buttons (Escape and the window manager's close do nothing), so it never leaves a
-// stale answer.
+// The common look and keys: borderless, moved by its background, Enter presses the default button. Escape and the
+// window manager's close press the button that stops the command (Cancel, or No where No stops it); a question
+// without such a button closes only through its buttons, so it never leaves a stale answer.
 class ConfirmDialog : public QDialog {
     Q_OBJECT
 public:
@@ -25,6 +27,7 @@ protected:
     // Sets DialogCancelled and closes; restoreLauncher brings a minimised launcher back.
     void answer(bool affirmative, bool restoreLauncher);
     void setDefaultButton(widgets::PictureButton* b) { default_ = b; }
+    void setEscapeButton(widgets::PictureButton* b) { escape_ = b; }
     QLabel* label(const char* name, double points, QRect twips, bool wrap);
 
     void paintEvent(QPaintEvent* e) override;
@@ -34,11 +37,12 @@ protected:
 private:
     QLabel* lblTitle_ = nullptr;
     widgets::PictureButton* default_ = nullptr;
+    widgets::PictureButton* escape_ = nullptr;
     bool question_ = true;
     bool affirmed_ = false;
 };
 
-// "Leave the editor?" (section ExitDlg); No is the default.
+// "Leave the editor?" (section ExitDlg); No is the default, and Escape answers No: the editor stays.
 class frmExit : public ConfirmDialog {
     Q_OBJECT
 public:
@@ -46,13 +50,21 @@ public:
     void LoadLanguage();
 };
 
-// "Save the changes?" (section SaveConfDlg); No is the default.
+// "Save the changes?" (section SaveConfDlg) with Yes, No and Cancel; Yes is the default, Escape cancels. No and
+// Cancel both set DialogCancelled; answerGiven() tells them apart.
 class frmSaveConfirm : public ConfirmDialog {
     Q_OBJECT
 public:
     explicit frmSaveConfirm(QWidget* parent = nullptr);
     void LoadLanguage();
+    SaveAnswer answerGiven() const { return answer_; }
+
+private:
+    SaveAnswer answer_ = SaveAnswer::Cancel;
 };
+
+// Shows "Save it?" modally; a close other than by a button is a Cancel.
+SaveAnswer askSaveChanges(QWidget* owner);
 
 // "Remove this frame?" with the frame's picture (section RemoveFrameDlg).
 class frmRemoveFrame : public ConfirmDialog {

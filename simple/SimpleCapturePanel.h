@@ -1,7 +1,8 @@
 #pragma once
 // The simple editor's webcam panel (picCam): the live camera picture, the capture button and the button that leaves
 // capture mode. A capture waits 300 ms, then hands the camera picture fitted into a canvas-size picture to the
-// window, which stores it in the selected frame. Leaving capture mode stops a capture that is still pending.
+// window, which stores it in the selected frame. Leaving capture mode stops a capture that is still pending. While it
+// shows, Enter takes a picture and Escape leaves.
 #include "platform/capture/CaptureDevice.h"
 
 #include <QImage>

@@ -121,21 +121,13 @@ void SimpleFileDialog::paintEvent(QPaintEvent*)
 
 void SimpleFileDialog::keyPressEvent(QKeyEvent* e)
 {
-    switch (e->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        cmdOK_->click();
-        return;
-    case Qt::Key_Escape:
-        return; // neither button is the cancel button
-    default:
+    if (!movalo::EnterPresses(*e, cmdOK_))
         QDialog::keyPressEvent(e);
-    }
 }
 
 void SimpleFileDialog::reject()
 {
-    // Only a close by the window manager arrives here (Escape is taken above): a cancel.
+    // Escape and a close by the window manager: a cancel.
     finish(document::FileDialogResult::cancelled());
 }
 

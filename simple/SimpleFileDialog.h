@@ -1,7 +1,7 @@
 #pragma once
 // The look and answers the simple open and save dialogs share: a borderless dialog moved by its background, the
 // list of animations, the name box, the two big buttons and the button that asks for the Windows-style dialog.
-// It answers with an explicit result; Escape does nothing and a close by the window manager is a cancel.
+// It answers with an explicit result; Enter is OK, Escape and a close by the window manager are a cancel.
 #include "document/FileDialogResult.h"
 
 #include <QDialog>

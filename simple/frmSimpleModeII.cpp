@@ -52,7 +52,7 @@ frmSimpleModeII::Dialogs frmSimpleModeII::defaultDialogs()
 {
     Dialogs d;
     d.exitQuestion = &askQuestion<frmExit>;
-    d.saveQuestion = &askQuestion<frmSaveConfirm>;
+    d.saveQuestion = &askSaveChanges;
     d.printQuestion = &askQuestion<frmPrintConfirm>;
     return d;
 }
@@ -220,8 +220,8 @@ bool frmSimpleModeII::askToClose()
 {
     if (!dialogs_.exitQuestion || !dialogs_.exitQuestion(this))
         return false;
-    // The frames live only in memory: a save that was cancelled or failed keeps the window open.
-    if (!askToSaveChanges())
+    // The frames live only in memory: with changes, a save that was cancelled or failed keeps the window open.
+    if (dirtyDoc_ && !askToSaveChanges())
         return false;
     movalo::simple::KillTempFiles();
     return true;
@@ -229,8 +229,14 @@ bool frmSimpleModeII::askToClose()
 
 bool frmSimpleModeII::askToSaveChanges()
 {
-    if (!dialogs_.saveQuestion || !dialogs_.saveQuestion(this))
+    switch (dialogs_.saveQuestion ? dialogs_.saveQuestion(this) : SaveAnswer::Discard) {
+    case SaveAnswer::Cancel:
+        return false;
+    case SaveAnswer::Discard:
         return true;
+    case SaveAnswer::Save:
+        break;
+    }
     return SaveAnimation() == SaveResult::Saved;
 }
 

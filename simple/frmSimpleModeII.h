@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "help/SaveAnswer.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,10 +26,11 @@ class QToolButton;
 class frmSimpleModeII : public QWidget {
     Q_OBJECT
 public:
-    // The exit and save questions; each answers true for its affirmative button. Tests script them.
+    // The exit, save and print questions; the yes/no ones answer true for their affirmative button. Tests script
+    // them.
     struct Dialogs {
         std::function<bool(QWidget* owner)> exitQuestion;
-        std::function<bool(QWidget* owner)> saveQuestion;
+        std::function<SaveAnswer(QWidget* owner)> saveQuestion;
         std::function<bool(QWidget* owner)> printQuestion;
     };
     static Dialogs defaultDialogs();
@@ -151,7 +154,7 @@ private:
     void unload();
     bool askToClose();
     // The save question, asked before the document is closed or replaced; Yes saves it. False when the user
-    // wanted a save that did not happen (cancelled or failed): the caller stops there.
+    // cancelled the question or wanted a save that did not happen: the caller stops there.
     bool askToSaveChanges();
     void sessionEnding();
 

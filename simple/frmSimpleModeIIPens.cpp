@@ -8,6 +8,7 @@
 #include "core/Artwork.h"
 #include "core/LanguageTexts.h"
 #include "platform/activex/MessageService.h"
+#include "platform/activex/StrayClicks.h"
 #include "platform/activex/Units.h"
 #include "platform/widgets/FilmStrip.h"
 #include "platform/widgets/PictureCanvas.h"
@@ -71,6 +72,8 @@ void frmSimpleModeII::buildPens()
     ui_->picCanvas->setBorderColour(QColor(200, 200, 200));
     ui_->picCanvas->setDrawWidth(movalo::simple::kThickWidth);
     ui_->picCanvas->setCursor(canvasCursor("cursor-felttip", 14, 18));
+    // A double click that closed a dialog over the canvas draws nothing with its second half.
+    new activex::StrayClicks(ui_->picCanvas);
 
     ui_->picCam = new QWidget(ui_->picContainer);
     place(ui_->picCam, "picCam");

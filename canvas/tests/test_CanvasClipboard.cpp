@@ -185,17 +185,49 @@ private slots:
         QCOMPARE(px(c->layer(CanvasTavx::ForegroundLayer), 299, 299), raster::rgb(200, 0, 0));
     }
 
-    void pastedPieceMovesLikeAnySelection()
+    // A pasted picture moves, and is sized, alone: what it covered comes back where it was, each time.
+    void pastedPieceMovesAlone()
     {
         auto c = newInputCanvas();
-        QGuiApplication::clipboard()->setImage(outsidePicture(20, 20));
-        inputOf(*c).Paste();
+        piece(*c, 285, 285); // the frame's drawing, under the paste to come
+        const auto frameDrawingIsWhole = [&] {
+            for (int y = 0; y < 6; ++y)
+                for (int x = 0; x < 10; ++x)
+                    if (px(c->layer(CanvasTavx::ForegroundLayer), 285 + x, 285 + y) !=
+                        (x == 2 && y == 2 ? raster::kWhite : raster::rgb(10 * x, 20 * y, 99)))
+                        return false;
+            return true;
+        };
         choose(*c, tavx::Tavx_Selection_Tool);
+        QImage pasted = outsidePicture(20, 20);
+        pasted.fill(QColor(0, 0, 200));
+        pasted.setPixelColor(19, 19, QColor(200, 0, 0));
+        QGuiApplication::clipboard()->setImage(pasted);
         inputOf(*c).Paste();
+        QVERIFY(!frameDrawingIsWhole());
         stroke(viewOf(*c), {{290, 290}, {100, 100}});
-        QCOMPARE(px(c->layer(CanvasTavx::MaskLayer), 280, 280), raster::kWhite);
-        QCOMPARE(px(c->layer(CanvasTavx::MaskLayer), 90, 90), raster::kBlack);
+        const raster::Surface& mask = c->layer(CanvasTavx::MaskLayer);
+        QVERIFY(frameDrawingIsWhole());
+        QCOMPARE(px(mask, 280, 280), raster::kWhite);
+        QCOMPARE(px(mask, 90, 90), raster::kBlack);
+        QCOMPARE(px(c->layer(CanvasTavx::ForegroundLayer), 96, 96), raster::rgb(0, 0, 200));
         QCOMPARE(px(c->layer(CanvasTavx::ForegroundLayer), 109, 109), raster::rgb(200, 0, 0));
+        // Moved again, onto the frame's drawing and off it, and sized by a handle.
+        stroke(viewOf(*c), {{100, 100}, {290, 290}});
+        QVERIFY(!frameDrawingIsWhole());
+        stroke(viewOf(*c), {{290, 290}, {150, 150}});
+        QVERIFY(frameDrawingIsWhole());
+        QCOMPARE(px(mask, 90, 90), raster::kWhite);
+        QCOMPARE(px(mask, 140, 140), raster::kBlack);
+        QWidget* corner = c->findChild<QWidget*>("picTabs7");
+        mouse(corner, QEvent::MouseButtonPress, {2, 2}, Qt::LeftButton, Qt::LeftButton);
+        mouse(viewOf(*c), QEvent::MouseMove, {200, 200}, Qt::NoButton, Qt::LeftButton);
+        mouse(viewOf(*c), QEvent::MouseButtonRelease, {200, 200}, Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(px(mask, 140, 140), raster::kBlack);
+        QCOMPARE(px(c->layer(CanvasTavx::ForegroundLayer), 199, 199), raster::rgb(200, 0, 0));
+        QVERIFY(frameDrawingIsWhole());
+        QCOMPARE(layerRuleBreak(*c), QPoint(-1, -1));
+        look(c.get(), "clipboard-moved-alone");
     }
 };
 

@@ -1,6 +1,9 @@
 #include "canvas/CanvasTavx.h"
 #include "canvas/tests/CanvasTestSupport.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+
 using namespace canvastest;
 using tavx::CanvasTavx;
 
@@ -39,6 +42,50 @@ private slots:
         QCOMPARE(menus, QList<QPoint>{QPoint(37, 21)});
         QCOMPARE(updates, 0);
         QCOMPARE(c->UndoList().ListCount(), 1);
+    }
+
+    // A double click whose first half closed a dialog draws nothing with its second half: neither a press that
+    // follows the dialog's click at once nor a release whose press the dialog had. A later click draws.
+    void theRestOfAClickThatClosedADialogDrawsNothing()
+    {
+        auto c = newCanvas(400, 400, true);
+        QWidget* view = c->findChild<QWidget*>("picInner");
+        int updates = 0;
+        connect(c.get(), &CanvasTavx::PictureUpdated, this, [&] { ++updates; });
+        QWidget dialog;
+        dialog.setGeometry(QRect(view->mapToGlobal(QPoint(0, 0)), QSize(100, 100)));
+        const QPoint at(50, 50);
+        const auto send = [&](QWidget* w, QEvent::Type type, quint64 time) {
+            const QPointF global = view->mapToGlobal(QPointF(at));
+            QMouseEvent e(type, w->mapFromGlobal(global), global, Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, {});
+            e.setTimestamp(time);
+            QApplication::sendEvent(w, &e);
+        };
+        const int levels = c->UndoList().ListCount();
+        // OK's click closes the dialog; the second click lands on the canvas.
+        dialog.show();
+        send(&dialog, QEvent::MouseButtonPress, 1000);
+        send(&dialog, QEvent::MouseButtonRelease, 1050);
+        dialog.hide();
+        send(view, QEvent::MouseButtonPress, 1200);
+        send(view, QEvent::MouseButtonDblClick, 1200);
+        send(view, QEvent::MouseMove, 1220);
+        send(view, QEvent::MouseButtonRelease, 1250);
+        // The second press closes the dialog; its release lands on the canvas.
+        dialog.show();
+        send(&dialog, QEvent::MouseButtonPress, 5000);
+        send(&dialog, QEvent::MouseButtonRelease, 5050);
+        send(&dialog, QEvent::MouseButtonPress, 5200);
+        dialog.hide();
+        send(view, QEvent::MouseButtonRelease, 5250);
+        QCOMPARE(updates, 0);
+        QCOMPARE(c->UndoList().ListCount(), levels);
+
+        send(view, QEvent::MouseButtonPress, 9000);
+        send(view, QEvent::MouseButtonRelease, 9050);
+        QCOMPARE(updates, 1);
+        QCOMPARE(c->UndoList().ListCount(), levels + 1);
     }
 };
 

@@ -135,16 +135,19 @@ private slots:
         QTest::addColumn<QString>("width");
         QTest::addColumn<QString>("height");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("at once") << "" << "" << QSize(440, 380);
-        QTest::newRow("typed") << "800" << "600" << QSize(800, 600);
-        QTest::newRow("not yet checked") << "5000" << "1" << QSize(1024, 4);
-        QTest::newRow("one box empty resets both") << "<empty>" << "600" << QSize(440, 380);
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("at once") << "" << "" << QSize(440, 380) << false;
+        QTest::newRow("typed") << "800" << "600" << QSize(800, 600) << false;
+        QTest::newRow("typed, Enter in a box") << "800" << "600" << QSize(800, 600) << true;
+        QTest::newRow("not yet checked") << "5000" << "1" << QSize(1024, 4) << false;
+        QTest::newRow("one box empty resets both") << "<empty>" << "600" << QSize(440, 380) << false;
     }
     void okGivesTheSize()
     {
         QFETCH(QString, width);
         QFETCH(QString, height);
         QFETCH(QSize, size);
+        QFETCH(bool, enter);
         State.DialogCancelled = true;
         frmNew d;
         QVERIFY(showUp(d));
@@ -153,7 +156,10 @@ private slots:
             find<QLineEdit>(d, "txtWidth")->setText(width == "<empty>" ? QString() : width);
         if (!height.isEmpty())
             find<QLineEdit>(d, "txtHeight")->setText(height);
-        click(d, "cmdYes");
+        if (enter)
+            QTest::keyClick(find<QLineEdit>(d, "txtHeight"), Qt::Key_Return);
+        else
+            click(d, "cmdYes");
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QCOMPARE(d.chosenSize(), std::optional<QSize>(size));
         QVERIFY(!State.DialogCancelled);

@@ -45,6 +45,8 @@ struct EditorFixture : ProgramFolderFixture {
     // whileAsked, when set, runs while a question or the size dialog is open.
     std::deque<bool> answers;
     QStringList asked;
+    // The save question's No is Cancel instead: the command stops and the work stays.
+    bool saveCancels = false;
     std::function<void(const QString& name)> whileAsked;
     // Answers of the file dialogs, taken in order (an empty queue cancels), and of the size dialog.
     std::deque<document::FileDialogResult> files;
@@ -83,7 +85,11 @@ struct EditorFixture : ProgramFolderFixture {
         };
         frmMain::Dialogs d;
         d.exitQuestion = [next](QWidget*) { return next("exit"); };
-        d.saveQuestion = [next](QWidget*) { return next("save"); };
+        d.saveQuestion = [this, next](QWidget*) {
+            if (next("save"))
+                return SaveAnswer::Save;
+            return saveCancels ? SaveAnswer::Cancel : SaveAnswer::Discard;
+        };
         d.removeFrameQuestion = [next](QWidget*, const QImage&) { return next("remove"); };
         auto file = [this](const char* name) {
             asked << name;

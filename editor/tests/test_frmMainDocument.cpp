@@ -364,6 +364,18 @@ private slots:
         QVERIFY(e.DirtyDoc());
         fx.files.clear();
 
+        // Cancel (and Escape, which presses it) stops the road with the drawing kept.
+        fx.saveCancels = true;
+        fx.answers = {false};
+        confirmDialog();
+        run();
+        fx.saveCancels = false;
+        QCOMPARE(fx.asked, around({"save"}, false));
+        QCOMPARE(fx.canvasPixel(), red);
+        QCOMPARE(fx.strip().SelectedImage(), 1);
+        QVERIFY(e.UnsavedChanges());
+        fx.files.clear();
+
         const QString kept = fx.root.path() + "/kept";
         fx.answers = {true};
         confirmDialog();
@@ -393,6 +405,19 @@ private slots:
         QVERIFY(e.OpenAnimation());
         nextFrame(e);
         QCOMPARE(fx.canvasPixel(), red);
+
+        // An opened document left as it is keeps its commands but is replaced, and the editor left, without the
+        // save question.
+        QVERIFY(e.DirtyDoc() && toolbarKey(e, "keySave")->isEnabled());
+        confirmDialog();
+        run();
+        QCOMPARE(fx.asked, around({}, true));
+        fx.files.push_back(document::FileDialogResult::confirmed(kept + ".mvla"));
+        QVERIFY(e.OpenAnimation());
+        fx.asked.clear();
+        fx.answers = {true};
+        QVERIFY(e.close());
+        QCOMPARE(fx.asked, QStringList{"exit"});
     }
 
     // A chosen name that is no file (gone, or a folder) replaces nothing: no save question, the drawing stays.

@@ -46,6 +46,7 @@ private slots:
         QTest::newRow("exit no") << "frmExit" << "cmdNo" << true;
         QTest::newRow("save yes") << "frmSaveConfirm" << "cmdYes" << false;
         QTest::newRow("save no") << "frmSaveConfirm" << "cmdNo" << true;
+        QTest::newRow("save cancel") << "frmSaveConfirm" << "cmdCancel" << true;
         QTest::newRow("remove ok") << "frmRemoveFrame" << "cmdOK" << false;
         QTest::newRow("remove cancel") << "frmRemoveFrame" << "cmdCancel" << true;
     }
@@ -83,35 +84,50 @@ private slots:
         }
     }
 
-    // Enter presses the default button: No in the questions, OK in the notice. Escape and a close from outside
-    // do nothing in a question.
+    // Enter presses the default button: No in "Exit now?", Yes in "Save it?", OK in the notice. Escape and a close
+    // from outside press the button that stops the command: No in "Exit now?", Cancel elsewhere.
+    void keysAndOutsideCloses_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("exit, Enter") << "frmExit" << "enter" << "no";
+        QTest::newRow("exit, Escape") << "frmExit" << "escape" << "no";
+        QTest::newRow("exit, closed") << "frmExit" << "close" << "no";
+        QTest::newRow("save, Enter") << "frmSaveConfirm" << "enter" << "yes";
+        QTest::newRow("save, Escape") << "frmSaveConfirm" << "escape" << "cancel";
+        QTest::newRow("save, closed") << "frmSaveConfirm" << "close" << "cancel";
+        QTest::newRow("remove, Escape") << "frmRemoveFrame" << "escape" << "no";
+        QTest::newRow("notice, Enter") << "frmDone" << "enter" << "yes";
+    }
     void keysAndOutsideCloses()
     {
+        QFETCH(QString, dialog);
+        QFETCH(QString, action);
+        QFETCH(QString, answer);
         ProgramFolderFixture fx;
-        movalo::State.DialogCancelled = false;
-        frmExit exit;
-        showAnd<frmExit>(exit, [](frmExit& d) { QTest::keyClick(&d, Qt::Key_Return); });
-        QVERIFY(movalo::State.DialogCancelled);
-
-        movalo::State.DialogCancelled = false;
-        frmSaveConfirm save;
-        bool stayed = false;
-        showAnd<frmSaveConfirm>(save, [&](frmSaveConfirm& d) {
-            QTest::keyClick(&d, Qt::Key_Escape);
-            d.close();
-            stayed = d.isVisible();
-            QTest::mouseClick(button(d, "cmdYes"), Qt::LeftButton);
+        std::unique_ptr<ConfirmDialog> d;
+        if (dialog == "frmExit")
+            d = std::make_unique<frmExit>();
+        else if (dialog == "frmSaveConfirm")
+            d = std::make_unique<frmSaveConfirm>();
+        else if (dialog == "frmRemoveFrame")
+            d = std::make_unique<frmRemoveFrame>();
+        else
+            d = std::make_unique<frmDone>();
+        bool closedByIt = false;
+        showAnd<ConfirmDialog>(*d, [&](ConfirmDialog& shown) {
+            if (action == "close")
+                shown.close();
+            else
+                QTest::keyClick(&shown, action == "enter" ? Qt::Key_Return : Qt::Key_Escape);
+            closedByIt = !shown.isVisible();
         });
-        QVERIFY(stayed);
-        QVERIFY(!movalo::State.DialogCancelled);
-
-        frmDone done;
-        bool closedByEnter = false;
-        showAnd<frmDone>(done, [&](frmDone& d) {
-            QTest::keyClick(&d, Qt::Key_Enter);
-            closedByEnter = !d.isVisible();
-        });
-        QVERIFY(closedByEnter);
+        QVERIFY(closedByIt);
+        QString given = d->affirmed() ? "yes" : "no";
+        if (auto* save = dynamic_cast<frmSaveConfirm*>(d.get()))
+            given = save->answerGiven() == SaveAnswer::Save ? "yes" : save->answerGiven() == SaveAnswer::Cancel ? "cancel" : "no";
+        QCOMPARE(given, answer);
     }
 
     // Texts from the language file, "xxx" without it; the remove buttons carry three blanks.
@@ -135,6 +151,10 @@ private slots:
         ProgramFolderFixture::saveShot(r, "frmRemoveFrame.png");
         ProgramFolderFixture::saveShot(e, "frmExit.png");
         QCOMPARE(button(e, "cmdNo")->text(), QString("No"));
+        fx.write("Language.ini", "[SaveConfDlg]\nDlgTitle=Save\nDlgCaption=Save it?\nBtnYes=Yes\nBtnNo=No\nBtnCancel=Stop\n");
+        frmSaveConfirm save;
+        QCOMPARE(button(save, "cmdCancel")->text(), QString("Stop"));
+        ProgramFolderFixture::saveShot(save, "frmSaveConfirm.png");
     }
 
     // The frame to be removed is fitted and centred in its box, however small it is.

@@ -54,12 +54,15 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* e)
     if (press) {
         // A key pressed while a command's dialog is open stays without effect when it is let go after the dialog.
         if (!running_)
-            pressed_.insert(k->key());
+            pressed_.insert(k->key(), k->modifiers());
         return false;
     }
-    if (k->isAutoRepeat() || !pressed_.remove(k->key()) || running_)
+    const auto held = pressed_.constFind(k->key());
+    if (k->isAutoRepeat() || held == pressed_.cend() || running_)
         return false;
-    const std::function<void()> command = table_(k->key(), k->modifiers());
+    const Qt::KeyboardModifiers modifiers = held.value();
+    pressed_.erase(held);
+    const std::function<void()> command = table_(k->key(), modifiers);
     if (!command)
         return false;
     // Decided here, once: the release is taken, so it does not travel on up to the window, where the table would

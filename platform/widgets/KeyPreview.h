@@ -1,9 +1,9 @@
 #pragma once
 // The key preview of an editor window: its key table sees each key of the window or its controls once, where the
-// release first arrives; keys of other windows and modal dialogs, auto-repeats and keys pressed while one of the
-// window's commands runs do nothing.
+// release first arrives, with the modifiers held when it went down; keys of other windows and modal dialogs,
+// auto-repeats and keys pressed while one of the window's commands runs do nothing.
 #include <QObject>
-#include <QSet>
+#include <QHash>
 
 #include <functional>
 
@@ -35,7 +35,9 @@ private:
     QWidget* window_;
     Table table_;
     bool running_ = false;
-    QSet<int> pressed_; // keys pressed in the window while no command ran, not yet released
+    // Keys pressed in the window while no command ran, not yet released, with the modifiers held as each went
+    // down: a quick typist lets go of Ctrl or Shift before the letter.
+    QHash<int, Qt::KeyboardModifiers> pressed_;
 };
 
 } // namespace widgets

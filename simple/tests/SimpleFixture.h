@@ -27,6 +27,8 @@ struct SimpleFixture : ProgramFolderFixture {
     // and whileAsked, when set, runs while a question is open.
     std::deque<bool> answers;
     QStringList asked;
+    // The save question's No is Cancel instead: the command stops and the work stays.
+    bool saveCancels = false;
     std::function<void(const QString& name)> whileAsked;
     std::shared_ptr<activex::RecordingMessageService> messages = std::make_shared<activex::RecordingMessageService>();
     std::unique_ptr<frmSimpleModeII> window;
@@ -64,7 +66,11 @@ struct SimpleFixture : ProgramFolderFixture {
         };
         frmSimpleModeII::Dialogs d;
         d.exitQuestion = [next](QWidget*) { return next("exit"); };
-        d.saveQuestion = [next](QWidget*) { return next("save"); };
+        d.saveQuestion = [this, next](QWidget*) {
+            if (next("save"))
+                return SaveAnswer::Save;
+            return saveCancels ? SaveAnswer::Cancel : SaveAnswer::Discard;
+        };
         d.printQuestion = [next](QWidget*) { return next("print"); };
         return d;
     }

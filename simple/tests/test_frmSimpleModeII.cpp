@@ -49,26 +49,37 @@ private slots:
         QCOMPARE(movalo::simple::WorkingFolder(), QString());
     }
 
-    // Exit asks whether to leave, then whether to save; the frames exist only in memory, so a save that
-    // did not happen keeps the window open.
+    // Exit asks whether to leave, then, with changes, whether to save; the frames exist only in memory, so a save
+    // that did not happen, or Cancel, keeps the window open.
     void closeRoads_data()
     {
+        QTest::addColumn<bool>("changed");
         QTest::addColumn<QList<bool>>("answers");
+        QTest::addColumn<bool>("cancels");
         QTest::addColumn<QStringList>("asked");
         QTest::addColumn<bool>("closed");
-        QTest::newRow("exit no") << QList<bool>{false} << QStringList{"exit"} << false;
-        QTest::newRow("exit yes, save no") << QList<bool>{true, false} << QStringList{"exit", "save"} << true;
+        QTest::newRow("exit no") << true << QList<bool>{false} << false << QStringList{"exit"} << false;
+        QTest::newRow("unchanged") << false << QList<bool>{true} << false << QStringList{"exit"} << true;
+        QTest::newRow("exit yes, save no")
+            << true << QList<bool>{true, false} << false << QStringList{"exit", "save"} << true;
+        QTest::newRow("exit yes, save cancel")
+            << true << QList<bool>{true, false} << true << QStringList{"exit", "save"} << false;
         QTest::newRow("exit yes, save yes, save cancelled")
-            << QList<bool>{true, true} << QStringList{"exit", "save"} << false;
+            << true << QList<bool>{true, true} << false << QStringList{"exit", "save"} << false;
     }
     void closeRoads()
     {
+        QFETCH(bool, changed);
         QFETCH(QList<bool>, answers);
+        QFETCH(bool, cancels);
         QFETCH(QStringList, asked);
         QFETCH(bool, closed);
         SimpleFixture fx;
         fx.answers.assign(answers.begin(), answers.end());
+        fx.saveCancels = cancels;
         fx.open();
+        if (changed)
+            fx.stroke({50, 50}, {60, 60});
         const QString own = movalo::simple::WorkingFolder() + "cFrameFore0001.bmp";
         QFile f(own);
         QVERIFY(f.open(QIODevice::WriteOnly));

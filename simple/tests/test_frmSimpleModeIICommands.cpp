@@ -249,6 +249,15 @@ private slots:
         QVERIFY(view.height() > fx.child("picCam")->height() * 3 / 4);
         fx.window->grab().save(qEnvironmentVariable("MOVALO_TEST_SHOTS")
                                + QStringLiteral("/capture-%1x%2.png").arg(screen.width()).arg(screen.height()));
+        // Enter takes a picture and Escape leaves, as in a dialog; so does the close button.
+        fx.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fx.window.get()));
+        QTest::keyClick(fx.window.get(), Qt::Key_Return);
+        QTRY_COMPARE(fx.window->selectedFrame(), 2);
+        QTest::keyClick(fx.window.get(), Qt::Key_Escape);
+        QVERIFY(!fx.child("picCam")->isVisible());
+        fx.window->cmdToolButtons_Click("keyCam");
+        QVERIFY(fx.child("picCam")->isVisible());
         QTest::mouseClick(fx.child("cmdExitCapMode"), Qt::LeftButton);
         QVERIFY(!fx.child("picCam")->isVisible());
         QVERIFY(fx.window->canvas()->isVisible());

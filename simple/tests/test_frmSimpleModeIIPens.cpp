@@ -1,5 +1,6 @@
 #include "SimpleFixture.h"
 
+#include <QApplication>
 #include <QLabel>
 
 namespace {
@@ -128,6 +129,38 @@ private slots:
         QCOMPARE(c.image().pixelColor(50, 50), QColor(Qt::black));
         QCOMPARE(c.image().pixelColor(150, 50) == QColor(Qt::black), line);
         QCOMPARE(c.image().pixelColor(150, 57) == QColor(Qt::black), line);
+    }
+
+    // The second click of a double click whose first click closed a dialog leaves no dot, and the document stays
+    // unchanged; a later click draws.
+    void theSecondClickAfterADialogDrawsNothing()
+    {
+        SimpleFixture fx;
+        fx.open();
+        QWidget* canvas = &fx.canvas();
+        QWidget dialog;
+        dialog.setGeometry(QRect(canvas->mapToGlobal(QPoint(0, 0)), QSize(200, 200)));
+        const QPoint at(100, 100);
+        const auto send = [&](QWidget* w, QEvent::Type type, quint64 time) {
+            const QPointF global = canvas->mapToGlobal(QPointF(at));
+            QMouseEvent e(type, w->mapFromGlobal(global), global, Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, {});
+            e.setTimestamp(time);
+            QApplication::sendEvent(w, &e);
+        };
+        dialog.show();
+        send(&dialog, QEvent::MouseButtonPress, 1000);
+        send(&dialog, QEvent::MouseButtonRelease, 1050);
+        dialog.hide();
+        send(canvas, QEvent::MouseButtonPress, 1200);
+        send(canvas, QEvent::MouseButtonDblClick, 1200);
+        send(canvas, QEvent::MouseButtonRelease, 1250);
+        QCOMPARE(fx.canvas().image().pixelColor(at), QColor(Qt::white));
+        QVERIFY(!fx.window->DirtyDoc());
+        send(canvas, QEvent::MouseButtonPress, 9000);
+        send(canvas, QEvent::MouseButtonRelease, 9050);
+        QCOMPARE(fx.canvas().image().pixelColor(at), QColor(255, 0, 0));
+        QVERIFY(fx.window->DirtyDoc());
     }
 };
 

@@ -159,14 +159,24 @@ private slots:
         QCOMPARE(fx_->messages->messages()[0].title, QStringLiteral("Notice"));
     }
 
-    void escapeDoesNothingAndTheWindowManagersCloseCancels()
+    // Escape, wherever the focus is, and the window manager's close cancel; Enter is OK.
+    void escapeAndTheWindowManagersCloseCancelEnterOpens()
     {
+        for (const bool escape : {true, false}) {
+            frmSimpleOpen d;
+            QVERIFY(showUp(d));
+            if (escape)
+                QTest::keyClick(find<QWidget>(d, "lstFiles"), Qt::Key_Escape);
+            else
+                QVERIFY(d.close());
+            QVERIFY(!d.isVisible());
+            QCOMPARE(d.result().kind, Kind::Cancelled);
+        }
         frmSimpleOpen d;
         QVERIFY(showUp(d));
-        QTest::keyClick(&d, Qt::Key_Escape);
-        QVERIFY(d.isVisible());
-        QVERIFY(d.close());
-        QCOMPARE(d.result().kind, Kind::Cancelled);
+        choose(d, "Loop");
+        QTest::keyClick(find<QWidget>(d, "lstFiles"), Qt::Key_Return);
+        QCOMPARE(d.result().kind, Kind::Confirmed);
     }
 
     void switchingStyleLeavesTheOtherResultsAlone()

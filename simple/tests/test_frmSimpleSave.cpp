@@ -240,8 +240,13 @@ private slots:
         {
             frmSimpleSave d;
             QVERIFY(showUp(d));
-            QTest::keyClick(&d, Qt::Key_Escape);
-            QVERIFY(d.isVisible());
+            QTest::keyClick(find<QWidget>(d, "txtFileName"), Qt::Key_Escape);
+            QVERIFY(!d.isVisible());
+            QCOMPARE(d.result().kind, Kind::Cancelled);
+        }
+        {
+            frmSimpleSave d;
+            QVERIFY(showUp(d));
             QVERIFY(d.close());
             QCOMPARE(d.result().kind, Kind::Cancelled);
         }

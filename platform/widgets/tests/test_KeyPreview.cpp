@@ -5,9 +5,10 @@
 #include <QTest>
 
 namespace {
-void send(QWidget* at, QEvent::Type type, int key, bool autoRepeat = false)
+void send(QWidget* at, QEvent::Type type, int key, bool autoRepeat = false,
+          Qt::KeyboardModifiers modifiers = Qt::ControlModifier | Qt::ShiftModifier)
 {
-    QKeyEvent e(type, key, Qt::ControlModifier | Qt::ShiftModifier, QString(), autoRepeat);
+    QKeyEvent e(type, key, modifiers, QString(), autoRepeat);
     QApplication::sendEvent(at, &e);
 }
 
@@ -117,6 +118,26 @@ private slots:
         QCOMPARE(runs, 0);
         type(&w, Qt::Key_O);
         QCOMPARE(runs, 1);
+    }
+
+    // The table is asked with the modifiers held when the key went down, whichever is let go first.
+    void modifiersAreTakenAtThePress()
+    {
+        Window w;
+        QList<Qt::KeyboardModifiers> asked;
+        new widgets::KeyPreview(&w, [&](int, Qt::KeyboardModifiers m) -> std::function<void()> {
+            asked << m;
+            return {};
+        });
+        const Qt::KeyboardModifiers both = Qt::ControlModifier | Qt::ShiftModifier;
+        struct Case {
+            Qt::KeyboardModifiers down, up;
+        };
+        for (const Case c : {Case{both, Qt::NoModifier}, Case{both, Qt::ShiftModifier}, Case{Qt::NoModifier, both}}) {
+            send(target(&w), QEvent::KeyPress, Qt::Key_O, false, c.down);
+            send(target(&w), QEvent::KeyRelease, Qt::Key_O, false, c.up);
+        }
+        QCOMPARE(asked, (QList<Qt::KeyboardModifiers>{both, both, Qt::NoModifier}));
     }
 };
 

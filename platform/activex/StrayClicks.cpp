@@ -1,0 +1,62 @@
+#include "platform/activex/StrayClicks.h"
+
+#include <QApplication>
+#include <QLineF>
+#include <QMouseEvent>
+#include <QStyleHints>
+#include <QWidget>
+
+namespace activex {
+
+StrayClicks::StrayClicks(QWidget* surface) : QObject(surface), surface_(surface)
+{
+    qApp->installEventFilter(this);
+}
+
+StrayClicks::~StrayClicks() { qApp->removeEventFilter(this); }
+
+bool StrayClicks::eventFilter(QObject* watched, QEvent* e)
+{
+    const QEvent::Type type = e->type();
+    if ((type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove &&
+         type != QEvent::MouseButtonDblClick) ||
+        !watched->isWidgetType())
+        return false;
+    auto* w = static_cast<QWidget*>(watched);
+    const auto* m = static_cast<QMouseEvent*>(e);
+    if (w != surface_) {
+        if (type == QEvent::MouseButtonPress) {
+            lastPressElsewhere_ = w->window() != surface_->window();
+            lastPressTime_ = m->timestamp();
+            lastPressAt_ = m->globalPosition();
+        }
+        return false;
+    }
+    switch (type) {
+    case QEvent::MouseButtonPress: {
+        if (swallowing_)
+            return true;
+        const QStyleHints* hints = QGuiApplication::styleHints();
+        // Events made by the program itself carry no time: they are never taken for a double click.
+        const bool timed = m->timestamp() != 0 && lastPressTime_ != 0 && m->timestamp() >= lastPressTime_;
+        swallowing_ = lastPressElsewhere_ && timed &&
+                      m->timestamp() - lastPressTime_ < quint64(hints->mouseDoubleClickInterval()) &&
+                      QLineF(m->globalPosition(), lastPressAt_).length() <= hints->mouseDoubleClickDistance();
+        lastPressElsewhere_ = false;
+        lastPressTime_ = m->timestamp();
+        lastPressAt_ = m->globalPosition();
+        return swallowing_;
+    }
+    case QEvent::MouseButtonRelease:
+        if (swallowing_) {
+            swallowing_ = m->buttons() != Qt::NoButton;
+            return true;
+        }
+        // The press went to a window that is gone now, or to another one.
+        return lastPressElsewhere_;
+    default:
+        return swallowing_;
+    }
+}
+
+} // namespace activex
