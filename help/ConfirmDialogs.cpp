@@ -32,7 +32,7 @@ constexpr int kRingYes = 1;
 constexpr int kRingNo = 2;
 const QString kRemoveButtonPad = QStringLiteral("   ");
 // The save question is wider by one button and its gap.
-constexpr int kThirdButtonTwips = 1800;
+constexpr int kThirdButtonTwips = 2100; // Cancel is the longest of the three captions
 
 // The picture and the wrapping-free question of the exit and save dialogs.
 QLabel* questionPicture(QWidget* parent, const QString& artwork)
@@ -156,7 +156,7 @@ frmSaveConfirm::frmSaveConfirm(QWidget* parent)
 {
     questionPicture(this, QStringLiteral("Dialog/save.png"));
     const YesNoParts parts = buildYesNo(this, label("lblSave", 18, QRect(1680, 1245, 0, 0), false));
-    auto* cancel = movalo::DialogRingButton(this, "cmdCancel", twipsRect(4200, 2640, 1575, 1095), kRingNo);
+    auto* cancel = movalo::DialogRingButton(this, "cmdCancel", twipsRect(4200, 2640, 1875, 1095), kRingNo);
     cancel->setText(QStringLiteral("Cancel"));
     const auto answerWith = [this](SaveAnswer a) {
         answer_ = a;
