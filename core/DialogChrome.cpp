@@ -8,7 +8,9 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QPainter>
+#include <QShortcut>
 
 namespace movalo {
 
@@ -54,6 +56,18 @@ bool EnterPresses(const QKeyEvent& e, QAbstractButton* confirm)
         return false;
     confirm->click();
     return true;
+}
+
+void DialogKeys(QWidget* owner, QAbstractButton* confirm, QAbstractButton* cancel)
+{
+    const auto key = [owner](int k, QAbstractButton* button) {
+        auto* shortcut = new QShortcut(QKeySequence(k), owner);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
+    };
+    key(Qt::Key_Escape, cancel);
+    key(Qt::Key_Return, confirm);
+    key(Qt::Key_Enter, confirm);
 }
 
 } // namespace movalo

@@ -26,4 +26,8 @@ widgets::PictureButton* DialogRingButton(QWidget* parent, const char* name, QRec
 // cancels); true when the key was Enter and the button exists.
 bool EnterPresses(const QKeyEvent& e, QAbstractButton* confirm);
 
+// For a panel that stands in for a dialog: while owner shows, Enter presses confirm and Escape presses cancel
+// wherever the window's focus is.
+void DialogKeys(QWidget* owner, QAbstractButton* confirm, QAbstractButton* cancel);
+
 } // namespace movalo

@@ -162,6 +162,8 @@ void frmMain::connectCapture()
             guarded([this](const QImage& photo) { capturePhoto(photo); }));
     connect(u.VideoDevice, &movalo::capture::CaptureDevice::deviceLost, this,
             guarded([this] { VideoCam_DeviceLost(); }));
+    // The panel stands in for the simple editor's webcam dialog, and answers the same keys.
+    movalo::DialogKeys(u.picCaptureContainer, u.cmdDone, u.cmdExitCapMode);
     QTimer* player = u.tmrCapturePlayer;
     u.picCapPreview->installEventFilter(new PressWatcher(
         u.picCapPreview, [player] { player->stop(); }, [player] { player->start(); }));

@@ -203,6 +203,7 @@ frmRemoveFrame::frmRemoveFrame(QWidget* parent) : ConfirmDialog(parent, "frmRemo
     cancel->setText(QStringLiteral("Cancel  "));
     connect(ok, &QAbstractButton::clicked, this, [this] { answer(true, false); });
     connect(cancel, &QAbstractButton::clicked, this, [this] { answer(false, false); });
+    setDefaultButton(ok);
     setEscapeButton(cancel);
     widgets::CaptionDrag* drag = findChild<widgets::CaptionDrag*>();
     if (drag)

@@ -12,10 +12,8 @@
 #include "platform/raster/Rounding.h"
 #include "platform/widgets/PictureButton.h"
 
-#include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
-#include <QShortcut>
 
 namespace movalo::simple {
 
@@ -79,15 +77,7 @@ SimpleCapturePanel::SimpleCapturePanel(QWidget* parent) : QWidget(parent)
     connect(VideoCam_, &movalo::capture::LiveView::clicked, this, &SimpleCapturePanel::StartCapture);
     connect(cmdYes_, &QAbstractButton::clicked, this, &SimpleCapturePanel::StartCapture);
     connect(cmdExitCapMode_, &QAbstractButton::clicked, this, &SimpleCapturePanel::leaveRequested);
-    // As in a dialog, wherever the window's focus is while the panel shows: Escape leaves, Enter takes a picture.
-    const auto key = [this](int k, QAbstractButton* button) {
-        auto* shortcut = new QShortcut(QKeySequence(k), this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
-    };
-    key(Qt::Key_Escape, cmdExitCapMode_);
-    key(Qt::Key_Return, cmdYes_);
-    key(Qt::Key_Enter, cmdYes_);
+    movalo::DialogKeys(this, cmdYes_, cmdExitCapMode_);
 }
 
 SimpleCapturePanel::~SimpleCapturePanel()

@@ -39,8 +39,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Only Yes and No close the dialog: Escape and the window manager's close do nothing.
-    void reject() override {}
+    // Escape and the window manager's close answer No.
+    void reject() override { answer(false); }
 
 private:
     void build();

@@ -214,6 +214,29 @@ private slots:
         QVERIFY(done->fontMetrics().horizontalAdvance(done->text()) <= caption.width());
     }
 
+    // As in the simple editor's webcam panel: Enter takes a picture and Escape leaves, wherever the focus is.
+    void enterPhotographsAndEscapeLeaves()
+    {
+        EditorFixture fx;
+        CameraChoice camera(true);
+        frmMain& e = fx.open();
+        e.CaptureMode();
+        QTRY_VERIFY(!child<movalo::capture::LiveView>(e, "VideoCam")->picture().isNull());
+        e.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&e));
+        QFile::remove(fx.tempFile("cFrameFore0000.bmp"));
+        QTest::keyClick(&e, Qt::Key_Return);
+        QTRY_VERIFY(QFile::exists(fx.tempFile("cFrameFore0000.bmp")));
+        QTRY_COMPARE(fx.strip().SelectedImage(), 1);
+        QTest::keyClick(&e, Qt::Key_Escape);
+        QVERIFY(!movalo::State.InCaptureMode);
+        QVERIFY(!child(e, "picCaptureContainer")->isVisible());
+        // Out of the mode the keys are the editor's again.
+        QTest::keyClick(&e, Qt::Key_Return);
+        QVERIFY(!movalo::State.InCaptureMode);
+        QCOMPARE(fx.strip().SelectedImage(), 1);
+    }
+
     // Entering stores the drawing; leaving reloads the selected frame and gives the canvas back.
     void enteringStoresAndLeavingReloads()
     {

@@ -84,7 +84,7 @@ private slots:
         }
     }
 
-    // Enter presses the default button: No in "Exit now?", Yes in "Save it?", OK in the notice. Escape and a close
+    // Enter presses the default button: No in "Exit now?", Yes in "Save it?", OK in the notice and in Remove Frame. Escape and a close
     // from outside press the button that stops the command: No in "Exit now?", Cancel elsewhere.
     void keysAndOutsideCloses_data()
     {
@@ -97,6 +97,7 @@ private slots:
         QTest::newRow("save, Enter") << "frmSaveConfirm" << "enter" << "yes";
         QTest::newRow("save, Escape") << "frmSaveConfirm" << "escape" << "cancel";
         QTest::newRow("save, closed") << "frmSaveConfirm" << "close" << "cancel";
+        QTest::newRow("remove, Enter") << "frmRemoveFrame" << "enter" << "yes";
         QTest::newRow("remove, Escape") << "frmRemoveFrame" << "escape" << "no";
         QTest::newRow("notice, Enter") << "frmDone" << "enter" << "yes";
     }

@@ -123,15 +123,24 @@ private slots:
         QVERIFY(Options.IWBEnabled);
     }
 
-    void escapeAndTheWindowManagerDoNotCloseIt()
+    // Escape and the window manager's close are Cancel: nothing edited is kept.
+    void escapeAndTheWindowManagerCancel()
     {
-        frmSimpleOptions d;
-        d.show();
-        QTest::keyClick(&d, Qt::Key_Escape);
-        QVERIFY(d.isVisible());
-        d.close();
-        QVERIFY(d.isVisible());
-        click(d, "cmdNo");
+        const movalo::AppOptions before = Options;
+        for (const bool escape : {true, false}) {
+            State.DialogCancelled = false;
+            frmSimpleOptions d;
+            d.show();
+            find<tavpim::Slider>(d, "sldMaxFrames")->setValue(12);
+            if (escape)
+                QTest::keyClick(&d, Qt::Key_Escape);
+            else
+                d.close();
+            QVERIFY(!d.isVisible());
+            QCOMPARE(d.result(), int(QDialog::Rejected));
+            QVERIFY(State.DialogCancelled);
+            QVERIFY(Options == before);
+        }
     }
 
     void theSaveFolderRules()
