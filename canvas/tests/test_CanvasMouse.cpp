@@ -1,5 +1,6 @@
 #include "canvas/CanvasTavx.h"
 #include "canvas/tests/CanvasTestSupport.h"
+#include "platform/activex/tests/TimedMouse.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -55,13 +56,8 @@ private slots:
         QWidget dialog;
         dialog.setGeometry(QRect(view->mapToGlobal(QPoint(0, 0)), QSize(100, 100)));
         const QPoint at(50, 50);
-        const auto send = [&](QWidget* w, QEvent::Type type, quint64 time) {
-            const QPointF global = view->mapToGlobal(QPointF(at));
-            QMouseEvent e(type, w->mapFromGlobal(global), global, Qt::LeftButton,
-                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, {});
-            e.setTimestamp(time);
-            QApplication::sendEvent(w, &e);
-        };
+        const QPointF global = view->mapToGlobal(QPointF(at));
+        const auto send = [&](QWidget* w, QEvent::Type type, quint64 time) { timedmouse::send(w, global, type, time); };
         const int levels = c->UndoList().ListCount();
         // OK's click closes the dialog; the second click lands on the canvas.
         dialog.show();

@@ -80,6 +80,14 @@ class TestWindowLayouts : public QObject {
         }
     }
 
+    // English texts, and the backgrounds and sounds the content windows list.
+    static bool withContent(ProgramFolderFixture& fx)
+    {
+        const QString built = qEnvironmentVariable("MOVALO_PROGRAM_DIR");
+        return fx.useEnglishTexts() && ProgramFolderFixture::copyTree(built + "/Background", fx.program + "/Background")
+               && ProgramFolderFixture::copyTree(built + "/Clipsound", fx.program + "/Clipsound");
+    }
+
     void expectNoFaults()
     {
         const QStringList faults = std::exchange(faults_, {});
@@ -129,11 +137,7 @@ private slots:
     void theLauncherAndTheDialogs()
     {
         ProgramFolderFixture fx;
-        QVERIFY(fx.useEnglishTexts());
-        ProgramFolderFixture::copyTree(qEnvironmentVariable("MOVALO_PROGRAM_DIR") + "/Background",
-                                       fx.program + "/Background");
-        ProgramFolderFixture::copyTree(qEnvironmentVariable("MOVALO_PROGRAM_DIR") + "/Clipsound",
-                                       fx.program + "/Clipsound");
+        QVERIFY(withContent(fx));
         movalo::media::FakeSoundPlayers sounds;
         {
             frmSplash w;
@@ -202,11 +206,7 @@ private slots:
     void theContentTools()
     {
         ProgramFolderFixture fx;
-        QVERIFY(fx.useEnglishTexts());
-        ProgramFolderFixture::copyTree(qEnvironmentVariable("MOVALO_PROGRAM_DIR") + "/Background",
-                                       fx.program + "/Background");
-        ProgramFolderFixture::copyTree(qEnvironmentVariable("MOVALO_PROGRAM_DIR") + "/Clipsound",
-                                       fx.program + "/Clipsound");
+        QVERIFY(withContent(fx));
         movalo::media::FakeSoundPlayers sounds;
         NoTarget target;
         {

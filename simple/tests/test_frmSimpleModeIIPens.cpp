@@ -1,4 +1,5 @@
 #include "SimpleFixture.h"
+#include "platform/activex/tests/TimedMouse.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -141,13 +142,8 @@ private slots:
         QWidget dialog;
         dialog.setGeometry(QRect(canvas->mapToGlobal(QPoint(0, 0)), QSize(200, 200)));
         const QPoint at(100, 100);
-        const auto send = [&](QWidget* w, QEvent::Type type, quint64 time) {
-            const QPointF global = canvas->mapToGlobal(QPointF(at));
-            QMouseEvent e(type, w->mapFromGlobal(global), global, Qt::LeftButton,
-                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, {});
-            e.setTimestamp(time);
-            QApplication::sendEvent(w, &e);
-        };
+        const QPointF global = canvas->mapToGlobal(QPointF(at));
+        const auto send = [&](QWidget* w, QEvent::Type type, quint64 time) { timedmouse::send(w, global, type, time); };
         dialog.show();
         send(&dialog, QEvent::MouseButtonPress, 1000);
         send(&dialog, QEvent::MouseButtonRelease, 1050);
