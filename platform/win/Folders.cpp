@@ -279,15 +279,20 @@ std::unique_ptr<PrivateFolder> PrivateFolder::claim(const QString& base, QString
     const QByteArray sharedName = QFile::encodeName(QStringLiteral("movalo-") + QString::number(::getuid()));
     const bool madeNow = ::mkdir(sharedPath.constData(), kPrivateFolderMode) == 0;
     const QByteArray rootOrSlash = rootPath.isEmpty() ? QByteArray("/") : rootPath;
-    if (const int lock = lockSharedFolder(sharedPath, madeNow); lock != kLockHeldElsewhere) {
-        // Without locks another process, or another machine sharing the folder, may be working in it: no sweep.
-        if (lock >= 0) {
-            removeLeftovers(sharedPath, kLeftoverDepth);
-            removeUnheldFolders(rootOrSlash, sharedName);
-        }
-        return std::unique_ptr<PrivateFolder>(new PrivateFolder(shared + u'/', lock, {}));
+    const int sharedLock = lockSharedFolder(sharedPath, madeNow);
+    if (sharedLock >= 0) {
+        removeLeftovers(sharedPath, kLeftoverDepth);
+        removeUnheldFolders(rootOrSlash, sharedName);
+        return std::unique_ptr<PrivateFolder>(new PrivateFolder(shared + u'/', sharedLock, {}));
     }
-    // The name is held by someone or something else: a folder of this process's own beside it.
+    if (sharedLock == kLockUnknown && madeNow) {
+        // Nobody can tell who else works in the shared name, so it is not used; made just now, it goes again.
+        ::unlink((sharedPath + '/' + kLockFileName).constData());
+        ::rmdir(sharedPath.constData());
+    }
+    // The name is held by someone or something else, or its lock state cannot be known (another process, or
+    // another machine sharing the folder, may be working in it, and its files would be cleared at start): a
+    // folder of this process's own beside it, never swept without a lock.
     QByteArray made;
     if (const int lock = makeOwnFolder(sharedPath, &made); lock != kLockHeldElsewhere) {
         if (lock >= 0)

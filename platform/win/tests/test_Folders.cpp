@@ -300,8 +300,8 @@ struct LockFailure {
     ~LockFailure() { win::setFolderLockFailure(0); }
 };
 
-// Where the file system takes no locks, the claim works without them: it gets a folder, sweeps nothing (another
-// machine may work there), and a folder of its own beside a taken name goes with it, leaving nothing behind.
+// Where the file system takes no locks, the claim works without them: each process gets a folder of its own (no
+// other process, nor another machine, clears or writes its frames), sweeps nothing, and leaves nothing behind.
 TEST(PrivateFolder, WithoutLocksAFolderIsGotAndNothingIsSweptOrLeft) {
     for (const int error : {ENOLCK, EOPNOTSUPP}) {
         SCOPED_TRACE(error);
@@ -317,13 +317,24 @@ TEST(PrivateFolder, WithoutLocksAFolderIsGotAndNothingIsSweptOrLeft) {
             QString problem;
             auto first = win::PrivateFolder::claim(base.path(), &problem);
             ASSERT_TRUE(first) << problem.toStdString();
-            EXPECT_TRUE(first->isSharedName());
+            EXPECT_FALSE(first->isSharedName());
             auto second = win::PrivateFolder::claim(base.path(), &problem);
             ASSERT_TRUE(second) << problem.toStdString();
-            EXPECT_EQ(second->path(), first->path());
+            EXPECT_NE(second->path(), first->path());
         }
         EXPECT_EQ(entriesOf(shared), (QStringList{".lock", ".opening-Stop01", "cFrameFore0001.bmp.movalo-Kill01"}));
         EXPECT_TRUE(QFileInfo::exists(shared + "-Stale1/.lock"));
+        EXPECT_EQ(entriesOf(base.path()).size(), 2) << "the shared name and the stale folder, nothing more";
+
+        QTemporaryDir fresh;
+        {
+            QString problem;
+            auto own = win::PrivateFolder::claim(fresh.path(), &problem);
+            ASSERT_TRUE(own) << problem.toStdString();
+            EXPECT_FALSE(own->isSharedName());
+            EXPECT_EQ(entriesOf(fresh.path()).size(), 1);
+        }
+        EXPECT_TRUE(entriesOf(fresh.path()).isEmpty());
 
         QTemporaryDir taken;
         writeFile(sharedName(taken.path()));
