@@ -25,8 +25,9 @@ TEST(DocumentLimits, PicturesFitWithinBothSidesAndThePixelCount)
         EXPECT_EQ(tavx::pictureFits(c.w, c.h), c.fits) << c.w << " x " << c.h;
         const QSize fitted = tavx::fittedPictureSize({c.w, c.h});
         EXPECT_EQ(fitted, c.fitted) << c.w << " x " << c.h;
-        if (!fitted.isEmpty())
+        if (!fitted.isEmpty()) {
             EXPECT_TRUE(tavx::pictureFits(fitted.width(), fitted.height())) << c.w << " x " << c.h;
+        }
     }
 }
 

@@ -80,8 +80,9 @@ TEST(PrintLayouts, AllFramesShareOnePageInAGridOfTheLargestFrames)
                 for (std::size_t i = 0; i < placed.size(); ++i) {
                     EXPECT_EQ(placed[i].page, 0);
                     EXPECT_TRUE(QRectF(QPointF(0, 0), page).contains(QRectF(placed[i].rect))) << i;
-                    if (i > 0)
+                    if (i > 0) {
                         EXPECT_FALSE(placed[i].rect.intersects(placed[i - 1].rect)) << i;
+                    }
                 }
             }
 }

@@ -31,7 +31,8 @@ struct Wizard {
         window.showViewer = [this](const QString& path) { viewed << path; };
         window.show();
         window.activateWindow();
-        QTest::qWaitForWindowActive(&window);
+        if (!QTest::qWaitForWindowActive(&window))
+            qWarning("the wizard's window did not become active");
     }
     template <typename T = QAbstractButton> T* get(const QString& name)
     {

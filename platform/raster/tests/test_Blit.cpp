@@ -118,7 +118,7 @@ TEST(Blit, APictureShrinksSmoothlyAndGrowsAsTheStretch)
             stripes.setPixel(x, y, x % 2 ? 0xFF00FFu : 0x00FF00u);
     Surface dst(12, 12, 0x123456);
     stretchPicture(dst, 1, 1, 10, 10, stripes);
-    for (const auto [x, y] : {std::pair{1, 1}, {5, 6}, {10, 10}}) {
+    for (const auto& [x, y] : {std::pair{1, 1}, {5, 6}, {10, 10}}) {
         const QColor c = dst.image().pixelColor(x, y);
         EXPECT_NEAR(c.red(), 128, 8) << x << "," << y;
         EXPECT_NEAR(c.green(), 128, 8) << x << "," << y;

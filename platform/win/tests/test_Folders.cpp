@@ -127,8 +127,9 @@ TEST(PrivateFolder, AnythingHoldingTheNameIsLeftAlone) {
         EXPECT_FALSE(QFileInfo::exists(own)) << "a folder made for the claim goes with it";
         EXPECT_EQ(QDir(base.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), before);
         EXPECT_TRUE(QFile::exists(victim.filePath("holiday.jpg")));
-        if (QFileInfo(name).isDir() && !QFileInfo(name).isSymLink())
+        if (QFileInfo(name).isDir() && !QFileInfo(name).isSymLink()) {
             EXPECT_TRUE(QFile::exists(name + "/theirs.bmp"));
+        }
     }
 }
 
