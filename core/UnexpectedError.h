@@ -9,17 +9,23 @@ namespace movalo {
 
 void reportUnexpected(const char* what);
 
-// Wraps a handler so that no exception leaves it into Qt's event loop. A handler that takes no arguments ignores
-// the signal's (a button's checked state).
+// Calls f with the signal's arguments, or with none when it takes none (a button's checked state is ignored).
+template <class F, class... Args>
+void callWithSignalArguments(const F& f, Args&&... args)
+{
+    if constexpr (std::is_invocable_v<const F&, Args...>)
+        f(std::forward<Args>(args)...);
+    else
+        f();
+}
+
+// Wraps a handler so that no exception leaves it into Qt's event loop.
 template <class F>
 auto guarded(F f)
 {
     return [f = std::move(f)](auto&&... args) {
         try {
-            if constexpr (std::is_invocable_v<const F&, decltype(args)...>)
-                f(std::forward<decltype(args)>(args)...);
-            else
-                f();
+            callWithSignalArguments(f, std::forward<decltype(args)>(args)...);
         } catch (const std::exception& e) {
             reportUnexpected(e.what());
         } catch (...) {

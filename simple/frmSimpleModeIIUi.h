@@ -1,5 +1,6 @@
 #pragma once
 // The simple editor's widgets under their design names; included only by the simple editor's own files.
+#include "core/UnexpectedError.h"
 #include "platform/activex/DesignTable.h"
 #include "platform/activex/EventGuard.h"
 
@@ -77,10 +78,7 @@ auto guarded(F f)
 {
     return [f = std::move(f)](auto&&... args) {
         activex::guardEvent([&] {
-            if constexpr (std::is_invocable_v<const F&, decltype(args)...>)
-                f(std::forward<decltype(args)>(args)...);
-            else
-                f();
+            movalo::callWithSignalArguments(f, std::forward<decltype(args)>(args)...);
             return true;
         });
     };
