@@ -49,8 +49,7 @@ FrameComposer::FrameComposer(const FrameSource& source, QSize size, raster::OleC
 {
     if (useBackground && !source.background.isNull()) {
         const raster::Surface picture = raster::Surface::fromImage(source.background);
-        raster::stretchBlt(base_, 0, 0, base_.width(), base_.height(), picture, 0, 0, picture.width(),
-                           picture.height(), raster::Rop::SrcCopy);
+        raster::stretchPicture(base_, 0, 0, base_.width(), base_.height(), picture);
     }
 }
 

@@ -44,8 +44,7 @@ bool ExportSimpleGif(const QString& path, const std::vector<QImage>& frames, QSi
         make.clear();
         const raster::Surface picture = raster::Surface::fromImage(frames[n]);
         if (!picture.isNull())
-            raster::stretchBlt(make, 0, 0, make.width(), make.height(), picture, 0, 0, picture.width(),
-                               picture.height(), raster::Rop::SrcCopy);
+            raster::stretchPicture(make, 0, 0, make.width(), make.height(), picture);
         const QString full = fullFramePath(folder, i, QStringLiteral(".bmp"));
         const QString reduced = fullFramePath(folder, i, QStringLiteral("_256.bmp"));
         if (!raster::saveBmp(make, full) || !maker.ConvertTo256(full, reduced))

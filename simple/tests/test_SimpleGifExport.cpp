@@ -102,6 +102,24 @@ TEST_F(SimpleGifExportTest, StretchesAPictureOfAnotherSizeOverTheCanvas)
     EXPECT_EQ(pixel(g.get(), 0, 0, 17), qRgb(4, 2, 252));
 }
 
+// A photo-like frame larger than the canvas (another screen's) shrinks smoothly: fine black and white lines
+// become grey, not a speckle of one or the other.
+TEST_F(SimpleGifExportTest, ShrinksAColourPictureSmoothly)
+{
+    QImage lines = SimpleDialogFixture::filled(80, 40, qRgb(255, 255, 255));
+    for (int y = 0; y < 40; y += 2)
+        for (int x = 0; x < 80; ++x)
+            lines.setPixel(x, y, qRgb(0, 0, 0));
+    ASSERT_TRUE(movalo::simple::ExportSimpleGif(target, {lines}, QSize(20, 10), 50, 0, work));
+    auto g = giftest::slurp(target);
+    ASSERT_TRUE(g);
+    for (const auto& [x, y] : {std::pair{2, 2}, {10, 5}, {17, 8}}) {
+        const int grey = qGray(pixel(g.get(), 0, x, y));
+        EXPECT_GT(grey, 60) << x << "," << y;
+        EXPECT_LT(grey, 200) << x << "," << y;
+    }
+}
+
 TEST_F(SimpleGifExportTest, AFailureSaysSoOnceAndKeepsTheOldFile)
 {
     SimpleDialogFixture::touch(target, "old contents");
