@@ -49,25 +49,31 @@ void composeFrameSmooth(raster::Surface& target, const QRect& area, const FrameB
     raster::stretchPicture(target, area.x(), area.y(), area.width(), area.height(), full);
 }
 
+namespace {
+// One row of the composition; the layers are distinct surfaces, which lets the compiler work on many pixels at once.
+void composeRow(raster::Pixel* __restrict out, const raster::Pixel* __restrict back,
+                const raster::Pixel* __restrict mask, const raster::Pixel* __restrict fore, int n)
+{
+    constexpr raster::Pixel kOpaque = 0xFF000000u;
+    for (int x = 0; x < n; ++x)
+        out[x] = ((back[x] | ~mask[x]) & fore[x]) | kOpaque;
+}
+} // namespace
+
 void composeLayers(raster::Surface& composite, const raster::Surface& background, const raster::Surface& mask,
                    const raster::Surface& foreground, const QRect& a)
 {
     const QRect whole(0, 0, composite.width(), composite.height());
+    // Another surface of the same size (the composite written is never one of the layers read).
     const auto sameSize = [&](const raster::Surface& s) {
-        return s.width() == whole.width() && s.height() == whole.height();
+        return &s != &composite && s.width() == whole.width() && s.height() == whole.height();
     };
     if (!composite.isNull() && whole.contains(a) && sameSize(background) && sameSize(mask) && sameSize(foreground)) {
         // The three raster operations below in one pass: each layer is read once and the composite written once,
         // rather than read and written three times.
-        constexpr raster::Pixel kOpaque = 0xFF000000u;
-        for (int y = a.top(); y <= a.bottom(); ++y) {
-            raster::Pixel* out = composite.scanLine(y) + a.x();
-            const raster::Pixel* back = background.scanLine(y) + a.x();
-            const raster::Pixel* m = mask.scanLine(y) + a.x();
-            const raster::Pixel* fore = foreground.scanLine(y) + a.x();
-            for (int x = 0; x < a.width(); ++x)
-                out[x] = ((back[x] | ~m[x]) & fore[x]) | kOpaque;
-        }
+        for (int y = a.top(); y <= a.bottom(); ++y)
+            composeRow(composite.scanLine(y) + a.x(), background.scanLine(y) + a.x(), mask.scanLine(y) + a.x(),
+                       foreground.scanLine(y) + a.x(), a.width());
         return;
     }
     raster::bitBlt(composite, a.x(), a.y(), a.width(), a.height(), background, a.x(), a.y(), raster::Rop::SrcCopy);
