@@ -42,6 +42,8 @@ constexpr qint64 kMaxPictureFileBytes = 4 * tavx::kMaxPicturePixels + 64 * 1024;
 constexpr qint64 kMaxRecordBytes = 64 * 1024;
 // Enough of a picture file for the headers of every format the canvas reads.
 constexpr qint64 kHeadBytes = 64 * 1024;
+// The most pixels a frame of another size than the first may have when the first is smaller: a full HD video's.
+constexpr qint64 kOtherFramePixels = 1920 * 1080;
 
 // A frame file's number and layer; -1 for any other name. Only the canvas's own spelling counts (the whole name,
 // no leading zeros past four digits), so no two names mean one frame.
@@ -304,8 +306,10 @@ OpenResult OpenDocumentZip(const QString& path, const QString& workingFolder, co
     }
     if (picture.isValid() && !tavx::pictureFits(picture.width(), picture.height()))
         return openFailed(framesTooBigText(picture.width(), picture.height()));
-    // Every frame file at that size too: the room asked for and the film strip's work are reckoned by it, and a
-    // frame of another size (never written by the canvas) could take minutes to decode at its own.
+    // Every frame file's own size: the room asked for is reckoned by it. A frame may differ from the first (a video
+    // opened at start is stored at its own size beside the canvas's frames; loading fits it), but not by more than
+    // such a picture: a large frame behind a small first one is damage, and would take minutes to decode.
+    std::vector<QSize> frameSizes(static_cast<size_t>(entries.names.size()));
     for (qsizetype i = 0; i < entries.names.size(); ++i) {
         const QString& name = entries.names[i];
         if (i == first || !isFrameFile(name))
@@ -316,7 +320,9 @@ OpenResult OpenDocumentZip(const QString& path, const QString& workingFolder, co
             return openFailed(pictureRefusal(name, tooLarge, why));
         if (!tavx::pictureFits(size.width(), size.height()))
             return openFailed(framesTooBigText(size.width(), size.height()));
-        if (picture.isValid() && size != picture)
+        frameSizes[static_cast<size_t>(i)] = size;
+        if (picture.isValid() && size != picture &&
+            qint64(size.width()) * size.height() > std::max(qint64(picture.width()) * picture.height(), kOtherFramePixels))
             return openFailed(damaged(QStringLiteral("\"%1\" is %2 x %3 pixels, the first frame %4 x %5.")
                                           .arg(name)
                                           .arg(size.width())
@@ -325,10 +331,12 @@ OpenResult OpenDocumentZip(const QString& path, const QString& workingFolder, co
                                           .arg(picture.height())));
     }
     qint64 needed = 0;
-    for (qsizetype i = 0; i < entries.names.size(); ++i)
-        needed += isFrameFile(entries.names[i]) && picture.isValid()
-                      ? std::max(entries.sizes[i], tavx::frameFileBytes(picture.width(), picture.height()))
+    for (qsizetype i = 0; i < entries.names.size(); ++i) {
+        const QSize own = i == first ? picture : frameSizes[static_cast<size_t>(i)];
+        needed += isFrameFile(entries.names[i]) && own.isValid()
+                      ? std::max(entries.sizes[i], tavx::frameFileBytes(own.width(), own.height()))
                       : entries.sizes[i];
+    }
     if (picture.isValid())
         needed += tavx::framesWithUndoBytes(0, picture.width(), picture.height(), checks.undoLevels);
     if (const QString refusal = spaceRefusal(needed, workingFolder, checks.freeSpace); !refusal.isEmpty())

@@ -478,6 +478,32 @@ TEST_F(DocumentFolders, OversizedAndOverlongDocumentsAreRefusedBeforeAnythingIsW
     }
 }
 
+// A video opened at start keeps the canvas's size, and a save stores the canvas's frame beside the video's: such a
+// document opens, its other frames counted at their own size.
+TEST_F(DocumentFolders, FramesOfAVideoBesideTheCanvasSizeOpen)
+{
+    const QString path = root.filePath("video.mvla");
+    std::vector<archive::ArchiveEntry> entries{{tavx::frameForegroundName(0), {}, bmpOf(440, 380, 0xFFu)},
+                                               {tavx::frameMaskName(0), {}, bmpOf(440, 380, 0u)}};
+    for (int n = 1; n < 3; ++n) {
+        entries.push_back({tavx::frameForegroundName(n), {}, bmpOf(1920, 1080, 0xFF00u)});
+        entries.push_back({tavx::frameMaskName(n), {}, bmpOf(1920, 1080, 0u)});
+    }
+    ASSERT_TRUE(archive::writeArchive(path, entries));
+    document::OpenChecks checks;
+    checks.freeSpace = [](const QString&) { return qint64(1) << 40; };
+    const auto opened = document::OpenDocumentZip(path, work, {}, checks);
+    ASSERT_TRUE(opened.opened) << opened.detail.toStdString();
+    EXPECT_EQ(opened.frameCount, 3);
+    EXPECT_EQ(QImage(QDir(work).filePath(tavx::frameForegroundName(2))).size(), QSize(1920, 1080));
+
+    // 4 frame files of 1920 x 1080 do not fit in 20 MB, though 6 of 440 x 380 would.
+    checks.freeSpace = [](const QString&) { return qint64(20) * 1000 * 1000; };
+    const auto refused = document::OpenDocumentZip(path, work, {}, checks);
+    EXPECT_FALSE(refused.opened);
+    EXPECT_TRUE(refused.detail.startsWith("This needs ")) << refused.detail.toStdString();
+}
+
 TEST_F(DocumentFolders, TheDiskMustTakeTheFramesAndTheUndoLevelsAndIsToldBoth)
 {
     for (int i = 0; i < 4; ++i)
