@@ -186,7 +186,10 @@ TEST_F(ImportFixture, ACutGifImportsItsFirstFramesAndSaysHowMany)
     ASSERT_TRUE(r.imported) << r.detail.toStdString();
     EXPECT_EQ(r.frameCount, 5);
     EXPECT_EQ(r.message, "Unable to Open!");
-    EXPECT_TRUE(r.detail.startsWith("Only the first 5 frames could be read. ")) << r.detail.toStdString();
+    // The reason is a sentence of its own, naming the file.
+    EXPECT_TRUE(r.detail.startsWith(QStringLiteral("Only the first 5 frames could be read. \"%1\" is damaged after "
+                                                   "frame 5").arg(cut.fileName())))
+        << r.detail.toStdString();
     EXPECT_TRUE(hasPair(4));
     EXPECT_FALSE(hasPair(5));
     const document::ImportResult all = document::ImportGif(whole.fileName(), folder);
