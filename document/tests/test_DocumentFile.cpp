@@ -9,6 +9,7 @@
 #include "platform/testing/OutsideTool.h"
 #include "platform/win/Folders.h"
 #include "platform/win/tests/SideFileNames.h"
+#include "platform/win/tests/SmallDisk.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -878,27 +879,6 @@ TEST_F(DocumentFolders, OpenKilledAtAnyMomentLeavesNothingAfterTheNextStart)
     EXPECT_GT(ownFolders, 0);
 }
 
-namespace {
-
-// A disk of its own of kib KiB under path, where the test may make one (mounting needs the right to).
-struct SmallDisk {
-    QString path;
-    bool mounted = false;
-    SmallDisk(const QString& at, int kib) : path(at)
-    {
-        QDir().mkpath(path);
-        QProcess mount;
-        mount.start("mount", {"-t", "tmpfs", "-o", QStringLiteral("size=%1k").arg(kib), "tmpfs", path});
-        mounted = mount.waitForFinished() && mount.exitStatus() == QProcess::NormalExit && mount.exitCode() == 0;
-    }
-    ~SmallDisk()
-    {
-        if (mounted)
-            QProcess::execute("umount", {path});
-    }
-};
-
-} // namespace
 
 TEST_F(DocumentFolders, AFullDiskSaysSoAndLeavesTheEarlierFiles)
 {

@@ -207,11 +207,11 @@ bool AviWriter::open(const QString& target, QSize size, int fps, const QString& 
     r = openOutputFile(&s.output->pb, s.temporary);
     if (r < 0)
         return fail(error, makeError(r, ErrorCode::FileAccess,
-                                     QStringLiteral("\"%1\" cannot be created: %2.").arg(s.temporary, averrorText(r))));
+                                     QStringLiteral("\"%1\" cannot be created: %2.").arg(s.target, averrorText(r))));
     r = avformat_write_header(s.output, nullptr);
     if (r < 0)
         return fail(error, makeError(r, ErrorCode::FileAccess,
-                                     QStringLiteral("\"%1\" cannot be written: %2.").arg(s.temporary, averrorText(r))));
+                                     QStringLiteral("\"%1\" cannot be written: %2.").arg(s.target, averrorText(r))));
 
     s.frame->format = AV_PIX_FMT_RGB555LE;
     s.frame->width = s.encoded.width();
@@ -286,7 +286,7 @@ bool AviWriter::addFrame(const QImage& picture, Error* error)
     while (r >= 0) {
         r = avcodec_receive_packet(s.encoder.get(), s.packet.get());
         if (r >= 0 && (r = writePacket(s.output, s.videoStream, s.packet.get(), s.encoder->time_base)) < 0)
-            return fail(error, writeError(r, s.temporary));
+            return fail(error, writeError(r, s.target));
     }
     if (r != AVERROR(EAGAIN))
         return fail(error, makeError(r, ErrorCode::InvalidArgument,
@@ -302,7 +302,7 @@ bool AviWriter::writeSound(long long untilFrame, Error* error)
            && (untilFrame < 0 || av_compare_ts(s.pendingSound->pts, s.sound->timeBase(), untilFrame, {1, s.fps}) < 0)) {
         const int r = writePacket(s.output, s.soundStream, s.pendingSound.get(), s.sound->timeBase());
         if (r < 0)
-            return fail(error, writeError(r, s.temporary));
+            return fail(error, writeError(r, s.target));
         Error soundError;
         s.soundPending = s.sound->next(s.pendingSound.get(), &soundError);
         if (soundError)
@@ -320,13 +320,13 @@ bool AviWriter::close(Error* error)
     while (r >= 0) {
         r = avcodec_receive_packet(s.encoder.get(), s.packet.get());
         if (r >= 0 && (r = writePacket(s.output, s.videoStream, s.packet.get(), s.encoder->time_base)) < 0)
-            return fail(error, writeError(r, s.temporary));
+            return fail(error, writeError(r, s.target));
     }
     // The whole sound goes in, also where it runs longer than the pictures.
     if (!writeSound(-1, error))
         return false;
     if ((r = finishOutput(s.output)) < 0)
-        return fail(error, writeError(r, s.temporary));
+        return fail(error, writeError(r, s.target));
     QString why;
     if (!s.side->commit(true, &why))
         return fail(error, makeError(ErrorCode::FileAccess,

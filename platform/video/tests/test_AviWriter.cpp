@@ -3,6 +3,7 @@
 #include "VideoFixtures.h"
 #include "platform/win/SideFile.h"
 #include "platform/win/tests/SideFileNames.h"
+#include "platform/win/tests/SmallDisk.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -161,6 +162,31 @@ TEST_F(AviWriterTest, EveryFailureLeavesNoTemporaryFileAndTheOldTargetWhole)
         EXPECT_EQ(fileBytes(path("film.avi")), old);
         EXPECT_EQ(files(), QStringList({"film.avi", "notsound.wav", "tone.wav"}));
     }
+}
+
+// A full disk names the user's file, never the side file it was written as, and keeps the earlier film.
+TEST_F(AviWriterTest, AFullDiskNamesTheFilm)
+{
+    SmallDisk disk(path("disk"), 128);
+    if (!disk.mounted)
+        GTEST_SKIP() << "no small disk can be made here";
+    const QString target = QDir(disk.path).filePath("film.avi");
+    writeBytes(target, "an earlier film");
+    AviWriter writer;
+    video::Error error;
+    bool failed = !writer.open(target, {320, 240}, 4, {}, &error);
+    QImage noise(320, 240, QImage::Format_RGB32);
+    for (int i = 0; i < 200 && !failed; ++i) {
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x)
+                noise.setPixel(x, y, qRgb((x * 37 + y * 11 + i * 7) & 0xFF, (x * y + i) & 0xFF, (x ^ y ^ i) & 0xFF));
+        failed = !writer.addFrame(noise, &error);
+    }
+    failed = failed || !writer.close(&error);
+    ASSERT_TRUE(failed);
+    EXPECT_TRUE(error.description.contains(target)) << error.description.toStdString();
+    EXPECT_FALSE(error.description.contains(".movalo-")) << error.description.toStdString();
+    EXPECT_EQ(fileBytes(target), "an earlier film");
 }
 
 TEST_F(AviWriterTest, AnUnfinishedFileIsAbandonedWithItsWriter)
