@@ -43,6 +43,8 @@ class Picture;
 class frmMain : public QWidget {
     Q_OBJECT
 public:
+    // The save dialog's choices, counted from 1; this is the large-button dialog's, which writes the GIF copy too.
+    static constexpr int kLargeButtonSaveChoice = 0;
     // The questions and notices the window shows; each yes/no question answers true for its affirmative button.
     // Tests replace them with scripted answers.
     struct Dialogs {
@@ -306,6 +308,8 @@ private:
     // The copies a save writes after the archive: the AVI with a sound, then the GIF and its web page as chosen.
     // The names of those that could not be written; an earlier copy of each stays whole.
     QStringList writeCopies(const QString& documentPath, int saveChoice);
+    // The copies writeCopies writes beside the document, with the sound as it is now.
+    static QStringList copyPaths(const QString& documentPath, int saveChoice);
     // The cover over the frame row while the document is unchanged (frmMainDocumentState.cpp).
     void placeDocumentCover();
 

@@ -34,7 +34,6 @@
 namespace {
 const QString kFileDlg = QStringLiteral("FileDlg");
 constexpr int kNewDocumentFrames = 4;
-const QString kGifEnding = QStringLiteral(".gif");
 const QString kCopyNotSavedText =
     QStringLiteral("Your animation is saved, but this copy of it could not be written: %1");
 
@@ -128,8 +127,11 @@ void frmMain::addDocumentDialogs(Dialogs& d)
     };
     d.saveFile = [](QWidget* owner, bool systemStyle) {
         // The simple dialog's save writes the GIF copy beside the document.
-        return systemStyle ? windowsStyleSaveDialog(owner)
-                           : frmSimpleSave::Ask(owner, true, {document::kDocumentEnding, kGifEnding});
+        // It asks before replacing any file the save writes: the document and its copies.
+        QStringList endings{document::kDocumentEnding};
+        for (const QString& copy : copyPaths(QStringLiteral("x") + document::kDocumentEnding, kLargeButtonSaveChoice))
+            endings << u'.' + QFileInfo(copy).suffix();
+        return systemStyle ? windowsStyleSaveDialog(owner) : frmSimpleSave::Ask(owner, true, endings);
     };
     d.newSize = [](QWidget* owner) { return frmNew::ChooseSize(owner); };
     d.makeBackground = [](frmMain& editor, QSize size) { return movalo::editor::ShowBackgroundMaker(editor, size); };
@@ -148,9 +150,14 @@ frmMain::SaveResult frmMain::SaveAnimation()
     if (!chosen.isConfirmed())
         return SaveResult::Cancelled;
     const QString target = movalo::WithEnding(chosen.path, document::kDocumentEnding);
-    // The dialog asked about the name it was given; an ending added since names another file.
-    if (target != chosen.path && !document::fileToReplace({target}, movalo::State.OpenAnimation).isEmpty()
-        && !document::askToReplace(target))
+    // The dialog asked about the name it was given (the large-button one about the copies too); an ending added
+    // since names another file, and the system's dialog knows nothing of the copies.
+    QStringList unasked =
+        chosen.saveChoice == kLargeButtonSaveChoice ? QStringList() : copyPaths(target, chosen.saveChoice);
+    if (target != chosen.path)
+        unasked.prepend(target);
+    if (const QString other = document::fileToReplace(unasked, movalo::State.OpenAnimation);
+        !other.isEmpty() && !document::askToReplace(other))
         return SaveResult::Cancelled;
 
     const tavx::CanvasTavx& c = *ui_->picCanvas;

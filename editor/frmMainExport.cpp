@@ -24,8 +24,7 @@ namespace {
 const QString kGifCaption = QStringLiteral("Loading & Converting");
 const QString kAviCaption = QStringLiteral("Loading & converting");
 
-// The save dialog's choices, counted from 1; 0 is the simple dialog's, which writes the GIF copy too.
-constexpr int kChoiceSimple = 0;
+constexpr int kChoiceSimple = frmMain::kLargeButtonSaveChoice;
 constexpr int kChoiceGif = 1;
 constexpr int kChoiceGifAndPage = 2;
 
@@ -148,6 +147,21 @@ document::FrameSource frmMain::frameSource() const
     s.transparent = c.Transparent();
     s.background = background_;
     return s;
+}
+
+QStringList frmMain::copyPaths(const QString& documentPath, int saveChoice)
+{
+    const QString base = movalo::StripExtension(documentPath);
+    if (base.isEmpty())
+        return {};
+    QStringList paths;
+    if (!movalo::State.SoundPath.isEmpty())
+        paths << base + QStringLiteral(".avi");
+    if (saveChoice == kChoiceSimple || saveChoice == kChoiceGif || saveChoice == kChoiceGifAndPage)
+        paths << base + QStringLiteral(".gif");
+    if (saveChoice == kChoiceGifAndPage)
+        paths << base + QStringLiteral(".html");
+    return paths;
 }
 
 QStringList frmMain::writeCopies(const QString& documentPath, int saveChoice)

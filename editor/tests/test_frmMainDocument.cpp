@@ -548,6 +548,40 @@ private slots:
         QCOMPARE(fx.messages->messages().size(), size_t(2));
         QVERIFY(!QFileInfo::exists(fx.root.path() + "/my.dog.gif.mvla"));
     }
+
+    // The system's dialog asks about the document only; the copies a save writes beside it (the GIF, the page, the
+    // video of an animation with a sound) are asked about when another animation's file is there.
+    void theCopiesASaveWritesAreAskedAbout()
+    {
+        EditorFixture fx;
+        frmMain& e = fx.open();
+        fx.draw(0x0000FF);
+        fx.write("tune.wav", "RIFF tune");
+        movalo::editor::AttachSound({frmInsertSound::Choice::File, fx.program + "/tune.wav", true});
+        struct Case {
+            const char* theirs;
+            int choice; // 1 GIF copy, 2 and a page, 3 the document only
+        } cases[] = {{"/film.gif", 1}, {"/film.html", 2}, {"/film.avi", 3}};
+        for (const Case& c : cases) {
+            const QString theirs = fx.root.path() + c.theirs;
+            QFile old(theirs);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("another child's file");
+            old.close();
+            fx.messages->clear();
+            fx.messages->queueAnswer(activex::vbNo);
+            document::FileDialogResult chosen = document::FileDialogResult::confirmed(fx.root.path() + "/film.mvla");
+            chosen.saveChoice = c.choice;
+            fx.files.push_back(chosen);
+            QCOMPARE(e.SaveAnimation(), frmMain::SaveResult::Cancelled);
+            QCOMPARE(fx.messages->messages().size(), size_t(1));
+            QCOMPARE(fx.messages->messages()[0].text,
+                     QFileInfo(theirs).fileName() + QStringLiteral(" already exists.\nDo you want to replace it?"));
+            QCOMPARE(bytesOf(theirs), QByteArray("another child's file"));
+            QVERIFY(!QFileInfo::exists(fx.root.path() + "/film.mvla"));
+            QFile::remove(theirs);
+        }
+    }
 };
 
 QTEST_MAIN(TestFrmMainDocument)
