@@ -91,19 +91,22 @@ int FindPaletteIndex(const gif::GifMaker& maker, int frameIndex, int colour)
 }
 
 bool ExportGif(const QString& path, const FrameSource& source, int frameSpeed, int loopSetting,
-               const ExportProgress& progress)
+               const ExportProgress& progress, QString* why)
 {
-    // The composite frames are written in the working folder: without one they would land in the current folder.
-    if (source.workingFolder.isEmpty()) {
-        saveError(QStringLiteral("There is no working folder for the frames."));
+    const auto failed = [why](const QString& reason) {
+        if (why)
+            *why = reason;
+        else
+            saveError(reason);
         return false;
-    }
+    };
+    // The composite frames are written in the working folder: without one they would land in the current folder.
+    if (source.workingFolder.isEmpty())
+        return failed(QStringLiteral("There is no working folder for the frames."));
     gif::GifMaker maker;
     // A file that cannot be made is said once, not once per frame.
-    if (!maker.CreateGIF(path, gifLoopCount(loopSetting))) {
-        saveError(maker.errorString());
-        return false;
-    }
+    if (!maker.CreateGIF(path, gifLoopCount(loopSetting)))
+        return failed(maker.errorString());
     // A transparent document lies over the key colour; one without a background picture over white, as the canvas
     // shows it.
     const raster::OleColour empty = source.transparent ? kGifKeyColour : raster::kWhite;
@@ -113,12 +116,10 @@ bool ExportGif(const QString& path, const FrameSource& source, int frameSpeed, i
     for (int i = 0; i < n; ++i) {
         const QString full = compositeFramePath(source.workingFolder, i);
         const QString reduced = reducedFramePath(source.workingFolder, i);
-        QString why;
-        if (!raster::saveBmp(composer.compose(i), full, &why) || !maker.ConvertTo256(full, reduced)) {
-            // The maker goes unwritten: an earlier GIF at path stays whole rather than losing its later frames.
-            saveError(why.isEmpty() ? maker.errorString() : why);
-            return false;
-        }
+        QString unwritten;
+        // The maker goes unwritten: an earlier GIF at path stays whole rather than losing its later frames.
+        if (!raster::saveBmp(composer.compose(i), full, &unwritten) || !maker.ConvertTo256(full, reduced))
+            return failed(unwritten.isEmpty() ? maker.errorString() : unwritten);
         // The writer numbers images by call, so the strip index addresses this image; a failed add holds no image
         // and takes no palette calls.
         if (!maker.AddBmp(reduced, delay, 0)) {
@@ -136,10 +137,8 @@ bool ExportGif(const QString& path, const FrameSource& source, int frameSpeed, i
         maker.setTransparentColour(i, index);
         report(progress, i, n);
     }
-    if (!maker.CloseGIF()) {
-        saveError(maker.errorString());
-        return false;
-    }
+    if (!maker.CloseGIF())
+        return failed(maker.errorString());
     return true;
 }
 
@@ -155,7 +154,7 @@ int aviFrameRate(int frameSpeed)
 }
 
 bool BuildAVI2(const QString& path, const FrameSource& source, int frameSpeed, const QString& soundPath,
-               const ExportProgress& progress)
+               const ExportProgress& progress, QString* why)
 {
     const QSize size = aviFrameSize(source.pictureSize);
     // The background is always painted; without one the frames lie over white.
@@ -172,6 +171,10 @@ bool BuildAVI2(const QString& path, const FrameSource& source, int frameSpeed, c
         ok = writer.close(&error);
     if (!ok) {
         writer.abandon();
+        if (why) {
+            *why = error.description;
+            return false;
+        }
         activex::messageBox(QStringLiteral("%1 (%2) - BuildAVI2").arg(error.description).arg(error.number()),
                             activex::vbOKOnly | activex::vbCritical, QStringLiteral("Error"));
     }

@@ -59,11 +59,11 @@ int FindPaletteIndex(const gif::GifMaker& maker, int frameIndex, int colour);
 
 // Writes the animated GIF at path: every frame composed at the picture size over the key colour (a transparent
 // document, whose empty areas come out transparent), the background, or white; reduced to 256 colours; the delay
-// from the frame speed and the loop count from the setting. Failures are reported to the user as they happen; a
-// frame that cannot be made (a full working folder) writes nothing and leaves an earlier file at path whole.
-// True when a file was written.
+// from the frame speed and the loop count from the setting. A failure is reported to the user, or put in why when
+// given; a frame that cannot be made (a full working folder) writes nothing and leaves an earlier file at path
+// whole. True when a file was written.
 bool ExportGif(const QString& path, const FrameSource& source, int frameSpeed, int loopSetting,
-               const ExportProgress& progress = {});
+               const ExportProgress& progress = {}, QString* why = nullptr);
 
 // The AVI copy's frame size: half the picture's, halves to even, at least 1.
 QSize aviFrameSize(QSize pictureSize);
@@ -71,8 +71,9 @@ QSize aviFrameSize(QSize pictureSize);
 int aviFrameRate(int frameSpeed);
 
 // Writes the AVI at path with the sound at soundPath: every frame composed at half size over the background (white
-// without one), as Microsoft Video 1. A failure is reported once and leaves no file behind. True when written.
+// without one), as Microsoft Video 1. A failure is reported once, or put in why when given, and leaves no file
+// behind. True when written.
 bool BuildAVI2(const QString& path, const FrameSource& source, int frameSpeed, const QString& soundPath,
-               const ExportProgress& progress = {});
+               const ExportProgress& progress = {}, QString* why = nullptr);
 
 } // namespace document

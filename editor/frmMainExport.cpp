@@ -13,6 +13,7 @@
 #include "core/Options.h"
 #include "document/AnimationExport.h"
 #include "document/AnimationImport.h"
+#include "document/InputLimits.h"
 #include "platform/activex/MessageService.h"
 #include "platform/raster/Picture.h"
 #include "platform/widgets/FilmStrip.h"
@@ -176,16 +177,22 @@ QStringList frmMain::writeCopies(const QString& documentPath, int saveChoice)
     };
     const document::FrameSource source = frameSource();
     QStringList failed;
-    const auto note = [&failed](bool written, const QString& path) {
-        if (!written)
-            failed << movalo::StripPath(path);
+    QString why;
+    // One message for the save names every copy missing and why; the writers say nothing of their own.
+    const auto note = [&failed, &why](bool written, const QString& path) {
+        if (!written) {
+            const QString name = movalo::StripPath(path);
+            failed << (why.isEmpty() ? name
+                                     : QStringLiteral("%1 (%2)").arg(name, document::writeFailureText(why)));
+        }
+        why.clear();
         return written;
     };
     if (!movalo::State.SoundPath.isEmpty()) {
         const QString aviPath = base + QStringLiteral(".avi");
         ProgressScope scope(*this, caption);
         note(document::BuildAVI2(aviPath, source, movalo::State.CurrentFrameSpeed, movalo::State.SoundPath,
-                                 progress),
+                                 progress, &why),
              aviPath);
     }
     if (saveChoice != kChoiceSimple && saveChoice != kChoiceGif && saveChoice != kChoiceGifAndPage)
@@ -195,7 +202,7 @@ QStringList frmMain::writeCopies(const QString& documentPath, int saveChoice)
     {
         ProgressScope scope(*this, caption);
         written = note(document::ExportGif(gifPath, source, movalo::State.CurrentFrameSpeed,
-                                           movalo::Options.LoopCount, progress),
+                                           movalo::Options.LoopCount, progress, &why),
                        gifPath);
     }
     if (written && saveChoice == kChoiceGifAndPage)

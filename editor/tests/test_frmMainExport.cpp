@@ -341,9 +341,11 @@ private slots:
         QCOMPARE(e.SaveAnimation(), frmMain::SaveResult::Saved);
         QVERIFY(!fx.asked.contains(QStringLiteral("done")));
         QVERIFY(!e.DirtyDoc());
-        QVERIFY(!fx.messages->messages().empty());
-        QCOMPARE(fx.messages->messages().back().text,
-                 QStringLiteral("Your animation is saved, but this copy of it could not be written: cat.gif"));
+        // One message, naming the copy and why it is missing: no "Unable to Save!" before it.
+        QCOMPARE(fx.messages->messages().size(), size_t(1));
+        QVERIFY2(fx.messages->messages().back().text.startsWith(
+                     "Your animation is saved, but this copy of it could not be written: cat.gif ("),
+                 qPrintable(fx.messages->messages().back().text));
         QVERIFY(earlier.open(QIODevice::ReadOnly));
         QCOMPARE(earlier.readAll(), before);
         QCOMPARE(QDir(fx.root.path()).entryList({"cat*"}, QDir::Files), QStringList({"cat.gif", "cat.mvla"}));
@@ -370,9 +372,10 @@ private slots:
         fx.files.push_back(document::FileDialogResult::confirmed(fx.root.path() + "/cat.mvla"));
         QCOMPARE(e.SaveAnimation(), frmMain::SaveResult::Saved);
         movalo::State.SoundPath.clear();
-        QVERIFY(!fx.messages->messages().empty());
-        QCOMPARE(fx.messages->messages().back().text,
-                 QStringLiteral("Your animation is saved, but this copy of it could not be written: cat.avi"));
+        QCOMPARE(fx.messages->messages().size(), size_t(1));
+        QVERIFY2(fx.messages->messages().back().text.startsWith(
+                     "Your animation is saved, but this copy of it could not be written: cat.avi ("),
+                 qPrintable(fx.messages->messages().back().text));
         QVERIFY(film.open(QIODevice::ReadOnly));
         QCOMPARE(film.readAll(), QByteArray("an earlier film"));
         QCOMPARE(QDir(fx.root.path()).entryList({"cat*"}, QDir::Files),
