@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 namespace movalo {
 namespace {
@@ -124,9 +125,11 @@ void DeleteTempFiles(const QString& folder, const QStringList& keep) {
     if (folder.isEmpty())
         return;
     const QDir dir(folder);
+    // A set: an open keeps up to 10,000 frame files, each looked up once.
+    const QSet<QString> kept(keep.begin(), keep.end());
     for (const QString& pattern : kTempFilePatterns)
         for (const QString& name : dir.entryList({pattern}, QDir::Files))
-            if (!keep.contains(name))
+            if (!kept.contains(name))
                 QFile::remove(dir.filePath(name));
 }
 

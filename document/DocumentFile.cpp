@@ -178,22 +178,6 @@ DocumentEntries chooseDocumentEntries(const archive::ZipReader& reader)
     return chosen;
 }
 
-int scanFrameCount(const QString& folder)
-{
-    const QDir dir(folder);
-    int last = 0;
-    int missesLeft = kScanMisses;
-    for (int n = 1;; ++n) {
-        if (QFileInfo::exists(dir.filePath(tavx::frameForegroundName(n)))) {
-            last = n;
-            missesLeft = kScanMisses;
-        } else if (--missesLeft == 0) {
-            break;
-        }
-    }
-    return last + 1;
-}
-
 SaveResult WriteDocumentZip(const QString& target, const SaveRequest& request)
 {
     const QDir folder(request.workingFolder);

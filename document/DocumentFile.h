@@ -75,15 +75,12 @@ qint64 largestDocumentEntry(const QString& name);
 struct DocumentEntries {
     QStringList names;  // in archive order
     QList<qint64> sizes; // what each unpacks to
-    int frameCount = 0; // the film-strip images: the record's count when it has one within the limits, else as
-                        // scanFrameCount counts them
+    int frameCount = 0; // the film-strip images: the record's count when it has one within the limits, else up
+                        // to the last foreground found before a run of kScanMisses missing numbers
     qint64 bytes = 0;   // what they unpack to
     QString refusal;    // why the archive cannot be opened as a document, for the user; empty when it can
 };
 DocumentEntries chooseDocumentEntries(const archive::ZipReader& reader);
-// The film-strip image count that the frame files of folder give: up to the last foreground found before a run of
-// kScanMisses missing numbers; at least 1.
-int scanFrameCount(const QString& folder);
 
 // What an open must leave room for besides the document's own files.
 struct OpenChecks {

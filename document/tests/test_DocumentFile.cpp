@@ -234,20 +234,6 @@ TEST_F(DocumentFolders, AThumbnailThatCannotBeReducedStillLeavesASavedDocument)
     EXPECT_TRUE(info.out.contains("1 image")) << info.out.toStdString();
 }
 
-TEST(DocumentScan, HundredMissingNumbersEndTheFrames)
-{
-    struct Case {
-        QList<int> present;
-        int count;
-    } cases[] = {{{0, 1, 5}, 6}, {{0, 1, 101}, 102}, {{0, 1, 102}, 2}, {{}, 1}, {{3}, 4}};
-    for (const Case& c : cases) {
-        QTemporaryDir dir;
-        for (int n : c.present)
-            writeBytes(QDir(dir.path()).filePath(tavx::frameForegroundName(n)), "x");
-        EXPECT_EQ(document::scanFrameCount(dir.path()), c.count) << c.present.size();
-    }
-}
-
 TEST_F(DocumentFolders, RoundTripBringsBackFramesBackgroundSoundAndRecord)
 {
     writePair(0, 0x0000FFu, {64, 48});
@@ -714,7 +700,7 @@ TEST(DocumentSaveChild, KeepsSaving)
         GTEST_SKIP() << "only run as a child";
     document::SaveRequest r;
     r.workingFolder = work;
-    r.frameCount = document::scanFrameCount(work);
+    r.frameCount = static_cast<int>(QDir(work).entryList({QStringLiteral("cFrameFore*.bmp")}, QDir::Files).size());
     QImage thumb(34, 24, QImage::Format_RGB32);
     thumb.fill(Qt::white);
     r.stripPictures = QList<QImage>(r.frameCount, thumb);

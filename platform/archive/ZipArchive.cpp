@@ -373,22 +373,6 @@ bool ZipReader::extractChosen(const std::function<bool(const QString& name)>& wa
     return extract(chosen, folder, &r, error, options);
 }
 
-bool ZipReader::extractEntry(const QString& name, const QString& folder, QString* error, const ExtractOptions& options)
-{
-    if (!zip_)
-        return fail(error, QStringLiteral("No archive is open."));
-    if (!isBareName(name))
-        return fail(error, QStringLiteral("\"%1\" is not a file name.").arg(name));
-    const zip_int64_t index = zip_name_locate(asZip(zip_), name.toUtf8().constData(), ZIP_FL_ENC_GUESS);
-    zip_stat_t st;
-    zip_stat_init(&st);
-    if (index < 0 || zip_stat_index(asZip(zip_), static_cast<zip_uint64_t>(index), 0, &st) != 0
-        || !(st.valid & ZIP_STAT_SIZE))
-        return fail(error, QStringLiteral("\"%1\" holds no \"%2\".").arg(path_, name));
-    return extract({{static_cast<zip_uint64_t>(index), name, static_cast<qint64>(st.size)}}, folder, nullptr, error,
-                   options);
-}
-
 bool ZipReader::extract(const std::vector<Candidate>& chosen, const QString& folder, ExtractReport* report,
                         QString* error, const ExtractOptions& options)
 {

@@ -97,9 +97,6 @@ public:
     // written; the entries before it stay).
     bool extractEntries(const QStringList& names, const QString& folder, ExtractReport* report = nullptr,
                         QString* error = nullptr, const ExtractOptions& options = {});
-    // Unpacks the one entry name (a bare name) into folder; false when there is none or it cannot be written.
-    bool extractEntry(const QString& name, const QString& folder, QString* error = nullptr,
-                      const ExtractOptions& options = {});
 
 private:
     struct Candidate;

@@ -37,8 +37,8 @@ QString userTempRoot();
 // What stopped processes left is swept at the claim: in the shared folder, once locked, its staging folders and
 // side files (also those of its subfolders); beside it, the folders <base>/movalo-<user id>-XXXXXX of this user
 // whose lock no process holds. Nothing else is deleted, and no link is followed. Where the file system takes no
-// locks, the shared name is used without one and nothing is swept: whether another process works there cannot be
-// known.
+// locks, whether another process works in the shared name cannot be known: a folder of this object's own is made
+// (the shared name goes again if it was made just now) and nothing is swept.
 class PrivateFolder {
 public:
     // The folder, or nullptr with the reason in problem.

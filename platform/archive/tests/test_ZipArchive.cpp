@@ -94,12 +94,6 @@ TEST_F(ZipArchiveTest, WritesEntriesInOrderUnderBareNamesThatStandardToolsAccept
     EXPECT_TRUE(report.skipped.isEmpty());
     EXPECT_EQ(readFile(path("out/cFrameMask0000.bmp")), QByteArray(5000, 'm'));
     EXPECT_EQ(readFile(path("out/aninfo.txt")).size(), 14) << "an existing file is replaced";
-
-    ASSERT_TRUE(QDir(dir.path()).mkpath("one"));
-    EXPECT_TRUE(reader.extractEntry("BGTav.bmp", path("one"), &error));
-    EXPECT_FALSE(reader.extractEntry("anithm.gif", path("one"), &error));
-    EXPECT_TRUE(error.contains("anithm.gif"));
-    EXPECT_EQ(filesUnder(path("one")), QStringList{"BGTav.bmp"});
 }
 
 TEST_F(ZipArchiveTest, AFailedWriteLeavesTheExistingArchiveWhole)
