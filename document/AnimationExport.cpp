@@ -4,6 +4,7 @@
 #include "canvas/FrameComposition.h"
 #include "core/LanguageTexts.h"
 #include "document/DocumentThumbnail.h"
+#include "document/InputLimits.h"
 #include "platform/activex/MessageService.h"
 #include "platform/gif/GifMaker.h"
 #include "platform/raster/Blit.h"
@@ -28,7 +29,7 @@ constexpr int kPastTableEnd = -1;
 
 void saveError(const QString& why)
 {
-    QString text = movalo::Message(QStringLiteral("SaveError"), QStringLiteral("Unable to Save!"));
+    QString text = saveErrorText();
     if (!why.isEmpty())
         text += QStringLiteral("\n") + why;
     activex::messageBox(text, activex::vbOKOnly | activex::vbCritical, QStringLiteral("Error"));

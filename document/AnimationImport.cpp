@@ -5,6 +5,7 @@
 #include "core/LanguageTexts.h"
 #include "document/DocumentFile.h"
 #include "document/FrameStore.h"
+#include "document/InputLimits.h"
 #include "platform/gif/GifAnimation.h"
 #include "platform/raster/BmpFile.h"
 #include "platform/raster/DiskSpace.h"
@@ -29,12 +30,11 @@ constexpr QRgb kRgbBits = 0x00FFFFFFu;
 constexpr raster::Pixel kBlackPixel = 0xFF000000u;
 constexpr raster::Pixel kWhitePixel = 0xFFFFFFFFu;
 
-QString unableToOpen() { return movalo::Message(QStringLiteral("OpenError"), QStringLiteral("Unable to Open!")); }
 
 ImportResult openError(const QString& why)
 {
     ImportResult r;
-    r.message = unableToOpen();
+    r.message = openErrorText();
     r.detail = why;
     return r;
 }
@@ -114,11 +114,7 @@ ImportResult stoppedWriting(const QString& why)
 ImportResult stoppedReplacing(const movalo::FrameStoreResult& failed)
 {
     ImportResult r;
-    r.message = failed.restored
-                    ? movalo::Message(QStringLiteral("FramesUnchanged"),
-                                      QStringLiteral("The frames could not be changed; they are as they were."))
-                    : movalo::Message(QStringLiteral("FramesUncertain"),
-                                      QStringLiteral("The frames could not be changed, nor put back as they were."));
+    r.message = framesNotChangedText(failed.restored);
     r.detail = failed.error;
     r.documentChanged = !failed.restored;
     return r;
@@ -201,7 +197,7 @@ ImportResult ImportGif(const QString& path, const QString& workingFolder, const 
         return stoppedReplacing(moved);
     // A GIF cut short, or cut at the reader's limit, keeps the frames read before: the user is told how many.
     if (animation.isTruncated()) {
-        r.message = unableToOpen();
+        r.message = openErrorText();
         r.detail = movalo::Message(QStringLiteral("GifCutShort"), QStringLiteral("Only the first %1 frames could be "
                                                                                  "read. %2"))
                        .arg(QLocale().toString(n), gifReadText(animation));
@@ -253,7 +249,7 @@ ImportResult ImportAvi(const QString& path, const QString& workingFolder, bool d
         return stoppedReplacing(moved);
     // A video damaged part of the way keeps the frames read before the damage.
     if (error) {
-        r.message = unableToOpen();
+        r.message = openErrorText();
         r.detail = error.description;
     }
     r.imported = true;

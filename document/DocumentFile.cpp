@@ -6,6 +6,7 @@
 #include "core/LanguageTexts.h"
 #include "core/StartDecision.h"
 #include "document/DocumentThumbnail.h"
+#include "document/InputLimits.h"
 #include "platform/archive/ZipArchive.h"
 #include "platform/raster/BmpFile.h"
 #include "platform/raster/BmpReader.h"
@@ -24,8 +25,6 @@ namespace document {
 
 namespace {
 
-QString saveErrorText() { return movalo::Message(QStringLiteral("SaveError"), QStringLiteral("Unable to Save!")); }
-QString openErrorText() { return movalo::Message(QStringLiteral("OpenError"), QStringLiteral("Unable to Open!")); }
 
 SaveResult saveFailed(const QString& detail) { return {false, saveErrorText(), detail}; }
 

@@ -103,6 +103,18 @@ QString pasteTooBigText()
 
 QString diskFullText() { return movalo::Message(QStringLiteral("DiskFull"), raster::kDiskFullText); }
 
+QString openErrorText() { return movalo::Message(QStringLiteral("OpenError"), QStringLiteral("Unable to Open!")); }
+
+QString saveErrorText() { return movalo::Message(QStringLiteral("SaveError"), QStringLiteral("Unable to Save!")); }
+
+QString framesNotChangedText(bool restored)
+{
+    return restored ? movalo::Message(QStringLiteral("FramesUnchanged"),
+                                      QStringLiteral("The frames could not be changed; they are as they were."))
+                    : movalo::Message(QStringLiteral("FramesUncertain"),
+                                      QStringLiteral("The frames could not be changed, nor put back as they were."));
+}
+
 QString damagedText()
 {
     return movalo::Message(QStringLiteral("DocumentDamaged"), QStringLiteral("The document is damaged."));

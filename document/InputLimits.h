@@ -37,6 +37,11 @@ QString noMoreFramesText();
 QString pasteTooBigText();
 QString diskFullText();
 QString damagedText();
+// The titles of a failed open or save: "Unable to Open!", "Unable to Save!".
+QString openErrorText();
+QString saveErrorText();
+// Frames that could not all be replaced: put back as they were (restored), or not.
+QString framesNotChangedText(bool restored);
 // Why a GIF could not be read, or why it was cut, as the user reads it: a limit in the language file's words,
 // any damage as the reader names it.
 QString gifReadText(const gif::GifAnimation& animation);

@@ -12,6 +12,7 @@
 #include "core/Options.h"
 #include "core/StartDecision.h"
 #include "document/DocumentFile.h"
+#include "document/InputLimits.h"
 #include "document/OpenPreviewDialog.h"
 #include "document/frmNew.h"
 #include "editor/EditorContent.h"
@@ -47,11 +48,6 @@ void showError(const QString& message, const QString& detail, const QString& pat
     if (!detail.isEmpty())
         text += QStringLiteral("\n") + detail;
     activex::messageBox(text, activex::vbOKOnly | activex::vbCritical, QStringLiteral("Error"));
-}
-
-QString openErrorText()
-{
-    return movalo::Message(QStringLiteral("OpenError"), QStringLiteral("Unable to Open!"));
 }
 
 // The save folder; the home folder while the save folder does not exist (the file dialogs would otherwise open
@@ -249,7 +245,7 @@ bool frmMain::OpenAnimation()
         opened = importFrames(chosen.path, ImportRoad::OpenAvi);
         break;
     case movalo::StartupFileKind::None:
-        showError(openErrorText(), QString(), chosen.path);
+        showError(document::openErrorText(), QString(), chosen.path);
         break;
     }
     if (!opened) {
@@ -278,7 +274,7 @@ bool frmMain::OpenDocument(const QString& path)
     checks.undoLevels = c.UndoLevels();
     const document::OpenResult r = document::OpenDocumentZip(path, c.TempPath(), current, checks);
     if (!r.opened) {
-        showError(r.message.isEmpty() ? openErrorText() : r.message, r.detail, path);
+        showError(r.message.isEmpty() ? document::openErrorText() : r.message, r.detail, path);
         return false;
     }
     movalo::State.OpenAnimation = path;

@@ -113,12 +113,7 @@ bool frmMain::frameCountFits(int count)
 
 void frmMain::reportFrameFailure(const QString& error, bool restored)
 {
-    const QString text = restored
-        ? movalo::Message(QStringLiteral("FramesUnchanged"),
-                          QStringLiteral("The frames could not be changed; they are as they were."))
-        : movalo::Message(QStringLiteral("FramesUncertain"),
-                          QStringLiteral("The frames could not be changed, nor put back as they were."));
-    activex::messageBox(text + QStringLiteral("\n") + error, activex::vbOKOnly | activex::vbExclamation,
+    activex::messageBox(document::framesNotChangedText(restored) + QStringLiteral("\n") + error, activex::vbOKOnly | activex::vbExclamation,
                         QStringLiteral("Movalo"));
     if (!restored)
         RefreshFilmStrip();

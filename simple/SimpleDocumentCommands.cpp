@@ -5,6 +5,7 @@
 #include "core/FileNames.h"
 #include "core/LanguageTexts.h"
 #include "core/Options.h"
+#include "document/InputLimits.h"
 #include "document/OpenPreviewDialog.h"
 #include "help/ConfirmDialogs.h"
 #include "platform/activex/MessageService.h"
@@ -59,7 +60,7 @@ document::FileDialogResult systemOpenDialog(QWidget* owner)
 
 void openFailed(const QString& path)
 {
-    activex::messageBox(movalo::Message(QStringLiteral("OpenError"), QStringLiteral("Unable to Open!")) + '\n'
+    activex::messageBox(document::openErrorText() + '\n'
                             + QFileInfo(path).fileName(),
                         activex::vbOKOnly | activex::vbCritical, QStringLiteral("Error"));
 }

@@ -3,6 +3,7 @@
 #include "core/FileNames.h"
 #include "core/LanguageTexts.h"
 #include "document/DocumentThumbnail.h"
+#include "document/InputLimits.h"
 #include "platform/activex/MessageService.h"
 #include "platform/gif/GifMaker.h"
 #include "platform/raster/BmpFile.h"
@@ -22,7 +23,7 @@ QString fullFramePath(const QDir& folder, int i, const QString& tail)
 
 bool saveFailed()
 {
-    activex::messageBox(movalo::Message(QStringLiteral("SaveError"), QStringLiteral("Unable to Save!")),
+    activex::messageBox(document::saveErrorText(),
                         activex::vbOKOnly | activex::vbCritical, QStringLiteral("Error"));
     return false;
 }
