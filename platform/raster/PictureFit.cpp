@@ -44,6 +44,13 @@ void drawPictureInBox(QPainter& painter, const QRect& box, const QImage& picture
     place.translate(box.topLeft());
     if (place.isEmpty())
         return;
+    drawPictureAt(painter, place, picture);
+}
+
+void drawPictureAt(QPainter& painter, const QRect& place, const QImage& picture)
+{
+    if (place.isEmpty() || picture.isNull())
+        return;
     const bool wholeSteps = place.width() >= picture.width() && place.width() % picture.width() == 0
                             && place.height() % picture.height() == 0
                             && place.width() / picture.width() == place.height() / picture.height();

@@ -26,6 +26,8 @@ QRect pictureInBox(QSize picture, const QRect& box);
 void drawPictureInBox(QPainter& painter, const QRect& box, const QImage& picture);
 // The same, growing up to maxScale times the picture's size (a player that fills its area).
 void drawPictureInBox(QPainter& painter, const QRect& box, const QImage& picture, double maxScale);
+// Draws picture over place by the same rule (a view that chose the place itself: zoomed, scrolled).
+void drawPictureAt(QPainter& painter, const QRect& place, const QImage& picture);
 
 // A transparent picture of the box's size holding picture at its place: for labels that show a picture as it is.
 QImage pictureForBox(const QImage& picture, QSize box);

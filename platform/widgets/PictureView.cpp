@@ -209,11 +209,7 @@ void PictureView::paintEvent(QPaintEvent*)
     QPainter painter(viewport());
     const double s = scale();
     const QRect target(origin(), shownSize());
-    // Shrunk or grown by a fraction the picture is smoothed; whole steps keep its pixels sharp.
-    const bool wholeSteps = target.width() >= picture_.width() && target.width() % picture_.width() == 0
-                            && target.height() % picture_.height() == 0;
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, !wholeSteps);
-    painter.drawImage(target, picture_);
+    raster::drawPictureAt(painter, target, picture_);
     if (!selection_.isEmpty()) {
         const QRect band(origin() + (QPointF(selection_.topLeft()) * s).toPoint(),
                          (QSizeF(selection_.size()) * s).toSize());
