@@ -3,6 +3,10 @@
 #include "platform/raster/Blit.h"
 #include "platform/raster/PictureFit.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 namespace tavx {
 
 void composeFrame(raster::Surface& target, const QRect& area, const FrameBase& base, const raster::Surface& mask,
@@ -27,6 +31,70 @@ void composeFrame(raster::Surface& target, const QRect& area, const FrameBase& b
                            raster::Rop::SrcAnd);
 }
 
+namespace {
+// The source span [first, last) of destination index i when n source pixels shrink to d.
+inline int spanStart(int i, int n, int d) { return static_cast<int>(static_cast<long long>(i) * n / d); }
+
+// The frame (mask and foreground of one size) over what target shows in area, shrunk: each pixel of area the average
+// of the composed frame pixels it covers (every one of them: skipping some would turn fine patterns into one
+// colour). Row by row at the frame's width, in loops the compiler can run many pixels at a time; nothing of the
+// frame's size is made but a few rows.
+void shrinkFrameOver(raster::Surface& target, const QRect& area, const raster::Surface& mask,
+                     const raster::Surface& fore)
+{
+    const QRect a = area.intersected(QRect(0, 0, target.width(), target.height()));
+    const int n = fore.width(), m = fore.height();
+    const int dw = area.width(), dh = area.height();
+    const int first = a.left() - area.x(), last = a.right() - area.x();
+    // Source columns [columns[i], columns[i + 1]) make area column i; each holds one or more (dw <= n).
+    std::vector<int> columns(static_cast<size_t>(dw) + 1);
+    for (int i = 0; i <= dw; ++i)
+        columns[static_cast<size_t>(i)] = spanStart(i, n, dw);
+    std::vector<raster::Pixel> under(static_cast<size_t>(n));
+    std::vector<std::uint32_t> red(static_cast<size_t>(n)), green(static_cast<size_t>(n)), blue(static_cast<size_t>(n));
+    for (int ty = a.top(); ty <= a.bottom(); ++ty) {
+        const int j = ty - area.y();
+        const int y0 = spanStart(j, m, dh), y1 = spanStart(j + 1, m, dh);
+        // What the target shows under each source column of this row.
+        const raster::Pixel* shown = target.scanLine(ty) + area.x();
+        for (int i = 0; i < dw; ++i) {
+            const raster::Pixel b = i < first || i > last ? 0xFFFFFFFFu : shown[i];
+            std::fill(under.begin() + columns[static_cast<size_t>(i)], under.begin() + columns[static_cast<size_t>(i) + 1], b);
+        }
+        std::fill(red.begin(), red.end(), 0u);
+        std::fill(green.begin(), green.end(), 0u);
+        std::fill(blue.begin(), blue.end(), 0u);
+        for (int y = y0; y < y1; ++y) {
+            const raster::Pixel* __restrict f = fore.scanLine(y);
+            const raster::Pixel* __restrict k = mask.scanLine(y);
+            const raster::Pixel* __restrict b = under.data();
+            std::uint32_t* __restrict r = red.data();
+            std::uint32_t* __restrict g = green.data();
+            std::uint32_t* __restrict l = blue.data();
+            for (int x = 0; x < n; ++x) {
+                const raster::Pixel c = (b[x] | ~k[x]) & f[x];
+                r[x] += (c >> 16) & 0xFFu;
+                g[x] += (c >> 8) & 0xFFu;
+                l[x] += c & 0xFFu;
+            }
+        }
+        raster::Pixel* out = target.scanLine(ty) + area.x();
+        for (int i = first; i <= last; ++i) {
+            const int x0 = columns[static_cast<size_t>(i)], x1 = columns[static_cast<size_t>(i) + 1];
+            std::uint32_t sr = 0, sg = 0, sb = 0;
+            for (int x = x0; x < x1; ++x) {
+                sr += red[static_cast<size_t>(x)];
+                sg += green[static_cast<size_t>(x)];
+                sb += blue[static_cast<size_t>(x)];
+            }
+            const std::uint32_t count = static_cast<std::uint32_t>(x1 - x0) * static_cast<std::uint32_t>(y1 - y0);
+            const std::uint32_t half = count / 2;
+            out[i] = 0xFF000000u | (((sr + half) / count) << 16) | (((sg + half) / count) << 8) | ((sb + half) / count);
+        }
+    }
+}
+} // namespace
+
 void composeFrameSmooth(raster::Surface& target, const QRect& area, const FrameBase& base, const raster::Surface& mask,
                         const raster::Surface& foreground)
 {
@@ -39,6 +107,13 @@ void composeFrameSmooth(raster::Surface& target, const QRect& area, const FrameB
                                                       : nullptr;
     if (!own || (area.width() >= own->width() && area.height() >= own->height())) {
         composeFrame(target, area, base, mask, foreground);
+        return;
+    }
+    // A frame over what the target shows (the film strip's thumbnails): shrunk and composed in one pass.
+    if (!hasPicture && !base.fill && !mask.isNull() && !foreground.isNull() && mask.width() == foreground.width()
+        && mask.height() == foreground.height() && area.width() <= foreground.width()
+        && area.height() <= foreground.height()) {
+        shrinkFrameOver(target, area, mask, foreground);
         return;
     }
     raster::Surface full(own->width(), own->height(), raster::kWhite);

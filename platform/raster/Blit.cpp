@@ -46,8 +46,10 @@ inline Pixel combine(Pixel d, Pixel s, Pixel brush)
         return (s & brush) | kOpaque;
 }
 
+// A row never overlaps its source (a surface drawn onto itself is read from a copy), which lets the compiler work on
+// many pixels at once.
 template <Rop R>
-void combineRow(Pixel* dst, const Pixel* src, int n, Pixel brush)
+void combineRow(Pixel* __restrict dst, const Pixel* __restrict src, int n, Pixel brush)
 {
     for (int i = 0; i < n; ++i)
         dst[i] = combine<R>(dst[i], src[i], brush);
