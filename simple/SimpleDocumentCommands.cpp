@@ -58,11 +58,13 @@ document::FileDialogResult systemOpenDialog(QWidget* owner)
     return document::OpenPreviewDialog::Run(setup, owner);
 }
 
-void openFailed(const QString& path)
+// The file's name, then why: a limit it goes past, or the damage found.
+void openFailed(const QString& path, const QString& why)
 {
-    activex::messageBox(document::openErrorText() + '\n'
-                            + QFileInfo(path).fileName(),
-                        activex::vbOKOnly | activex::vbCritical, QStringLiteral("Error"));
+    QString text = document::openErrorText() + '\n' + QFileInfo(path).fileName();
+    if (!why.isEmpty())
+        text += '\n' + why;
+    activex::messageBox(text, activex::vbOKOnly | activex::vbCritical, QStringLiteral("Error"));
 }
 } // namespace
 
@@ -103,7 +105,7 @@ std::optional<SimpleAnimation> OpenSimpleAnimation(QWidget* owner, const SimpleD
     if (opened.kind == SimpleOpenResult::Kind::NotAnimation)
         return std::nullopt;
     if (opened.kind == SimpleOpenResult::Kind::Failed) {
-        openFailed(chosen.path);
+        openFailed(chosen.path, opened.error);
         return std::nullopt;
     }
     if (goAhead && !goAhead())

@@ -74,9 +74,22 @@ private slots:
         answer_ = FileDialogResult::confirmed(fx_->saves + "/broken.GIF");
         QVERIFY(!movalo::simple::OpenSimpleAnimation(nullptr, scripted()));
         QCOMPARE(fx_->messages->messages().size(), std::size_t(1));
-        QVERIFY(fx_->messages->messages()[0].text.startsWith(QStringLiteral("Unable to Open!")));
+        QVERIFY(fx_->messages->messages()[0].text.startsWith(QStringLiteral("Unable to Open!\nbroken.GIF\n")));
         QCOMPARE(asked_.first(), QStringLiteral("system open"));
         QVERIFY(QFile::exists(work() + "cFrameFore0000.bmp"));
+
+        // A GIF past the limits: the message says which limit, before a pixel is decoded.
+        QByteArray huge("GIF89a");
+        huge += QByteArray::fromHex("00200020" "800000" "000000ffffff");          // 8192 x 8192 screen
+        huge += QByteArray::fromHex("2c" "0000" "0000" "0100" "0100" "00" "02024401" "00" "3b");
+        SimpleDialogFixture::touch(fx_->saves + "/huge.gif", huge);
+        fx_->messages->clear();
+        answer_ = FileDialogResult::confirmed(fx_->saves + "/huge.gif");
+        QVERIFY(!movalo::simple::OpenSimpleAnimation(nullptr, scripted()));
+        QCOMPARE(fx_->messages->messages().size(), std::size_t(1));
+        const QString told = fx_->messages->messages()[0].text;
+        QVERIFY2(told.startsWith(QStringLiteral("Unable to Open!\nhuge.gif\n")) && told.contains(QStringLiteral("4096")),
+                 qPrintable(told));
     }
 
     void theSimpleSaveWritesNameDotGifAndSaysSo()
