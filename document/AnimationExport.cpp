@@ -2,7 +2,6 @@
 
 #include "canvas/FilePaths.h"
 #include "canvas/FrameComposition.h"
-#include "core/LanguageTexts.h"
 #include "document/DocumentThumbnail.h"
 #include "document/InputLimits.h"
 #include "platform/activex/MessageService.h"
@@ -26,14 +25,6 @@ namespace {
 constexpr int kNumberDigits = 4;
 constexpr int kPaletteEntries = 256;
 constexpr int kPastTableEnd = -1;
-
-void saveError(const QString& why)
-{
-    QString text = saveErrorText();
-    if (!why.isEmpty())
-        text += QStringLiteral("\n") + why;
-    activex::messageBox(text, activex::vbOKOnly | activex::vbCritical, QStringLiteral("Error"));
-}
 
 void report(const ExportProgress& progress, int done, int total)
 {
@@ -98,7 +89,7 @@ bool ExportGif(const QString& path, const FrameSource& source, int frameSpeed, i
         if (why)
             *why = reason;
         else
-            saveError(reason);
+            showSaveError(reason);
         return false;
     };
     // The composite frames are written in the working folder: without one they would land in the current folder.
@@ -124,6 +115,9 @@ bool ExportGif(const QString& path, const FrameSource& source, int frameSpeed, i
         // The writer numbers images by call, so the strip index addresses this image; a failed add holds no image
         // and takes no palette calls.
         if (!maker.AddBmp(reduced, delay, 0)) {
+            // A save's copy is whole or not written; on its own the export goes on without the frame.
+            if (why)
+                return failed(QStringLiteral("Frame %1 could not be added.").arg(i + 1));
             activex::messageBox(QStringLiteral("Can't add Bitmap %1.").arg(i),
                                 activex::vbOKOnly | activex::vbExclamation, QStringLiteral("GIF Export Error"));
             report(progress, i, n);

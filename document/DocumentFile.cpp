@@ -3,7 +3,6 @@
 #include "canvas/DocumentLimits.h"
 #include "canvas/FilePaths.h"
 #include "core/CommonFolders.h"
-#include "core/LanguageTexts.h"
 #include "core/StartDecision.h"
 #include "document/DocumentThumbnail.h"
 #include "document/InputLimits.h"

@@ -2,6 +2,7 @@
 
 #include "canvas/DocumentLimits.h"
 #include "core/LanguageTexts.h"
+#include "platform/activex/MessageService.h"
 #include "platform/raster/DiskSpace.h"
 #include "platform/raster/Picture.h"
 
@@ -106,6 +107,14 @@ QString diskFullText() { return movalo::Message(QStringLiteral("DiskFull"), rast
 QString openErrorText() { return movalo::Message(QStringLiteral("OpenError"), QStringLiteral("Unable to Open!")); }
 
 QString saveErrorText() { return movalo::Message(QStringLiteral("SaveError"), QStringLiteral("Unable to Save!")); }
+
+void showSaveError(const QString& why)
+{
+    QString text = saveErrorText();
+    if (!why.isEmpty())
+        text += u'\n' + why;
+    activex::messageBox(text, activex::vbOKOnly | activex::vbCritical, QStringLiteral("Error"));
+}
 
 QString framesNotChangedText(bool restored)
 {

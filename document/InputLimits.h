@@ -40,6 +40,8 @@ QString damagedText();
 // The titles of a failed open or save: "Unable to Open!", "Unable to Save!".
 QString openErrorText();
 QString saveErrorText();
+// Tells the user "Unable to Save!", with why below it when there is a reason.
+void showSaveError(const QString& why = {});
 // Frames that could not all be replaced: put back as they were (restored), or not.
 QString framesNotChangedText(bool restored);
 // Why a GIF could not be read, or why it was cut, as the user reads it: a limit in the language file's words,

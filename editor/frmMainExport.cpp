@@ -167,9 +167,6 @@ QStringList frmMain::copyPaths(const QString& documentPath, int saveChoice)
 
 QStringList frmMain::writeCopies(const QString& documentPath, int saveChoice)
 {
-    const QString base = movalo::StripExtension(documentPath);
-    if (base.isEmpty())
-        return {};
     const QString caption = movalo::LangText(QStringLiteral("FileDlg"), QStringLiteral("Saving"),
                                              QStringLiteral("Saving"));
     const auto progress = [this, &caption](int done, int total) {
@@ -177,35 +174,29 @@ QStringList frmMain::writeCopies(const QString& documentPath, int saveChoice)
     };
     const document::FrameSource source = frameSource();
     QStringList failed;
-    QString why;
-    // One message for the save names every copy missing and why; the writers say nothing of their own.
-    const auto note = [&failed, &why](bool written, const QString& path) {
+    bool gifWritten = false;
+    // The very files the save asked about, in order (the page needs its GIF). One message for the save names every
+    // copy missing and why; the writers say nothing of their own.
+    for (const QString& path : copyPaths(documentPath, saveChoice)) {
+        const QString ending = QFileInfo(path).suffix();
+        QString why;
+        bool written = false;
+        if (ending == u"html") {
+            if (!gifWritten)
+                continue;
+            written = movalo::WriteHtmlPage(movalo::StripExtension(path) + QStringLiteral(".gif"));
+        } else {
+            ProgressScope scope(*this, caption);
+            written = ending == u"avi"
+                          ? document::BuildAVI2(path, source, movalo::State.CurrentFrameSpeed, movalo::State.SoundPath,
+                                                progress, &why)
+                          : (gifWritten = document::ExportGif(path, source, movalo::State.CurrentFrameSpeed,
+                                                              movalo::Options.LoopCount, progress, &why));
+        }
         if (!written) {
             const QString name = movalo::StripPath(path);
-            failed << (why.isEmpty() ? name
-                                     : QStringLiteral("%1 (%2)").arg(name, document::writeFailureText(why)));
+            failed << (why.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, document::writeFailureText(why)));
         }
-        why.clear();
-        return written;
-    };
-    if (!movalo::State.SoundPath.isEmpty()) {
-        const QString aviPath = base + QStringLiteral(".avi");
-        ProgressScope scope(*this, caption);
-        note(document::BuildAVI2(aviPath, source, movalo::State.CurrentFrameSpeed, movalo::State.SoundPath,
-                                 progress, &why),
-             aviPath);
     }
-    if (saveChoice != kChoiceSimple && saveChoice != kChoiceGif && saveChoice != kChoiceGifAndPage)
-        return failed;
-    const QString gifPath = base + QStringLiteral(".gif");
-    bool written = false;
-    {
-        ProgressScope scope(*this, caption);
-        written = note(document::ExportGif(gifPath, source, movalo::State.CurrentFrameSpeed,
-                                           movalo::Options.LoopCount, progress, &why),
-                       gifPath);
-    }
-    if (written && saveChoice == kChoiceGifAndPage)
-        note(movalo::WriteHtmlPage(gifPath), base + QStringLiteral(".html"));
     return failed;
 }

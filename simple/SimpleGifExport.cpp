@@ -1,7 +1,6 @@
 #include "simple/SimpleGifExport.h"
 
 #include "core/FileNames.h"
-#include "core/LanguageTexts.h"
 #include "document/DocumentThumbnail.h"
 #include "document/InputLimits.h"
 #include "platform/activex/MessageService.h"
@@ -23,8 +22,7 @@ QString fullFramePath(const QDir& folder, int i, const QString& tail)
 
 bool saveFailed()
 {
-    activex::messageBox(document::saveErrorText(),
-                        activex::vbOKOnly | activex::vbCritical, QStringLiteral("Error"));
+    document::showSaveError();
     return false;
 }
 } // namespace

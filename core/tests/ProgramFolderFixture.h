@@ -18,6 +18,13 @@ inline bool installEnglishTexts(const QString& programFolder)
     return QFile::copy(qEnvironmentVariable("MOVALO_SOURCE_DIR") + "/data/sources/languages/English - UK.ini", target);
 }
 
+// A file's bytes; none when it cannot be read.
+inline QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 struct ProgramFolderFixture {
     QTemporaryDir root;
     QString program = root.path() + "/program";

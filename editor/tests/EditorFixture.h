@@ -39,6 +39,17 @@ inline QToolButton* toolbarKey(frmMain& e, const QString& key)
 }
 
 struct EditorFixture : ProgramFolderFixture {
+    // A background whose halves differ (blue, then yellow), so that a stretched or moved one shows.
+    static QImage twoToneBackground(QSize size)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(QColor(0, 0, 255));
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = size.width() / 2; x < size.width(); ++x)
+                image.setPixelColor(x, y, QColor(255, 255, 0));
+        return image;
+    }
+
     // The click sound is recorded, not played: the tests need no sound pipeline.
     movalo::media::FakeSoundPlayers sounds;
     // Answers for the questions, taken in order; an empty queue answers No. asked records them by name, and

@@ -26,12 +26,6 @@ QByteArray clipWav(int number)
     return "RIFF" + le32(36 + samples.size()) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(8000) + le32(16000)
            + le16(2) + le16(16) + "data" + le32(samples.size()) + samples;
 }
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // The frame files of the working folder, by name, with their bytes.
 QMap<QString, QByteArray> frameFiles()
 {
@@ -43,15 +37,6 @@ QMap<QString, QByteArray> frameFiles()
 }
 
 // A background of two halves, so that a stretched or cropped copy shows.
-QImage twoToneBackground()
-{
-    QImage image(200, 100, QImage::Format_RGB32);
-    image.fill(QColor(0, 0, 255));
-    for (int y = 0; y < 100; ++y)
-        for (int x = 100; x < 200; ++x)
-            image.setPixelColor(x, y, QColor(255, 255, 0));
-    return image;
-}
 
 void nextFrame(frmMain& e)
 {
@@ -75,7 +60,7 @@ private slots:
         EditorFixture fx;
         frmMain& e = fx.open();
         fx.strip().setImageCount(3);
-        const QImage background = twoToneBackground();
+        const QImage background = EditorFixture::twoToneBackground({200, 100});
         e.SetBackground(raster::Picture(background), false);
         QCOMPARE(raster::loadPicture(fx.tempFile("BGTav.bmp")).image(), background.convertToFormat(QImage::Format_RGB32));
         const raster::OleColour colours[] = {0x0000FF, 0x00FF00, 0x800080};
@@ -192,7 +177,7 @@ private slots:
     {
         EditorFixture fx;
         frmMain& e = fx.open();
-        e.SetBackground(raster::Picture(twoToneBackground()), false);
+        e.SetBackground(raster::Picture(EditorFixture::twoToneBackground({200, 100})), false);
         fx.draw(0x0000FF);
         nextFrame(e);
         e.setDirtyDoc(true);

@@ -18,11 +18,6 @@ QSize selectionSize(EditorFixture& fx)
     const tavx::SelectionRect r = fx.canvas().GetSelectionRect();
     return {r.Right - r.Left, r.Bottom - r.Top};
 }
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 } // namespace
 
 class TestFrmMainPictures : public QObject {

@@ -12,12 +12,6 @@
 
 namespace {
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // The click on a frame of the film strip, as the user chooses it.
 void selectFrame(widgets::FilmStrip& strip, int index)
 {
@@ -45,15 +39,6 @@ std::pair<QImage, QImage> expectedLayers(QSize size, bool drawn, int frame)
     return {fore.image(), mask.image()};
 }
 
-QImage twoToneBackground(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(QColor(0, 0, 255));
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = size.width() / 2; x < size.width(); ++x)
-            image.setPixelColor(x, y, QColor(255, 255, 0));
-    return image;
-}
 
 } // namespace
 
@@ -90,7 +75,7 @@ private slots:
         EditorFixture fx;
         frmMain& e = fx.open();
         const QSize size = frmNew::kMedium;
-        const QImage backdrop = twoToneBackground(size);
+        const QImage backdrop = EditorFixture::twoToneBackground(size);
         fx.newSize = size;
         fx.background = [&](frmMain& editor, QSize chosen) {
             editor.canvas()->NewPicture(chosen.width(), chosen.height());

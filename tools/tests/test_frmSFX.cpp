@@ -23,12 +23,6 @@ QImage scene(int w, int h)
     return image;
 }
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 void writeBytes(const QString& path, const QByteArray& data)
 {
     QFile f(path);
