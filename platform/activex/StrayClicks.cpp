@@ -13,7 +13,12 @@ StrayClicks::StrayClicks(QWidget* surface) : QObject(surface), surface_(surface)
     qApp->installEventFilter(this);
 }
 
-StrayClicks::~StrayClicks() { qApp->removeEventFilter(this); }
+StrayClicks::~StrayClicks()
+{
+    // A surface may outlive the application (a static one, destroyed at exit).
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->removeEventFilter(this);
+}
 
 bool StrayClicks::eventFilter(QObject* watched, QEvent* e)
 {
