@@ -19,8 +19,15 @@ constexpr long long kMaxPicturePixels = 8LL * 1024 * 1024;
 // The largest sound a document keeps: about twelve minutes of CD-quality WAV, past any song put under an animation.
 constexpr qint64 kMaxSoundBytes = 128LL * 1024 * 1024;
 
+// The most pixels one open or import decodes, counted before any is decoded from every frame's declared size (not
+// only the part that shows): about two seconds of decoding, and a GIF's frames kept as indices take at most 256 MiB.
+// Frames at a document's own picture size are the animation itself and are bounded by the room its working files
+// take; what comes on top of them counts here.
+constexpr long long kMaxDecodedPixels = 256LL * 1024 * 1024;
+
 // What the GIF reader takes when a GIF is read as an animation, anywhere: import, open, extractor, players.
-// Refused from the screen, each frame's declared size and the frame count before a pixel is decoded.
+// Refused from the screen, each frame's declared size and the frame count before a pixel is decoded; cut before the
+// frame that goes past the decoded pixels.
 inline gif::GifLimits animationGifLimits()
 {
     gif::GifLimits limits;
@@ -28,6 +35,7 @@ inline gif::GifLimits animationGifLimits()
     limits.maxScreenPixels = kMaxPicturePixels;
     limits.maxFramePixels = kMaxPicturePixels;
     limits.maxFrames = kMaxFrames;
+    limits.maxDecodedPixels = kMaxDecodedPixels;
     return limits;
 }
 

@@ -121,6 +121,17 @@ QString pictureRefusal(const QString& name, QSize tooLarge, const QString& why)
                                    : framesTooBigText(tooLarge.width(), tooLarge.height());
 }
 
+// The film strip decodes every frame file whole. Frames at the first frame's size are the animation itself, bounded
+// by the room its working files take; the frames of other sizes may add at most the decoding budget to that.
+QString otherSizesRefusal(const std::vector<QSize>& frameSizes, QSize picture)
+{
+    qint64 other = 0;
+    for (const QSize& size : frameSizes)
+        if (size.isValid() && size != picture)
+            other += qint64(size.width()) * size.height();
+    return other > tavx::kMaxDecodedPixels ? otherFramesTooCostlyText(other) : QString();
+}
+
 } // namespace
 
 bool isDocumentPath(const QString& path)
@@ -312,6 +323,8 @@ OpenResult OpenDocumentZip(const QString& path, const QString& workingFolder, co
                                           .arg(picture.width())
                                           .arg(picture.height())));
     }
+    if (const QString refusal = otherSizesRefusal(frameSizes, picture); !refusal.isEmpty())
+        return openFailed(refusal);
     qint64 needed = 0;
     for (qsizetype i = 0; i < entries.names.size(); ++i) {
         const QSize own = i == first ? picture : frameSizes[static_cast<size_t>(i)];

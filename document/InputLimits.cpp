@@ -12,11 +12,19 @@ namespace document {
 
 gif::GifLimits previewGifLimits()
 {
-    // An animation's limits, and a preview holds less of it than an open.
+    // An animation's limits, and a preview decodes far less than an open: a file that costs more is not shown
+    // rather than cut, so that the dialog never waits on it.
     gif::GifLimits limits = tavx::animationGifLimits();
     limits.maxFileBytes = 64LL * 1024 * 1024;
-    limits.maxStoredPixels = 64LL * 1024 * 1024;
+    limits.maxDecodedPixels = kPreviewDecodedPixels;
+    limits.cutAtDecoded = false;
     return limits;
+}
+
+QString previewTooLargeText()
+{
+    return movalo::LangText(QStringLiteral("FileDlg"), QStringLiteral("PreviewTooLarge"),
+                            QStringLiteral("Too large to preview"));
 }
 
 QString sizeText(qint64 bytes)
@@ -86,6 +94,22 @@ QString tooManyFramesText(long long frames)
         .arg(QLocale().toString(frames), QLocale().toString(tavx::kMaxFrames));
 }
 
+QString otherFramesTooCostlyText(long long pixels)
+{
+    return movalo::Message(QStringLiteral("OtherFramesTooBig"),
+                           QStringLiteral("The frames of other sizes than the first hold %1 pixels in all. Movalo "
+                                          "reads at most %2 pixels of such frames."))
+        .arg(QLocale().toString(pixels), QLocale().toString(tavx::kMaxDecodedPixels));
+}
+
+QString framesTooCostlyText(long long pixels)
+{
+    return movalo::Message(QStringLiteral("FramesTooMuchToRead"),
+                           QStringLiteral("The frames hold %1 pixels in all. Movalo reads at most %2 pixels of frames "
+                                          "at once."))
+        .arg(QLocale().toString(pixels), QLocale().toString(tavx::kMaxDecodedPixels));
+}
+
 QString noMoreFramesText()
 {
     return movalo::Message(QStringLiteral("NoMoreFrames"),
@@ -147,7 +171,7 @@ QString gifReadText(const gif::GifAnimation& animation)
                                QStringLiteral("The animation has more than %1 frames. Movalo works with at most %1 "
                                               "frames."))
             .arg(QLocale().toString(r.most));
-    case gif::SizeLimit::Stored:
+    case gif::SizeLimit::Decoded:
         return movalo::Message(QStringLiteral("GifFramesTooBig"),
                                QStringLiteral("Movalo reads at most %1 pixels of GIF frames in all."))
             .arg(QLocale().toString(r.most));

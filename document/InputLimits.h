@@ -15,9 +15,13 @@ using FreeSpace = std::function<qint64(const QString& folder)>;
 // Kept free beyond what an open or import needs, so that the settings and a frame or two can still be saved.
 constexpr qint64 kSpaceMargin = 4LL * 1024 * 1024;
 
+// The most pixels a preview decodes: a few hundred milliseconds, and a document's thumbnail of every frame fits.
+constexpr qint64 kPreviewDecodedPixels = 40LL * 1024 * 1024;
 // What a preview lets the GIF reader take: a screen and frames within the picture limits, and frames together
-// within what a preview is worth (a document's thumbnail of every frame fits with room to spare).
+// within kPreviewDecodedPixels; a file past it is refused whole (its sizeRefusal() says so), never decoded in part.
 gif::GifLimits previewGifLimits();
+// What a preview panel says in its place when the file costs more than a preview may decode.
+QString previewTooLargeText();
 
 // A size for people: "769 bytes", "4.7 MB".
 QString sizeText(qint64 bytes);
@@ -33,6 +37,10 @@ QString backgroundTooBigText(long long width, long long height);
 // A picture file larger than any picture is read, by the name the user knows it under.
 QString pictureTooLargeText(const QString& name, long long width, long long height);
 QString tooManyFramesText(long long frames);
+// Frames that cost more to decode than an open may spend: frames of other sizes than a document's first, or every
+// frame a reader decodes to fit, holding pixels in all; the most is tavx::kMaxDecodedPixels.
+QString otherFramesTooCostlyText(long long pixels);
+QString framesTooCostlyText(long long pixels);
 QString noMoreFramesText();
 QString pasteTooBigText();
 QString diskFullText();

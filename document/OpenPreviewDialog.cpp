@@ -36,6 +36,9 @@ QString text(const QString& key, const QString& english) { return movalo::LangTe
 
 QString previewCaption() { return text(QStringLiteral("PreviewCaption"), QStringLiteral("Preview:")); }
 
+// A document's thumbnail of every frame is always worth its preview.
+static_assert(qint64(tavx::kMaxFrames) * kThumbnailWidth * kThumbnailHeight <= kPreviewDecodedPixels);
+
 // The last four characters in capitals: how the preview tells the kinds apart.
 QString ending(const QString& path) { return path.right(4).toUpper(); }
 
@@ -128,11 +131,7 @@ void OpenPreviewDialog::SelectionChanged(const QString& path)
     if (e == QStringLiteral(".GIF")) {
         showCaptionFor(path);
         hidePlayers();
-        if (Loopet_->load(path, previewGifLimits())) {
-            picNoPreview_->hide();
-            Loopet_->show();
-            Loopet_->play();
-        }
+        playGif(path);
         return;
     }
     if (setup_.preview == Preview::Pictures) {
@@ -148,16 +147,26 @@ void OpenPreviewDialog::SelectionChanged(const QString& path)
         hidePlayers();
         // The player reads the whole file at once: the unpacked thumbnail goes when this block ends.
         const UnpackedThumbnail thumbnail(path, setup_.thumbnailFolder);
-        if (!thumbnail.path().isEmpty() && Loopet_->load(thumbnail.path(), previewGifLimits())) {
-            picNoPreview_->hide();
-            Loopet_->show();
-            Loopet_->play();
-        }
+        if (!thumbnail.path().isEmpty())
+            playGif(thumbnail.path());
     } else if (e == QStringLiteral(".AVI")) {
         showCaptionFor(path);
         hidePlayers();
         showStill(firstAviPicture(path));
     }
+}
+
+void OpenPreviewDialog::playGif(const QString& path)
+{
+    // Within the preview's budget, or not at all: a file that costs more says so in the player's place.
+    if (!Loopet_->load(path, previewGifLimits())) {
+        if (Loopet_->animation().sizeRefusal().kind != gif::SizeLimit::None)
+            picNoPreview_->setText(previewTooLargeText());
+        return;
+    }
+    picNoPreview_->hide();
+    Loopet_->show();
+    Loopet_->play();
 }
 
 void OpenPreviewDialog::FolderChanged()
@@ -188,6 +197,7 @@ void OpenPreviewDialog::hidePlayers()
     Loopet_->hide();
     picStill_->clear();
     picStill_->hide();
+    picNoPreview_->setText(text(QStringLiteral("NoPreview"), QStringLiteral("No preview")));
     picNoPreview_->show();
 }
 

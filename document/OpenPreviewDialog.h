@@ -53,6 +53,8 @@ public:
 
 private:
     void hidePlayers();
+    // Plays the GIF at path in the panel, or says in its place why not.
+    void playGif(const QString& path);
     void clearFileName();
     void showCaptionFor(const QString& path);
     void showStill(const QImage& picture);

@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if ((!loaded || animation.isTruncated()) && animation.errorString().isEmpty())
         std::abort(); // a refusal or a cut must say why
     if (loaded && refusal.kind != gif::SizeLimit::None
-        && (refusal.kind != gif::SizeLimit::Stored || !animation.isTruncated()))
-        std::abort(); // only the stored pixels cut a file that loads
+        && (refusal.kind != gif::SizeLimit::Decoded || !animation.isTruncated()))
+        std::abort(); // only the decoded pixels cut a file that loads
     const long long w = animation.width(), h = animation.height();
     if (loaded && (w < 1 || h < 1 || w > tavx::kMaxPictureSide || h > tavx::kMaxPictureSide
                    || w * h > tavx::kMaxPicturePixels || animation.frameCount() > tavx::kMaxFrames))

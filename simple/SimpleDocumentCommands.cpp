@@ -92,7 +92,7 @@ SimpleDialogs& simpleDialogs()
 }
 
 std::optional<SimpleAnimation> OpenSimpleAnimation(QWidget* owner, const SimpleDialogs& dialogs,
-                                                   const std::function<bool()>& goAhead)
+                                                   const std::function<bool()>& goAhead, QSize canvas)
 {
     const bool systemStyle = movalo::Options.WindowsStyleDialogs;
     const document::FileDialogResult chosen =
@@ -101,7 +101,7 @@ std::optional<SimpleAnimation> OpenSimpleAnimation(QWidget* owner, const SimpleD
         return std::nullopt;
     QApplication::processEvents();
     const QString work = WorkingFolder();
-    SimpleOpenResult opened = OpenSimpleFile(chosen.path, work);
+    SimpleOpenResult opened = OpenSimpleFile(chosen.path, work, canvas);
     if (opened.kind == SimpleOpenResult::Kind::NotAnimation)
         return std::nullopt;
     if (opened.kind == SimpleOpenResult::Kind::Failed) {

@@ -27,9 +27,10 @@ SimpleDialogs& simpleDialogs();
 // ending; "OpenError" is shown (and nothing returned) when the file cannot be opened, so the caller's frames stay.
 // goAhead, asked once the file has been read and before anything of the caller's goes, stops the open with false
 // (the caller's save question).
-// On success the working files of simple mode were cleared first, as a new document needs.
+// On success the working files of simple mode were cleared first, as a new document needs. The frames come fitted
+// on pictures of canvas's size (see OpenSimpleFile).
 std::optional<SimpleAnimation> OpenSimpleAnimation(QWidget* owner, const SimpleDialogs& dialogs,
-                                                   const std::function<bool()>& goAhead = {});
+                                                   const std::function<bool()>& goAhead = {}, QSize canvas = {});
 
 enum class SimpleSaveResult { Saved, Cancelled, Failed };
 // Asks for a name and writes the frames as an animated GIF at the canvas size with the speed in use and the loop

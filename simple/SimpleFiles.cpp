@@ -2,6 +2,7 @@
 
 #include "canvas/DocumentLimits.h"
 #include "canvas/FilePaths.h"
+#include "core/LanguageTexts.h"
 #include "document/DocInfo.h"
 #include "document/DocumentFile.h"
 #include "document/InputLimits.h"
@@ -9,11 +10,15 @@
 #include "platform/gif/GifAnimation.h"
 #include "platform/raster/Picture.h"
 #include "platform/win/Folders.h"
+#include "simple/SimpleCapturePanel.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSet>
+
+#include <algorithm>
 
 namespace movalo::simple {
 
@@ -29,7 +34,22 @@ SimpleOpenResult failed(const QString& why)
     return r;
 }
 
-SimpleOpenResult openDocument(const QString& path, const QString& workingFolder)
+// Whether count frames kept at kept's size fit what the simple editor holds.
+bool keptFramesFit(long long count, QSize kept)
+{
+    return count * kept.width() * kept.height() <= kMaxTotalPixels;
+}
+
+// The frame as it is kept: fitted on the canvas when there is one.
+QImage kept(const QImage& frame, QSize canvas)
+{
+    if (!canvas.isValid() || frame.size() == canvas)
+        return frame.convertToFormat(QImage::Format_RGB32);
+    const QImage fitted = FitOnCanvas(frame, canvas);
+    return fitted.isNull() ? frame.convertToFormat(QImage::Format_RGB32) : fitted;
+}
+
+SimpleOpenResult openDocument(const QString& path, const QString& workingFolder, QSize canvas)
 {
     archive::ZipReader zip;
     QString why;
@@ -42,6 +62,9 @@ SimpleOpenResult openDocument(const QString& path, const QString& workingFolder)
     const int count = entries.frameCount;
     if (!entries.names.contains(tavx::frameForegroundName(0)))
         return failed(QStringLiteral("The document holds no frame."));
+    // Kept on the canvas, every frame costs the canvas's size whatever the file holds: refused before unpacking.
+    if (canvas.isValid() && !keptFramesFit(count, canvas))
+        return failed(TooManyFramesText(count, canvas));
 
     const win::StagingFolder staging(workingFolder);
     if (!staging.isValid())
@@ -55,24 +78,33 @@ SimpleOpenResult openDocument(const QString& path, const QString& workingFolder)
     if (!zip.extractEntries(wanted, staging.path(), &report, &why))
         return failed(why);
 
-    // Sizes first, so an oversized document is refused before any picture is decoded.
+    // Sizes first, so an oversized document is refused before any picture is decoded: what decoding costs at the
+    // declared sizes, and what the frames take as they are kept.
     const QDir folder(staging.path());
     const auto framePath = [&](int i) { return folder.filePath(tavx::frameForegroundName(i)); };
     const QSize first = raster::declaredPictureSize(framePath(0), &why);
+    qint64 decoded = 0;
     qint64 total = 0;
     for (int i = 0; i < count; ++i) {
-        const QSize size = QFileInfo::exists(framePath(i)) ? raster::declaredPictureSize(framePath(i), &why) : first;
+        const bool present = QFileInfo::exists(framePath(i));
+        const QSize size = present ? raster::declaredPictureSize(framePath(i), &why) : first;
         if (!size.isValid() || !tavx::pictureFits(size.width(), size.height()))
             return failed(QStringLiteral("Frame %1 is no usable picture.").arg(i));
-        total += qint64(size.width()) * size.height();
-        if (total > kMaxTotalPixels)
-            return failed(QStringLiteral("The document is too large to open."));
+        if (present)
+            decoded += qint64(size.width()) * size.height();
+        const QSize keptSize = canvas.isValid() ? canvas : size;
+        total += qint64(keptSize.width()) * keptSize.height();
     }
+    if (total > kMaxTotalPixels)
+        return failed(canvas.isValid() ? TooManyFramesText(count, canvas)
+                                       : QStringLiteral("The document is too large to open."));
+    if (decoded > tavx::kMaxDecodedPixels)
+        return failed(document::framesTooCostlyText(decoded));
     SimpleOpenResult r;
     r.animation.frames.reserve(count);
     for (int i = 0; i < count; ++i) {
         if (!QFileInfo::exists(framePath(i))) {
-            QImage blank(first, QImage::Format_RGB32);
+            QImage blank(canvas.isValid() ? canvas : first, QImage::Format_RGB32);
             blank.fill(Qt::white);
             r.animation.frames.push_back(blank);
             continue;
@@ -80,7 +112,7 @@ SimpleOpenResult openDocument(const QString& path, const QString& workingFolder)
         const raster::Picture picture = raster::loadPicture(framePath(i), &why);
         if (picture.isNull())
             return failed(why);
-        r.animation.frames.push_back(picture.image());
+        r.animation.frames.push_back(kept(picture.image(), canvas));
     }
     document::DocInfo info;
     if (document::ReadDocInfo(folder.filePath(document::kDocInfoName), info))
@@ -89,21 +121,29 @@ SimpleOpenResult openDocument(const QString& path, const QString& workingFolder)
     return r;
 }
 
-SimpleOpenResult openGif(const QString& path)
+SimpleOpenResult openGif(const QString& path, QSize canvas)
 {
-    // Every frame is kept composed: the reader refuses more pixels in all than the simple editor holds.
+    // Every frame is kept: the reader refuses more pixels in all than the simple editor holds, at the size they
+    // are kept at, and a file that costs more to decode than an open may spend (rather than cut it unsaid).
     gif::GifLimits limits = tavx::animationGifLimits();
     limits.maxComposedPixels = kMaxTotalPixels;
+    if (canvas.isValid())
+        limits.keptFramePixels = qint64(canvas.width()) * canvas.height();
+    limits.cutAtDecoded = false;
     gif::GifAnimation animation;
-    if (!animation.load(path, limits))
+    if (!animation.load(path, limits)) {
+        const gif::SizeRefusal refusal = animation.sizeRefusal();
+        if (refusal.kind == gif::SizeLimit::Composed && canvas.isValid())
+            return failed(TooManyFramesText(refusal.frames, canvas));
         return failed(document::gifReadText(animation));
+    }
     SimpleOpenResult r;
     r.animation.frames.reserve(animation.frameCount());
     for (int i = 0; i < animation.frameCount(); ++i) {
-        QImage frame = animation.framePicture(i, qRgb(255, 255, 255));
+        const QImage frame = animation.framePicture(i, qRgb(255, 255, 255));
         if (frame.isNull())
             return failed(QStringLiteral("Not enough memory for the GIF."));
-        r.animation.frames.push_back(frame.convertToFormat(QImage::Format_RGB32));
+        r.animation.frames.push_back(kept(frame, canvas));
     }
     r.kind = SimpleOpenResult::Kind::Opened;
     return r;
@@ -137,7 +177,16 @@ QString ShortenedTitle(const QString& text, int limit, int head, int tail)
     return text.left(head) + QStringLiteral("...") + text.right(tail);
 }
 
-SimpleOpenResult OpenSimpleFile(const QString& path, const QString& workingFolder)
+QString TooManyFramesText(long long frames, QSize canvas)
+{
+    const qint64 most = kMaxTotalPixels / std::max<qint64>(1, qint64(canvas.width()) * canvas.height());
+    return movalo::Message(QStringLiteral("SimpleTooManyFrames"),
+                           QStringLiteral("The animation has %1 frames. The simple editor keeps at most %2 frames of "
+                                          "its canvas's size."))
+        .arg(QLocale().toString(frames), QLocale().toString(std::min<qint64>(most, tavx::kMaxFrames)));
+}
+
+SimpleOpenResult OpenSimpleFile(const QString& path, const QString& workingFolder, QSize canvas)
 {
     const QString ending = path.right(4).toLower();
     if (ending != kDocumentEnding && ending != kGifEnding)
@@ -145,10 +194,10 @@ SimpleOpenResult OpenSimpleFile(const QString& path, const QString& workingFolde
     if (!QFileInfo(path).isFile())
         return failed(QStringLiteral("The file does not exist."));
     if (ending == kGifEnding)
-        return openGif(path);
+        return openGif(path, canvas);
     if (workingFolder.isEmpty())
         return failed(QStringLiteral("There is no working folder."));
-    return openDocument(path, workingFolder);
+    return openDocument(path, workingFolder, canvas);
 }
 
 } // namespace movalo::simple

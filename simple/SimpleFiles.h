@@ -2,6 +2,7 @@
 // What the simple editor reads and writes on disk: the animations a folder lists, the shortened folder titles of
 // its dialogs, opening a document or an animated GIF into full-size pictures, and a document's thumbnail.
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -18,7 +19,7 @@ QString ShortenedTitle(const QString& text, int limit, int head, int tail);
 
 // What an opened file holds for the film strip.
 struct SimpleAnimation {
-    std::vector<QImage> frames;      // full-size pictures, RGB32
+    std::vector<QImage> frames;      // pictures at the size they are kept at (the canvas's when given), RGB32
     std::optional<int> frameSpeed;   // the document's record, when it has a whole one
 };
 
@@ -38,6 +39,11 @@ constexpr qint64 kMaxTotalPixels = 96LL * 1024 * 1024;
 // leaves the caller's frames alone. A document's own entries are unpacked into a staging folder inside
 // workingFolder that is removed again; its frames are as many as the main editor opens (a frame the document
 // lacks is blank), and it must hold frame 0.
-SimpleOpenResult OpenSimpleFile(const QString& path, const QString& workingFolder);
+// Each frame is kept fitted on a white picture of canvas's size (at its own size when canvas is empty). Before a
+// pixel is decoded the file is refused when its frames at that size go past kMaxTotalPixels, or when decoding them
+// at their declared sizes goes past tavx::kMaxDecodedPixels.
+SimpleOpenResult OpenSimpleFile(const QString& path, const QString& workingFolder, QSize canvas = {});
+// Why a file of frames frames cannot be kept on a canvas of canvas's size.
+QString TooManyFramesText(long long frames, QSize canvas);
 
 } // namespace movalo::simple

@@ -34,21 +34,18 @@ std::vector<QImage> stripPictures(const frmSimpleModeII& w)
 
 void frmSimpleModeII::OpenAnimation()
 {
-    const auto opened = movalo::simple::OpenSimpleAnimation(this, movalo::simple::simpleDialogs(),
-                                                            [this] { return !dirtyDoc_ || askToSaveChanges(); });
+    // Made on another screen the frames have another size: they come fitted on the canvas, their proportions kept,
+    // and the file is refused when they would not all fit in memory at that size.
+    const auto opened = movalo::simple::OpenSimpleAnimation(
+        this, movalo::simple::simpleDialogs(), [this] { return !dirtyDoc_ || askToSaveChanges(); }, canvasPixelSize());
     if (!opened)
         return;
     dirtyDoc_ = false;
     setToolbarLocked(true);
     const int count = static_cast<int>(opened->frames.size());
     setFrameCount(count);
-    // Made on another screen the frames have another size: they take the canvas's, their proportions kept.
-    const QSize canvas = canvasPixelSize();
-    for (int i = 0; i < count; ++i) {
-        const QImage& frame = opened->frames[static_cast<std::size_t>(i)];
-        const QImage fitted = frame.size() == canvas ? frame : movalo::simple::FitOnCanvas(frame, canvas);
-        setFramePicture(i, fitted.isNull() ? frame : fitted);
-    }
+    for (int i = 0; i < count; ++i)
+        setFramePicture(i, opened->frames[static_cast<std::size_t>(i)]);
     // The slider stays where it is; a document without a whole record keeps the speed in use.
     if (opened->frameSpeed)
         movalo::State.CurrentFrameSpeed = *opened->frameSpeed;

@@ -70,7 +70,7 @@ frmSimpleOpen::frmSimpleOpen(QWidget* parent) : SimpleFileDialog(parent, "frmSim
     picNoPreview_->setObjectName(QStringLiteral("picNoPreview"));
     picNoPreview_->setGeometry(twipsRect(240, 240, 3615, 3735));
     picNoPreview_->setAlignment(Qt::AlignCenter);
-    picNoPreview_->setPixmap(movalo::ArtworkPicture(QStringLiteral("Simple/nopreview.png")));
+    picNoPreview_->setWordWrap(true);
     picNoPreview_->hide();
 
     connect(lstFiles_, &QListWidget::itemSelectionChanged, this, [this] { entryChosen(); });
@@ -113,12 +113,23 @@ void frmSimpleOpen::entryChosen()
     bool shown = false;
     const QString document = base + QStringLiteral(".mvla");
     const QString gif = base + QStringLiteral(".gif");
+    // Within the preview's budget, or not at all: a file that costs more says so in the player's place.
+    bool tooLarge = false;
+    const auto play = [&](const QString& path) {
+        shown = Loopet_->load(path, document::previewGifLimits());
+        tooLarge = !shown && Loopet_->animation().sizeRefusal().kind != gif::SizeLimit::None;
+    };
     if (isFile(document)) {
         const document::UnpackedThumbnail thumbnail(document, movalo::simple::WorkingFolder());
-        shown = !thumbnail.path().isEmpty() && Loopet_->load(thumbnail.path(), document::previewGifLimits());
+        if (!thumbnail.path().isEmpty())
+            play(thumbnail.path());
     } else if (isFile(gif)) {
-        shown = Loopet_->load(gif, document::previewGifLimits());
+        play(gif);
     }
+    if (tooLarge)
+        picNoPreview_->setText(document::previewTooLargeText());
+    else
+        picNoPreview_->setPixmap(movalo::ArtworkPicture(QStringLiteral("Simple/nopreview.png")));
     Loopet_->setVisible(shown);
     picNoPreview_->setVisible(!shown);
     if (shown)

@@ -4,6 +4,7 @@
 #include "canvas/DocumentLimits.h"
 #include "canvas/FilePaths.h"
 #include "document/DocumentThumbnail.h"
+#include "document/tests/CostlyInputs.h"
 #include "platform/archive/ZipArchive.h"
 #include "platform/raster/BmpFile.h"
 #include "platform/testing/OutsideTool.h"
@@ -489,6 +490,30 @@ TEST_F(DocumentFolders, FramesOfAVideoBesideTheCanvasSizeOpen)
     const auto refused = document::OpenDocumentZip(path, work, {}, checks);
     EXPECT_FALSE(refused.opened);
     EXPECT_TRUE(refused.detail.startsWith("This needs ")) << refused.detail.toStdString();
+}
+
+// The film strip decodes every frame file whole: frames of other sizes than the first may cost at most the decoding
+// budget, counted from their headers before anything is written. Both layers count.
+TEST_F(DocumentFolders, FramesOfOtherSizesAreBoundedByWhatDecodingThemCosts)
+{
+    const QSize fullHd(1920, 1080);
+    const qint64 pair = 2LL * fullHd.width() * fullHd.height();
+    const int fitting = static_cast<int>(tavx::kMaxDecodedPixels / pair);
+    document::OpenChecks checks;
+    checks.freeSpace = [](const QString&) { return qint64(1) << 40; };
+    const QString costly = root.filePath("costly.mvla");
+    ASSERT_TRUE(costly::largeFramesDocument(costly, fitting + 1, fullHd, QSize(440, 380)));
+    const QMap<QString, QByteArray> before = snapshot(work);
+    const auto refused = document::OpenDocumentZip(costly, work, {}, checks);
+    EXPECT_FALSE(refused.opened);
+    EXPECT_EQ(refused.detail, document::otherFramesTooCostlyText((fitting + 1) * pair));
+    EXPECT_EQ(snapshot(work), before);
+
+    const QString fits = root.filePath("fits.mvla");
+    ASSERT_TRUE(costly::largeFramesDocument(fits, fitting, fullHd, QSize(440, 380)));
+    const auto opened = document::OpenDocumentZip(fits, work, {}, checks);
+    ASSERT_TRUE(opened.opened) << opened.detail.toStdString();
+    EXPECT_EQ(opened.frameCount, fitting + 1);
 }
 
 TEST_F(DocumentFolders, TheDiskMustTakeTheFramesAndTheUndoLevelsAndIsToldBoth)

@@ -2,6 +2,7 @@
 #include "document/OpenPreviewDialog.h"
 
 #include "core/tests/ProgramFolderFixture.h"
+#include "document/tests/CostlyInputs.h"
 #include "document/DocumentThumbnail.h"
 #include "platform/archive/ZipArchive.h"
 #include "platform/gif/GifAnimation.h"
@@ -18,6 +19,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListView>
 #include <QTemporaryDir>
@@ -197,6 +199,33 @@ private slots:
             QVERIFY2(!shown(d.gifPlayer(), d) && shown(d.noPreview(), d), qPrintable(p));
             QCOMPARE(testing_tools::filesUnder(thumbs_), QStringList());
         }
+    }
+
+    // Frames that overhang a 1 x 1 screen cost their whole size to decode: past the preview's budget the panel says
+    // so at once, for a GIF and for a document whose thumbnail is one, and decodes nothing.
+    void costlyGifsSayTheyAreTooLargeToPreview()
+    {
+        const QString gif = path(QStringLiteral("overhanging.gif"));
+        QFile f(gif);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(costly::gif(6, QSize(4096, 2048), QSize(1, 1)));
+        f.close();
+        const QString document = path(QStringLiteral("overhanging.mvla"));
+        QVERIFY(costly::thumbnailDocument(document, costly::gif(6, QSize(4096, 2048), QSize(1, 1))));
+        OpenPreviewDialog d(setup());
+        for (const QString& p : {gif, document}) {
+            d.SelectionChanged(gif_);
+            QElapsedTimer clock;
+            clock.start();
+            d.SelectionChanged(p);
+            QVERIFY2(clock.elapsed() < 1000, qPrintable(p));
+            QVERIFY2(!shown(d.gifPlayer(), d) && shown(d.noPreview(), d), qPrintable(p));
+            QCOMPARE(d.noPreview()->text(), QStringLiteral("Too large to preview"));
+            QCOMPARE(d.gifPlayer()->frameCount(), 0);
+        }
+        // The next file that has no preview says only that.
+        d.SelectionChanged(path(QStringLiteral("missing.gif")));
+        QCOMPARE(d.noPreview()->text(), QStringLiteral("No preview"));
     }
 
     void resetsStopThePlayers()

@@ -192,8 +192,8 @@ int GifAnimation::scan(const QByteArray& bytes, const GifLimits& limits)
         return refuseScreen(width_, height_);
 
     long long count = 0;
-    long long keep = -1; // frames before the one that goes past the stored pixels
-    qint64 stored = 0;
+    long long keep = -1; // frames before the one that goes past the decoded pixels
+    qint64 decoded = 0;
     for (;;) {
         GifRecordType type = UNDEFINED_RECORD_TYPE;
         if (DGifGetRecordType(g.get(), &type) == GIF_ERROR)
@@ -235,13 +235,24 @@ int GifAnimation::scan(const QByteArray& bytes, const GifLimits& limits)
                    QStringLiteral("has more than %1 frames, the most that can be read.").arg(limits.maxFrames));
             return -1;
         }
-        stored += clip.pixels();
-        if (keep < 0 && stored > limits.maxStoredPixels)
+        // Decoding costs the frame's declared size, however little of it shows; a frame wholly outside is skipped.
+        if (!clip.empty())
+            decoded += fw * fh;
+        if (keep < 0 && decoded > limits.maxDecodedPixels) {
             keep = count - 1;
+            if (!limits.cutAtDecoded) {
+                refuse({SizeLimit::Decoded, fw, fh, 0, limits.maxDecodedPixels},
+                       QStringLiteral("has frames of more than %1 pixels in all; at most that many can be read.")
+                           .arg(pixelsText(limits.maxDecodedPixels)));
+                return -1;
+            }
+        }
         if (!skipImageData(g.get()))
             break;
     }
-    if (limits.maxComposedPixels >= 0 && count * width_ * height_ > limits.maxComposedPixels) {
+    // A frame costs the screen while it is composed and what the caller keeps it at, whichever is larger.
+    const long long kept = std::max<long long>(limits.keptFramePixels, static_cast<long long>(width_) * height_);
+    if (limits.maxComposedPixels >= 0 && count * kept > limits.maxComposedPixels) {
         const long long w = width_, h = height_;
         refuse({SizeLimit::Composed, w, h, count, limits.maxComposedPixels},
                QStringLiteral("has %1 frames of %2 x %3 pixels; at most %4 pixels in all can be read.")
@@ -253,7 +264,7 @@ int GifAnimation::scan(const QByteArray& bytes, const GifLimits& limits)
     }
     if (keep < 0)
         return static_cast<int>(count);
-    refusal_ = {SizeLimit::Stored, width_, height_, keep, limits.maxStoredPixels};
+    refusal_ = {SizeLimit::Decoded, width_, height_, keep, limits.maxDecodedPixels};
     return static_cast<int>(keep);
 }
 
@@ -282,7 +293,7 @@ bool GifAnimation::decode(const QByteArray& bytes, const GifLimits& limits)
 
     int pendingDelay = 0, pendingDisposal = 0, pendingTransparent = -1;
     bool done = false;
-    bool atLimit = false; // stopped at the frames that fit the stored pixels
+    bool atLimit = false; // stopped at the frames that fit the decoded pixels
     QString problem;
     std::vector<std::uint8_t> row;
     while (!done && problem.isEmpty()) {
@@ -294,10 +305,10 @@ bool GifAnimation::decode(const QByteArray& bytes, const GifLimits& limits)
         switch (type) {
         case IMAGE_DESC_RECORD_TYPE: {
             if (frameCount() >= planned) {
-                // The frames after these hold more pixels than can be kept (or the walk stopped at damage here).
-                atLimit = refusal_.kind == SizeLimit::Stored;
+                // The frames after these hold more pixels than can be decoded (or the walk stopped at damage here).
+                atLimit = refusal_.kind == SizeLimit::Decoded;
                 problem = atLimit ? QStringLiteral("its frames hold more than %1 pixels, the most that can be read")
-                                        .arg(pixelsText(limits.maxStoredPixels))
+                                        .arg(pixelsText(limits.maxDecodedPixels))
                                   : QStringLiteral("a frame that cannot be read");
                 break;
             }

@@ -1,9 +1,9 @@
 #pragma once
 // Reads animated GIF files and composes each frame as a viewer shows it: the earlier frames underneath, disposal
 // methods, per-frame transparency, frames smaller than (or outside) the screen, delays and the loop count.
-// Files come from outside: the screen, every frame's declared size and the frame count are checked in a walk over
-// the file that decodes nothing, so that a refused file costs no pixels; a file cut short keeps the frames decoded
-// before the damage.
+// Files come from outside: the screen, every frame's declared size, the frame count and the pixels all of them will
+// cost to decode are checked in a walk over the file that decodes nothing, so that a refused file costs no pixels;
+// a file cut short keeps the frames decoded before the damage.
 #include <QByteArray>
 #include <QImage>
 #include <QRgb>
@@ -24,17 +24,23 @@ struct GifLimits {
     qint64 maxScreenPixels = 16LL * 1024 * 1024;         // one composed frame
     qint64 maxFramePixels = 64LL * 1024 * 1024;          // one frame as the file declares it
     int maxFrames = 100000;
-    qint64 maxStoredPixels = 512LL * 1024 * 1024;        // every frame's indices together: the file is cut there
-    qint64 maxComposedPixels = -1;                       // frames x screen, for callers that keep every frame; -1: any
+    // Every decoded frame's pixels together at its declared size, not only the part that shows: what decoding
+    // costs. The file is cut before the frame that goes past it, or refused when cutAtDecoded is off.
+    qint64 maxDecodedPixels = 512LL * 1024 * 1024;
+    bool cutAtDecoded = true;
+    // Frames x the pixels each frame costs, for callers that keep every frame; -1: any. A frame costs the screen, or
+    // keptFramePixels when the caller keeps it larger (fitted on a canvas).
+    qint64 maxComposedPixels = -1;
+    qint64 keptFramePixels = 0;
 };
 
 // The limit a file went past: refused for File, Screen, Frame, Frames and Composed; cut after the frames that fit for
-// Stored.
-enum class SizeLimit { None, File, Screen, Frame, Frames, Stored, Composed };
+// Decoded (refused when the limits say so).
+enum class SizeLimit { None, File, Screen, Frame, Frames, Decoded, Composed };
 struct SizeRefusal {
     SizeLimit kind = SizeLimit::None;
     long long width = 0, height = 0; // the screen's or the frame's size as declared
-    long long frames = 0;            // Stored: the frames kept; Composed: the frame count
+    long long frames = 0;            // Decoded: the frames kept (0 when refused); Composed: the frame count
     long long most = 0;              // the limit gone past: bytes, frames or pixels in all
 };
 

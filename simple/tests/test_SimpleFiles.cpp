@@ -3,6 +3,7 @@
 #include "simple/SimpleFiles.h"
 
 #include "document/DocumentThumbnail.h"
+#include "document/tests/CostlyInputs.h"
 #include "platform/gif/GifAnimation.h"
 #include "platform/testing/OutsideTool.h"
 #include "simple/tests/SimpleDialogFixture.h"
@@ -130,6 +131,49 @@ TEST_F(SimpleFilesTest, RefusesAGifOverTheTotalBudget)
     EXPECT_EQ(r.kind, Kind::Failed);
     EXPECT_EQ(r.error, "The animation has 13 frames of 4096 x 2048 pixels. Movalo opens GIFs of at most 100,663,296 "
                        "pixels in all.");
+}
+
+// Kept on the canvas every frame costs the canvas's size, however small the file: the count is refused before a
+// pixel is decoded, with the most frames the canvas takes. Decoding is bounded by the frames' declared sizes.
+TEST_F(SimpleFilesTest, FramesAreCountedAtTheCanvasSizeAndDecodingAtTheirDeclaredSize)
+{
+    const QSize canvas(2048, 1024); // 48 frames fit in memory
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        SimpleDialogFixture::touch(at(QString::fromLatin1(name)), bytes);
+        return at(QString::fromLatin1(name));
+    };
+    ASSERT_TRUE(costly::recordOnlyDocument(at("record.mvla"), 49));
+    const QString small = write("small.gif", costly::gif(49, QSize(32, 32), QSize(32, 32)));
+    const QString overhanging = write("overhanging.gif", costly::gif(33, QSize(4096, 2048), QSize(1, 1)));
+    ASSERT_TRUE(costly::largeFramesDocument(at("large.mvla"), 130, QSize(1920, 1080)));
+    struct Case {
+        QString path;
+        QString error;
+    };
+    const Case cases[] = {
+        {at("record.mvla"), "The animation has 49 frames. The simple editor keeps at most 48 frames of its canvas's size."},
+        {small, "The animation has 49 frames. The simple editor keeps at most 48 frames of its canvas's size."},
+        {overhanging, "Movalo reads at most 268,435,456 pixels of GIF frames in all."},
+        {at("large.mvla"), "The frames hold 269,568,001 pixels in all. Movalo reads at most 268,435,456 pixels of "
+                           "frames at once."},
+    };
+    for (const Case& c : cases) {
+        const auto r = OpenSimpleFile(c.path, work, c.path.endsWith("large.mvla") ? QSize(64, 48) : canvas);
+        EXPECT_EQ(r.kind, Kind::Failed) << c.path.toStdString();
+        EXPECT_EQ(r.error, c.error) << c.path.toStdString();
+    }
+    EXPECT_TRUE(QDir(work).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+
+    // Within the limits the frames come at the canvas's size, blank ones too.
+    ASSERT_TRUE(costly::recordOnlyDocument(at("three.mvla"), 3));
+    write("three.gif", costly::gif(3, QSize(32, 32), QSize(32, 32)));
+    for (const char* name : {"three.mvla", "three.gif"}) {
+        const auto r = OpenSimpleFile(at(QString::fromLatin1(name)), work, QSize(64, 48));
+        ASSERT_EQ(r.kind, Kind::Opened) << name << r.error.toStdString();
+        ASSERT_EQ(r.animation.frames.size(), 3u) << name;
+        for (const QImage& f : r.animation.frames)
+            EXPECT_EQ(f.size(), QSize(64, 48)) << name;
+    }
 }
 
 TEST_F(SimpleFilesTest, OpensEveryFrameOfAGifAtItsSizeWhateverTheEndingsCase)

@@ -3,6 +3,7 @@
 #include "simple/frmSimpleOpen.h"
 
 #include "core/AppState.h"
+#include "document/tests/CostlyInputs.h"
 #include "platform/testing/OutsideTool.h"
 #include "platform/widgets/AniGifView.h"
 #include "simple/SimpleFolder.h"
@@ -11,6 +12,7 @@
 #include "simple/tests/SimpleDialogFixture.h"
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -98,6 +100,34 @@ private slots:
         choose(d, "Plain");
         QVERIFY(!player->isVisible());
         QVERIFY(none->isVisible());
+    }
+
+    // A GIF, or a document's thumbnail, whose frames overhang a 1 x 1 screen costs their whole size to decode:
+    // past the preview's budget the panel says so at once and decodes nothing; the next entry plays as ever.
+    void aCostlyPreviewSaysSoInItsPlace()
+    {
+        const QByteArray overhanging = costly::gif(6, QSize(4096, 2048), QSize(1, 1));
+        SimpleDialogFixture::touch(fx_->saves + "/Costly.gif", overhanging);
+        QVERIFY(costly::thumbnailDocument(fx_->saves + "/Thumb.mvla", overhanging));
+        frmSimpleOpen d;
+        QVERIFY(showUp(d));
+        auto* player = find<widgets::AniGifView>(d, "Loopet");
+        auto* none = find<QLabel>(d, "picNoPreview");
+        for (const char* name : {"Costly", "Thumb"}) {
+            choose(d, "Loop");
+            QElapsedTimer clock;
+            clock.start();
+            choose(d, name);
+            QVERIFY2(clock.elapsed() < 1000, name);
+            QVERIFY(!player->isVisible());
+            QVERIFY(none->isVisible());
+            QCOMPARE(none->text(), QStringLiteral("Too large to preview"));
+            QCOMPARE(player->frameCount(), 0);
+        }
+        choose(d, "Plain");
+        QVERIFY(none->isVisible());
+        QVERIFY(none->text().isEmpty()); // the picture that says there is no preview
+        QVERIFY(!none->pixmap().isNull());
     }
 
     void theSamplesBoxSwitchesTheListAndClearsTheChoice()

@@ -209,9 +209,15 @@ TEST(GifAnimation, LimitsRefuseOrCutBeforeAnyPixelIsDecoded)
     limits.maxScreenPixels = 1024;
     limits.maxFramePixels = 1024;
     limits.maxFrames = 3;
-    limits.maxStoredPixels = 600;
+    limits.maxDecodedPixels = 600;
     gif::GifLimits composed = limits;
     composed.maxComposedPixels = 700;
+    gif::GifLimits kept = composed; // every frame kept at 20 x 20, whatever the screen
+    kept.keptFramePixels = 400;
+    gif::GifLimits whole = limits; // refused rather than cut
+    whole.cutAtDecoded = false;
+    // Decoding costs a frame's declared size: one that overhangs the screen's last column shows 16 pixels of 1,024.
+    const HandFrame overhanging = broken(15, 0, 64, 16);
 
     struct Case {
         const char* name;
@@ -231,9 +237,15 @@ TEST(GifAnimation, LimitsRefuseOrCutBeforeAnyPixelIsDecoded)
          gif::SizeLimit::Frames, -1, "has more than 3 frames"},
         {"every frame composed goes past the pixels in all", handGif(16, 16, global, {good(), good(), good()}),
          composed, gif::SizeLimit::Composed, -1, "has 3 frames of 16 x 16 pixels; at most 700 pixels in all"},
-        {"frames past the stored pixels are cut off undecoded", handGif(16, 16, global, {good(), good(), broken(0, 0, 16, 16)}),
-         limits, gif::SizeLimit::Stored, 2, "is cut after frame 2: its frames hold more than 600 pixels"},
-        {"damage before the stored pixels run out is damage",
+        {"frames kept at the caller's size go past the pixels in all", handGif(16, 16, global, {good(), good()}), kept,
+         gif::SizeLimit::Composed, -1, "has 2 frames of 16 x 16 pixels"},
+        {"frames past the decoded pixels are cut off undecoded", handGif(16, 16, global, {good(), good(), broken(0, 0, 16, 16)}),
+         limits, gif::SizeLimit::Decoded, 2, "is cut after frame 2: its frames hold more than 600 pixels"},
+        {"a frame overhanging the screen counts at its declared size", handGif(16, 16, global, {good(), overhanging}),
+         limits, gif::SizeLimit::Decoded, 1, "is cut after frame 1: its frames hold more than 600 pixels"},
+        {"past the decoded pixels, refused whole when asked", handGif(16, 16, global, {good(), overhanging}), whole,
+         gif::SizeLimit::Decoded, -1, "has frames of more than 600 pixels in all"},
+        {"damage before the decoded pixels run out is damage",
          handGif(16, 16, global, {good(), broken(0, 0, 16, 16), good()}), limits, gif::SizeLimit::None, 1,
          "is damaged after frame 1"},
         {"huge frames wholly outside the screen are skipped",
@@ -250,7 +262,7 @@ TEST(GifAnimation, LimitsRefuseOrCutBeforeAnyPixelIsDecoded)
         EXPECT_EQ(a.isTruncated(), loaded && *c.words != '\0') << c.name;
     }
     gif::GifAnimation outside;
-    ASSERT_TRUE(outside.loadFromData(cases[6].bytes, limits));
+    ASSERT_TRUE(outside.loadFromData(cases[9].bytes, limits));
     EXPECT_EQ(outside.frame(2), outside.frame(0)) << "a frame outside the screen shows the one before it";
     EXPECT_EQ(outside.frame(2).size(), QSize(16, 16));
     EXPECT_EQ(outside.sizeRefusal().frames, 0);
