@@ -7,8 +7,10 @@
 #include "platform/gif/Lzw.h"
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 
+#include <algorithm>
 #include <vector>
 
 namespace costly {
