@@ -3,6 +3,8 @@
 
 #include "editor/frmMainUi.h"
 
+#include <algorithm>
+
 #include "canvas/CanvasTavx.h"
 #include "core/AppState.h"
 #include "core/LanguageTexts.h"
@@ -53,8 +55,13 @@ void frmMain::PreviewAnimation()
 void frmMain::PrintAnimation()
 {
     widgets::FilmStrip& strip = *ui_->FilmStrip1;
+    // White from the frame row down, whatever the cover last lay over (a busy cover starts at the canvas).
     QFrame& cover = *ui_->pnlCover;
-    cover.setGeometry(0, cover.y(), width(), height());
+    int top = ui_->cmdfirstFrame->y();
+    for (const QWidget* w : {static_cast<const QWidget*>(ui_->FilmStrip1), static_cast<const QWidget*>(ui_->cmdLastFrame),
+                             static_cast<const QWidget*>(ui_->cmdPreviousFrame), static_cast<const QWidget*>(ui_->cmdNextFrame)})
+        top = std::min(top, w->y());
+    cover.setGeometry(0, top, width(), height() - top);
     cover.show();
     cover.raise();
     {
