@@ -3,8 +3,6 @@
 
 #include "editor/frmMainUi.h"
 
-#include <algorithm>
-
 #include "canvas/CanvasTavx.h"
 #include "core/AppState.h"
 #include "core/LanguageTexts.h"
@@ -21,7 +19,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QTimer>
+#include <QToolButton>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -62,6 +62,9 @@ void frmMain::PrintAnimation()
                              static_cast<const QWidget*>(ui_->cmdPreviousFrame), static_cast<const QWidget*>(ui_->cmdNextFrame)})
         top = std::min(top, w->y());
     cover.setGeometry(0, top, width(), height() - top);
+    // Plain white: the faint frame row an unchanged document shows on the cover is no part of printing.
+    const bool ghostShown = !ui_->imgGhost->isHidden();
+    ui_->imgGhost->hide();
     cover.show();
     cover.raise();
     {
@@ -73,6 +76,7 @@ void frmMain::PrintAnimation()
         dialog.exec();
     }
     cover.hide();
+    ui_->imgGhost->setVisible(ghostShown);
     if (movalo::State.DialogCancelled)
         return;
     if (movalo::Options.PrinterMode == kHideForAWhile) {

@@ -263,8 +263,9 @@ TEST_F(HelpContent, PagesNameWhatTheirWindowsShow)
         if (p.section == "FrameExtractor")
             shown << sourceTexts("FrameExtractor GIF") << sourceTexts("FrameExtractor AVI") << sourceTexts("WelcomeDlg");
         ASSERT_FALSE(shown.isEmpty());
+        // As shown: no access-key marks, and a step's number before its name stands apart from it.
         for (QString& s : shown)
-            s.remove(u'&');
+            s = s.remove(u'&').remove(QRegularExpression(QStringLiteral("^\\d+\\s+")));
         int named = 0;
         for (auto m = bold.globalMatch(text); m.hasNext(); ++named) {
             const QString name = m.next().captured(1);

@@ -133,6 +133,8 @@ private slots:
             if (!d)
                 return;
             auto* cover = e.findChild<QFrame*>("pnlCover");
+            if (e.findChild<QLabel*>("imgGhost")->isVisible())
+                showing << "imgGhost";
             for (const char* name : {"FilmStrip1", "cmdfirstFrame", "cmdPreviousFrame", "cmdNextFrame", "cmdLastFrame"}) {
                 auto* w = e.findChild<QWidget*>(name);
                 QWidget* top = w ? e.childAt(w->geometry().center()) : nullptr;

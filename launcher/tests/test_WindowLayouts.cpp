@@ -141,12 +141,19 @@ private slots:
 
     void theEditors()
     {
+        // The covers of an unchanged document lie over the frame row by design, their picture (a faint row of
+        // frames) reaching to the cover's edge.
+        const QStringList editorCover{QStringLiteral("cmdfirstFrame/imgGhost"), QStringLiteral("cmdPreviousFrame/imgGhost"),
+                                      QStringLiteral("imgGhost/pnlCover")};
+        QStringList simpleCover;
+        for (const char* name : {"cmdfirstFrame", "cmdPreviousFrame", "cmdNextFrame", "cmdLastFrame"})
+            simpleCover << QString::fromLatin1(name) + QStringLiteral("/picHidy");
         {
             EditorFixture fx;
             QVERIFY(fx.useEnglishTexts());
             frmMain& e = fx.open();
             e.showMaximized();
-            look(e, QStringLiteral("frmMain"));
+            look(e, QStringLiteral("frmMain"), editorCover);
             fx.newSize = QSize(640, 480);
             fx.background = [](frmMain& editor, QSize size) {
                 editor.canvas()->NewPicture(size.width(), size.height());
@@ -154,11 +161,11 @@ private slots:
                 return true;
             };
             QVERIFY(e.NewAnimation());
-            look(e, QStringLiteral("frmMain with an animation"));
+            look(e, QStringLiteral("frmMain with an animation"), editorCover);
             qputenv(movalo::capture::kGeneratedCameraVariable, "1");
             movalo::Options.WebcamDriver = movalo::capture::generatedCameraName();
             e.CaptureMode();
-            look(e, QStringLiteral("frmMain capturing"));
+            look(e, QStringLiteral("frmMain capturing"), editorCover);
             qunsetenv(movalo::capture::kGeneratedCameraVariable);
         }
         {
@@ -166,10 +173,10 @@ private slots:
             QVERIFY(fx.useEnglishTexts());
             frmSimpleModeII& s = fx.open();
             s.showMaximized();
-            look(s, QStringLiteral("frmSimpleModeII"));
+            look(s, QStringLiteral("frmSimpleModeII"), simpleCover);
             qputenv(movalo::capture::kGeneratedCameraVariable, "1");
             s.ShowCapturePanel(true);
-            look(s, QStringLiteral("frmSimpleModeII capturing"));
+            look(s, QStringLiteral("frmSimpleModeII capturing"), simpleCover);
             s.ShowCapturePanel(false);
             qunsetenv(movalo::capture::kGeneratedCameraVariable);
         }

@@ -161,7 +161,8 @@ inline bool hasCaption(const QAbstractButton* b)
 }
 
 // The faults found, one line each; empty when the window looks right. Overlaps of pairs named in allowedOverlaps
-// ("a/b", either order) are meant by the design.
+// ("a/b", either order) are meant by the design, and so is a control of such a pair reaching past the other that
+// holds it (a cover's picture).
 inline QStringList layoutFaults(const QWidget& window, const QStringList& allowedOverlaps = {},
                                 const QStringList& scrollingThrough = {})
 {
@@ -179,7 +180,9 @@ inline QStringList layoutFaults(const QWidget& window, const QStringList& allowe
         const QWidget* box = w->parentWidget();
         if (!scrolled && !window.rect().contains(inWindow))
             faults << QStringLiteral("%1 reaches outside the window").arg(nameOf(w));
-        else if (!scrolled && box != &window && !box->rect().contains(w->geometry()))
+        else if (!scrolled && box != &window && !box->rect().contains(w->geometry()) &&
+                 !allowedOverlaps.contains(nameOf(w) + u'/' + nameOf(box)) &&
+                 !allowedOverlaps.contains(nameOf(box) + u'/' + nameOf(w)))
             faults << QStringLiteral("%1 is cut off by %2").arg(nameOf(w), nameOf(box));
         if (captionCutOff(w))
             faults << QStringLiteral("the caption of %1 does not fit").arg(nameOf(w));
