@@ -172,12 +172,15 @@ void frmInblitweezard::buildViews()
 {
     picFrameRange_ = new View(this, QStringLiteral("picFrameRange"), &strip_);
     picFrameRange_->overlay = [this](QPainter& p) {
-        // Every frame's thumbnail has a thin outline, so that frames of like pictures are told apart.
+        // Every other frame's thumbnail has a thin outline, so that frames of like pictures are told apart; the
+        // chosen one has its thick outline round its slot.
         p.setPen(QPen(kFrameOutline, 1));
         p.setBrush(Qt::NoBrush);
-        for (int i = 0; i < frameCount_; ++i)
-            p.drawRect(movalo::tween::slotLeft(layout_.strip.width(), frameCount_, i), 0, layout_.thumbWidth - 1,
-                       layout_.thumbHeight - 1);
+        for (int i = 0; i < frameCount_; ++i) {
+            const int left = movalo::tween::slotLeft(layout_.strip.width(), frameCount_, i);
+            if (left != chosenFrame_.x())
+                p.drawRect(left, 0, layout_.thumbWidth - 1, layout_.thumbHeight - 1);
+        }
         // shpChosenFrame: a thick outline inside the chosen slot.
         p.setPen(QPen(chosenIsEnd_ ? kEndColour : kStartColour, kChosenLine, Qt::SolidLine, Qt::SquareCap,
                       Qt::MiterJoin));
