@@ -88,6 +88,12 @@ void BarColor::setCaption(const QString& text)
     notifyPropertyChanged(QStringLiteral("Caption"));
 }
 
+bool BarColor::shownTextFits() const
+{
+    const QFont f = raster::aliasedFont(font_);
+    return raster::textWidth(f, caption_) <= innerRect().width() && raster::textHeight(f, caption_) <= innerRect().height();
+}
+
 void BarColor::centreCaption()
 {
     const QRect inner = innerRect();

@@ -11,6 +11,9 @@ class BarColor : public KitControl {
 public:
     explicit BarColor(QWidget* parent = nullptr);
 
+    QString shownText() const override { return caption_; }
+    bool shownTextFits() const override;
+
     int Appearance() const { return appearance_; }
     void setAppearance(int appearance);
     OleColour BackColor() const { return backColor_; }

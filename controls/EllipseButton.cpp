@@ -93,6 +93,11 @@ double EllipseButton::scaleHeight() const
     return height() * activex::twipsPerPixelY();
 }
 
+bool EllipseButton::shownTextFits() const
+{
+    return raster::textWidth(font(), caption_) <= width() && raster::textHeight(font(), caption_) <= height();
+}
+
 QSizeF EllipseButton::labelSize() const
 {
     return {raster::textWidth(font(), caption_) * activex::twipsPerPixelX(),

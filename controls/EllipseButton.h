@@ -11,6 +11,9 @@ class EllipseButton : public KitControl {
 public:
     explicit EllipseButton(QWidget* parent = nullptr);
 
+    QString shownText() const override { return caption_; }
+    bool shownTextFits() const override;
+
     raster::OleColour BackColor() const { return backColor_; }
     void setBackColor(raster::OleColour colour);
     raster::OleColour ColorDark() const { return colorDark_; }

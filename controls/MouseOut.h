@@ -12,6 +12,8 @@ class MouseOut : public KitControl {
 public:
     explicit MouseOut(QWidget* parent = nullptr);
 
+    bool showsPicture() const override { return !icon_.isNull(); }
+
     // Watches aControl (replacing any earlier one) and takes the mouse capture; no control is ignored.
     void LookFor(QWidget* aControl);
     // Releases the capture and raises MouseOut, watching or not.

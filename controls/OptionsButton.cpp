@@ -99,6 +99,11 @@ void OptionsButton::setPicture(const QImage& picture)
     notifyPropertyChanged(QStringLiteral("Picture"));
 }
 
+bool OptionsButton::shownTextFits() const
+{
+    return QRectF(rect()).contains(captionRect_);
+}
+
 void OptionsButton::layOut()
 {
     const double sw = width();

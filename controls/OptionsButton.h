@@ -14,6 +14,10 @@ public:
 
     explicit OptionsButton(QWidget* parent = nullptr);
 
+    QString shownText() const override { return caption_; }
+    bool shownTextFits() const override;
+    bool showsPicture() const override { return !picture_.isNull(); }
+
     int ButtonState() const { return buttonState_; }
     void setButtonState(int state);
     bool Selected() const { return selected_; }

@@ -59,8 +59,9 @@ int Slider::travel() const
 void Slider::setValue(int v)
 {
     value_ = v;
-    // With no scale the cursor stays at the rail's start.
-    cursorPos_ = max_ == 0 ? 0.0 : static_cast<double>(v) / max_ * travel();
+    // The rail runs from Min to Max; with no scale the cursor stays at the rail's start.
+    const int span = max_ - min_;
+    cursorPos_ = span <= 0 ? 0.0 : static_cast<double>(v - min_) / span * travel();
     labelText_ = QString::number(v);
     update();
     emit Change();
@@ -84,7 +85,7 @@ int Slider::XinValue(int x) const
     const int length = travel();
     if (length <= 0)
         return min_;
-    int v = raster::nearest(static_cast<double>(x) / length * max_);
+    int v = min_ + raster::nearest(static_cast<double>(x) / length * (max_ - min_));
     if (v > max_)
         v = max_;
     if (v < min_)

@@ -11,6 +11,9 @@ class Slider : public KitControl {
 public:
     explicit Slider(QWidget* parent = nullptr);
 
+    // Its rail and knob are what a user works.
+    bool showsPicture() const override { return true; }
+
     int Value() const { return value_; }
     // Stores v unchecked, places the cursor at v / Max of the rail, shows v, raises Change.
     void setValue(int v);

@@ -132,6 +132,12 @@ void SwitchButton::setBackColorDown(raster::OleColour colour)
     notifyPropertyChanged(QStringLiteral("BackColorDown"));
 }
 
+bool SwitchButton::shownTextFits() const
+{
+    return rect().contains(
+        QRect(captionLeft_, captionTop_, raster::textWidth(font(), caption_), raster::textHeight(font(), caption_)));
+}
+
 void SwitchButton::layOut()
 {
     if (captionAuto_) {

@@ -13,6 +13,9 @@ public:
 
     explicit SwitchButton(QWidget* parent = nullptr);
 
+    QString shownText() const override { return caption_; }
+    bool shownTextFits() const override;
+
     raster::OleColour ForeColor() const { return foreColor_; }
     void setForeColor(raster::OleColour colour);
     bool Enabled() const { return isEnabled(); }

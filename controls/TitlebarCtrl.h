@@ -16,6 +16,9 @@ public:
 
     explicit TitlebarCtrl(QWidget* parent = nullptr);
 
+    QString shownText() const override { return caption_; }
+    bool showsPicture() const override { return !icon_.isNull(); }
+
     QString Caption() const { return caption_; }
     void setCaption(const QString& caption);
     bool MaxButton() const { return visible_[MaximizeIndex]; }

@@ -17,6 +17,10 @@ class tipBox : public KitControl {
 public:
     explicit tipBox(QWidget* parent = nullptr);
 
+    // The text wraps inside the box.
+    QString shownText() const override { return text_; }
+    bool showsPicture() const override { return !picture_.isNull(); }
+
     // The stored text, line breaks written as "<B>"; setting turns "<CR>" into "<B>".
     QString Text() const { return text_; }
     void setText(const QString& text);

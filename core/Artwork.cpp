@@ -17,7 +17,7 @@ QPixmap ArtworkPicture(const QString& relative)
 std::vector<QPixmap> DialogRingPictures(int ring)
 {
     constexpr int kPicturesPerRing = 5;
-    const char first = ring == 1 ? 'A' : 'F';
+    const char first = ring == 1 ? 'A' : ring == 2 ? 'F' : 'K';
     std::vector<QPixmap> pictures;
     for (int i = 0; i < kPicturesPerRing; ++i)
         pictures.push_back(ArtworkPicture(QStringLiteral("Dialog/ring-%1.png").arg(QChar(first + i))));

@@ -19,7 +19,8 @@ constexpr int kDialogTitleBandTwips = 495;
 // Fills the dialog with its back colour, then the title band and the frame around it.
 void PaintDialogChrome(QWidget& dialog);
 
-// A picture button whose picture runs through dialog ring 1 (affirmative) or 2 (negative) while it exists.
+// A picture button whose picture runs through dialog ring 1 (affirmative), 2 (negative) or 3 (cancel: go back and
+// change nothing, beside a No) while it exists.
 widgets::PictureButton* DialogRingButton(QWidget* parent, const char* name, QRect place, int ring);
 
 // Enter presses the dialog's confirming button, as in the system's own dialogs (Escape reaches reject(), which

@@ -30,8 +30,9 @@ constexpr int kRingYes = 1;
 constexpr int kRingNo = 2;
 const QRect kHeaderRect(12, 40, 674, 24);
 const QRect kTabsRect(12, 72, 674, 420);
-const QRect kNoRect(400, 505, 135, 50);
-const QRect kYesRect(550, 505, 135, 50);
+// OK before Cancel, as in every dialog of the suite.
+const QRect kYesRect(400, 505, 135, 50);
+const QRect kNoRect(550, 505, 135, 50);
 const QSize kPreviewSize(130, 95);
 
 // Design-time captions of the toolbar boxes, in the order of their settings.

@@ -12,6 +12,7 @@
 #include "platform/activex/MessageService.h"
 #include "platform/activex/Units.h"
 #include "platform/raster/OleColour.h"
+#include "platform/raster/PictureFit.h"
 #include "platform/widgets/FileDialogSize.h"
 #include "platform/widgets/ModalShow.h"
 #include "platform/widgets/PictureButton.h"
@@ -143,12 +144,7 @@ void FramePreview::paintEvent(QPaintEvent*)
     if (picture_.isNull())
         return;
     QPainter p(this);
-    QSize shown = picture_.size();
-    if (shown.width() > width() || shown.height() > height()) {
-        shown.scale(size(), Qt::KeepAspectRatio);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-    }
-    p.drawImage(QRect(QPoint(0, 0), shown), picture_);
+    raster::drawPictureInBox(p, rect(), picture_);
 }
 
 void FrameExtractor::setDesktop(Desktop d)

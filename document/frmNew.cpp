@@ -135,14 +135,18 @@ void frmNew::buildFrame()
     txtWidth_ = place(new QLineEdit(this), "txtWidth", twipsRect(1440, 3075, 1080, 375));
     lblHeight_ = place(new QLabel(this), "lblHeight", twipsRect(2880, 3120, 1200, 330));
     txtHeight_ = place(new QLineEdit(this), "txtHeight", twipsRect(4080, 3075, 1080, 375));
-    for (QLineEdit* box : {txtWidth_, txtHeight_})
+    for (QLineEdit* box : {txtWidth_, txtHeight_}) {
         box->installEventFilter(this);
+        connect(box, &QLineEdit::textChanged, this, &frmNew::showSizeToMake);
+    }
+    lblWillMake_ = place(new QLabel(this), "lblWillMake", twipsRect(240, 3500, 6720, 330));
 
     auto* line = place(new QFrame(this), "Line3D1", twipsRect(240, 3840, 6720, 135));
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
-    cmdNo_ = movalo::DialogRingButton(this, "cmdNo", twipsRect(3480, 4200, 1695, 735), kRingNo);
-    cmdYes_ = movalo::DialogRingButton(this, "cmdYes", twipsRect(5280, 4200, 1695, 735), kRingYes);
+    // OK before Cancel, as in every dialog of the suite.
+    cmdYes_ = movalo::DialogRingButton(this, "cmdYes", twipsRect(3480, 4200, 1695, 735), kRingYes);
+    cmdNo_ = movalo::DialogRingButton(this, "cmdNo", twipsRect(5280, 4200, 1695, 735), kRingNo);
     connect(cmdYes_, &QAbstractButton::clicked, this, &frmNew::accept);
     connect(cmdNo_, &QAbstractButton::clicked, this, &frmNew::reject);
 
@@ -155,12 +159,13 @@ void frmNew::LoadLanguage()
     OptSmall_->setText(caption("LabelSmall"));
     OptMedium_->setText(caption("LabelMedium"));
     optLarge_->setText(caption("LabelLarge"));
-    lblCustomSize_->setText(caption("LabelCustomSize"));
+    lblCustomSize_->setText(caption("LabelCustomSize").arg(kMaxWidth).arg(kMaxHeight));
     lblHeight_->setText(caption("LabelHeight"));
     lblWidth_->setText(caption("LabelWidth"));
     lblSelSize_->setText(caption("LabelSelect"));
     cmdYes_->setText(caption("BtnYes") + QStringLiteral("   "));
     cmdNo_->setText(caption("BtnNo") + QStringLiteral("  "));
+    showSizeToMake();
 }
 
 std::optional<QSize> frmNew::ChooseSize(QWidget* parent)
@@ -190,6 +195,31 @@ void frmNew::validateBox(QLineEdit* box)
     const bool width = box == txtWidth_;
     box->setText(validatedText(box->text(), width ? kMedium.width() : kMedium.height(),
                                width ? kMaxWidth : kMaxHeight));
+}
+
+QSize frmNew::sizeToMake() const
+{
+    // An empty box resets both to the medium size, as OK does.
+    if (!holdsNumber(txtWidth_->text()) || !holdsNumber(txtHeight_->text()))
+        return kMedium;
+    return QSize(validatedText(txtWidth_->text(), kMedium.width(), kMaxWidth).toInt(),
+                 validatedText(txtHeight_->text(), kMedium.height(), kMaxHeight).toInt());
+}
+
+void frmNew::showSizeToMake()
+{
+    if (!lblWillMake_)
+        return;
+    const QSize size = sizeToMake();
+    lblWillMake_->setText(caption("LabelWillMake").arg(size.width()).arg(size.height()));
+    const std::pair<QRadioButton*, QSize> presets[] = {{OptSmall_, kSmall}, {OptMedium_, kMedium}, {optLarge_, kLarge}};
+    // Exclusive buttons cannot all be off: exclusivity is lifted while they are set.
+    for (const auto& [option, preset] : presets) {
+        option->setAutoExclusive(false);
+        option->setChecked(preset == size);
+    }
+    for (const auto& preset : presets)
+        preset.first->setAutoExclusive(true);
 }
 
 void frmNew::accept()

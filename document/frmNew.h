@@ -50,12 +50,17 @@ private:
     void buildFrame();
     void presetChosen(QSize size);
     void validateBox(QLineEdit* box);
+    // The size OK would make from the boxes as they read now.
+    QSize sizeToMake() const;
+    // Says that size and ticks the preset it equals, none when it is a size of its own.
+    void showSizeToMake();
 
     QLabel* lblTitle_ = nullptr;
     QLabel* lblSelSize_ = nullptr;
     QLabel* lblCustomSize_ = nullptr;
     QLabel* lblWidth_ = nullptr;
     QLabel* lblHeight_ = nullptr;
+    QLabel* lblWillMake_ = nullptr;
     QRadioButton* OptSmall_ = nullptr;
     QRadioButton* OptMedium_ = nullptr;
     QRadioButton* optLarge_ = nullptr;

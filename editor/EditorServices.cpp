@@ -30,10 +30,10 @@ void StopAllTimers()
         e->StopAllTimers();
 }
 
-void LoadGif(const QString& path)
+bool LoadGif(const QString& path)
 {
-    if (frmMain* e = LoadedEditor())
-        e->loadGIF_Transparent(path);
+    frmMain* e = LoadedEditor();
+    return e && e->loadGIF_Transparent(path);
 }
 
 void OpenInNewEditor(const QString& path, QWidget* owner)

@@ -15,8 +15,9 @@ void setLoadedEditor(frmMain* editor);
 void RemoveFrames();
 // Stops the loaded editor's timers; nothing without one.
 void StopAllTimers();
-// Opens an animated GIF as the loaded editor's frames (the help window's examples); nothing without one.
-void LoadGif(const QString& path);
+// Opens an animated GIF as the loaded editor's frames (the help window's examples); nothing without one. False
+// when nothing was opened: no editor, or the user cancelled its save question.
+bool LoadGif(const QString& path);
 // Opens a file in a new main editor of its own window, owned by owner (none for a window of its own).
 void OpenInNewEditor(const QString& path, QWidget* owner);
 

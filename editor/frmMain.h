@@ -121,8 +121,9 @@ public:
 
     // Imports (frmMainExport.cpp): an animated GIF as the frames of a new document (also for the help window),
     // after the save question when the document has changes; a video doubled in size (the open command) or at its
-    // own size into the strip (the start-up file).
-    void loadGIF_Transparent(const QString& path);
+    // own size into the strip (the start-up file). The GIF import is false when it did not go ahead (no such file,
+    // or the save question cancelled).
+    bool loadGIF_Transparent(const QString& path);
     void LoadAviWithReader(const QString& path);
     void LoadAviWithImageControl(const QString& path);
 

@@ -121,11 +121,12 @@ bool frmMain::importFrames(const QString& path, ImportRoad road)
     return r.imported;
 }
 
-void frmMain::loadGIF_Transparent(const QString& path)
+bool frmMain::loadGIF_Transparent(const QString& path)
 {
     if (!QFileInfo(path).isFile() || (unsavedChanges_ && !askToSaveChanges()))
-        return;
+        return false;
     importFrames(path, ImportRoad::Gif);
+    return true;
 }
 
 void frmMain::LoadAviWithReader(const QString& path)

@@ -283,10 +283,9 @@ void frmMain::RefreshThumbnail(int index)
 
 raster::Surface frmMain::thumbnailBase(const QRect& frameRect)
 {
-    // A transparent canvas draws no background: the background thumbnail alone lies under the frame.
+    // A see-through canvas holds the checkerboard as its background: every thumbnail shows it, as the selected
+    // frame's (made from the canvas) does.
     const tavx::CanvasTavx& c = *ui_->picCanvas;
-    if (c.Transparent())
-        return ui_->picThumb;
     const raster::Surface& background = c.layer(tavx::CanvasTavx::BackgroundLayer);
     frmMainUi::ThumbBase& cache = ui_->thumbBase;
     if (cache.surface.isNull() || cache.rect != frameRect || cache.backgroundKey != background.image().cacheKey()

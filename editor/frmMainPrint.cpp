@@ -19,7 +19,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QTimer>
+#include <QToolButton>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -53,8 +55,16 @@ void frmMain::PreviewAnimation()
 void frmMain::PrintAnimation()
 {
     widgets::FilmStrip& strip = *ui_->FilmStrip1;
+    // White from the frame row down, whatever the cover last lay over (a busy cover starts at the canvas).
     QFrame& cover = *ui_->pnlCover;
-    cover.setGeometry(0, cover.y(), width(), height());
+    int top = ui_->cmdfirstFrame->y();
+    for (const QWidget* w : {static_cast<const QWidget*>(ui_->FilmStrip1), static_cast<const QWidget*>(ui_->cmdLastFrame),
+                             static_cast<const QWidget*>(ui_->cmdPreviousFrame), static_cast<const QWidget*>(ui_->cmdNextFrame)})
+        top = std::min(top, w->y());
+    cover.setGeometry(0, top, width(), height() - top);
+    // Plain white: the faint frame row an unchanged document shows on the cover is no part of printing.
+    const bool ghostShown = !ui_->imgGhost->isHidden();
+    ui_->imgGhost->hide();
     cover.show();
     cover.raise();
     {
@@ -66,6 +76,7 @@ void frmMain::PrintAnimation()
         dialog.exec();
     }
     cover.hide();
+    ui_->imgGhost->setVisible(ghostShown);
     if (movalo::State.DialogCancelled)
         return;
     if (movalo::Options.PrinterMode == kHideForAWhile) {

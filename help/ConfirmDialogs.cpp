@@ -30,6 +30,7 @@ QFont arialBold(double points)
 
 constexpr int kRingYes = 1;
 constexpr int kRingNo = 2;
+constexpr int kRingCancel = 3; // beside a No, Cancel shows a picture of its own
 const QString kRemoveButtonPad = QStringLiteral("   ");
 // The save question is wider by one button and its gap.
 constexpr int kThirdButtonTwips = 2100; // Cancel is the longest of the three captions
@@ -156,7 +157,7 @@ frmSaveConfirm::frmSaveConfirm(QWidget* parent)
 {
     questionPicture(this, QStringLiteral("Dialog/save.png"));
     const YesNoParts parts = buildYesNo(this, label("lblSave", 18, QRect(1680, 1245, 0, 0), false));
-    auto* cancel = movalo::DialogRingButton(this, "cmdCancel", twipsRect(4200, 2640, 1875, 1095), kRingNo);
+    auto* cancel = movalo::DialogRingButton(this, "cmdCancel", twipsRect(4200, 2640, 1875, 1095), kRingCancel);
     cancel->setText(QStringLiteral("Cancel"));
     const auto answerWith = [this](SaveAnswer a) {
         answer_ = a;

@@ -52,10 +52,11 @@ frmMessage::frmMessage(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frame
     line->setFrameShadow(QFrame::Sunken);
     line->setGeometry(twipsRect(240, 1680, 7215, 135));
 
-    cmdNo_ = movalo::DialogRingButton(this, "cmdNo", twipsRect(3960, 1920, 1695, 735), 2);
-    cmdNo_->setText(QStringLiteral("Cancel  "));
-    cmdYes_ = movalo::DialogRingButton(this, "cmdYes", twipsRect(5760, 1920, 1695, 735), 1);
+    // OK before Cancel, as in every dialog of the suite.
+    cmdYes_ = movalo::DialogRingButton(this, "cmdYes", twipsRect(3960, 1920, 1695, 735), 1);
     cmdYes_->setText(QStringLiteral("OK     "));
+    cmdNo_ = movalo::DialogRingButton(this, "cmdNo", twipsRect(5760, 1920, 1695, 735), 2);
+    cmdNo_->setText(QStringLiteral("Cancel  "));
     connect(cmdNo_, &QAbstractButton::clicked, this, &QWidget::close);
     connect(cmdYes_, &QAbstractButton::clicked, this, &QWidget::close);
 

@@ -42,9 +42,9 @@ const QColor kTitleColour(0, 0, 128);        // &H00800000
 int px(double twips) { return activex::twipsToPixels(twips); }
 int tw(int pixels) { return int(activex::pixelsToTwips(pixels)); }
 
-std::function<void(const QString&)>& sampleOpener()
+std::function<bool(const QString&)>& sampleOpener()
 {
-    static std::function<void(const QString&)> f;
+    static std::function<bool(const QString&)> f;
     return f;
 }
 
@@ -101,7 +101,7 @@ QIcon drawnIcon(int kind, const QColor& colour)
 
 } // namespace
 
-void frmVideos::setSampleOpener(std::function<void(const QString&)> opener) { sampleOpener() = std::move(opener); }
+void frmVideos::setSampleOpener(std::function<bool(const QString&)> opener) { sampleOpener() = std::move(opener); }
 
 void frmVideos::setHelpPageOpener(std::function<void(QWidget*, const QString&)> opener)
 {
@@ -348,16 +348,19 @@ void frmVideos::cmdOpenSample_Click()
     const auto& items = help::categoryItems(category);
     if (category != help::kSamplesCategory || item < 0 || item >= items.size())
         return;
-    cmdOpenSample_->hide();
     const QString found = help::findFile(win::programFolder(), items[item].target);
     const QString path = found.isEmpty() ? programPath(items[item].target) : found;
-    if (sampleOpener()) {
-        sampleOpener()(path);
-    } else if (movalo::editor::LoadedEditor()) {
-        movalo::editor::LoadGif(path);
-    } else {
+    bool opened = true;
+    if (sampleOpener())
+        opened = sampleOpener()(path);
+    else if (movalo::editor::LoadedEditor())
+        opened = movalo::editor::LoadGif(path);
+    else
         movalo::editor::OpenInNewEditor(path, movalo::launcher::Window());
-    }
+    // A cancelled save question closes only the question: the sample stays chosen here.
+    if (!opened)
+        return;
+    cmdOpenSample_->hide();
     // Leaves without touching the launcher.
     exiting_ = true;
     FlashPlayer_->StopPlay();

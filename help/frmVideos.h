@@ -58,8 +58,9 @@ public:
     static bool hasInbetweeningMovie();
     static void openInbetweeningMovie(QWidget* owner);
 
-    // Where a chosen sample goes: the main editor opens it (a test installs a recorder).
-    static void setSampleOpener(std::function<void(const QString& path)> opener);
+    // Where a chosen sample goes: the main editor opens it (a test installs a recorder). False when it did not
+    // (the user cancelled the editor's question): the help window stays.
+    static void setSampleOpener(std::function<bool(const QString& path)> opener);
     // Shows one of our help pages (relative to the program folder) in the help pages view, modal over owner, as the
     // editor's windows do: the launcher stays as it is when it closes.
     static void openHelpPage(QWidget* owner, const QString& page);

@@ -69,6 +69,11 @@ SimpleCapturePanel::SimpleCapturePanel(QWidget* parent) : QWidget(parent)
     device_.setVideoSink(VideoCam_->videoSink());
 
     cmdYes_ = movalo::DialogRingButton(pnlWebCam_, "cmdYes", QRect(0, 0, 200, 52), kRingCapture);
+    // The caption in the type of the editor's Take Picture and the dialogs' buttons, not the panel's small one.
+    QFont big(QStringLiteral("Arial"));
+    big.setPointSizeF(12);
+    big.setBold(true);
+    cmdYes_->setFont(big);
     layOut(kViewSize);
 
     tmrCaptureNow_.setObjectName(QStringLiteral("tmrCaptureNow"));

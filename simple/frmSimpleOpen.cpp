@@ -43,10 +43,17 @@ bool isFile(const QString& path)
 frmSimpleOpen::frmSimpleOpen(QWidget* parent) : SimpleFileDialog(parent, "frmSimpleOpen", 11430, 6510)
 {
     placeButtons(5320, QPoint(10200, 600));
+    // The heading has its picture before it, as the Save dialog's has.
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("picIconOpen"));
+    icon->setGeometry(activex::twipsRect(240, 720, 600, 600));
+    icon->setPixmap(movalo::ArtworkPicture(QStringLiteral("Simple/open.png")));
     auto* lblOpen = new QLabel(this);
     lblOpen->setObjectName(QStringLiteral("lblOpen"));
     lblOpen->move(activex::twipsToPixels(1080), activex::twipsToPixels(800));
+    // The name box only shows the chosen animation: it is read, never typed in, so it takes no focus.
     txtFileName_->setReadOnly(true);
+    txtFileName_->setFocusPolicy(Qt::NoFocus);
 
     // A graphical check box: a toggle showing its picture over its caption.
     auto* samples = new QToolButton(this);

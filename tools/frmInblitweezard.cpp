@@ -38,6 +38,7 @@ constexpr int kMarkerWidth = 32;
 constexpr int kMarkerHeight = 28;
 constexpr int kFocusBorder = 2;
 constexpr int kChosenLine = 5;
+const QColor kFrameOutline(64, 64, 64);
 constexpr int kTipWidth = 330;
 constexpr int kTipHeight = 120;
 constexpr int kExitInset = 4; // 60 twips from the right end
@@ -171,6 +172,15 @@ void frmInblitweezard::buildViews()
 {
     picFrameRange_ = new View(this, QStringLiteral("picFrameRange"), &strip_);
     picFrameRange_->overlay = [this](QPainter& p) {
+        // Every other frame's thumbnail has a thin outline, so that frames of like pictures are told apart; the
+        // chosen one has its thick outline round its slot.
+        p.setPen(QPen(kFrameOutline, 1));
+        p.setBrush(Qt::NoBrush);
+        for (int i = 0; i < frameCount_; ++i) {
+            const int left = movalo::tween::slotLeft(layout_.strip.width(), frameCount_, i);
+            if (left != chosenFrame_.x())
+                p.drawRect(left, 0, layout_.thumbWidth - 1, layout_.thumbHeight - 1);
+        }
         // shpChosenFrame: a thick outline inside the chosen slot.
         p.setPen(QPen(chosenIsEnd_ ? kEndColour : kStartColour, kChosenLine, Qt::SolidLine, Qt::SquareCap,
                       Qt::MiterJoin));

@@ -26,9 +26,12 @@ private slots:
         auto s = make(&host, {200, 30});
         QVERIFY(s->isHorizontal());
         QCOMPARE(s->cursorPosition(), 91.5);
+        // The rail starts at Min: Min at its start, the middle of Min..Max at its middle.
         s->setMin(10);
         s->setValue(10);
-        QCOMPARE(s->cursorPosition(), 18.3);
+        QCOMPARE(s->cursorPosition(), 0.0);
+        s->setValue(55);
+        QCOMPARE(s->cursorPosition(), 91.5);
         s->setValue(150);
         QVERIFY(s->cursorPosition() > 183);
         s->setMax(0);
@@ -45,7 +48,9 @@ private slots:
         QTest::newRow("three quarters") << 0 << 150 << 78;
         QTest::newRow("start") << 0 << 8 << 0;
         QTest::newRow("past the end") << 0 << 195 << 100;
-        QTest::newRow("start with Min") << 10 << 8 << 10;
+        QTest::newRow("start with Min") << 10 << 0 << 10;
+        QTest::newRow("middle with Min") << 10 << 100 << 55;
+        QTest::newRow("early with Min") << 20 << 28 << 29; // 20 + 20/183 of 80: the whole rail chooses
     }
     void valueFromTheMouse()
     {

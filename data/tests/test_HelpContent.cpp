@@ -218,4 +218,67 @@ TEST_F(HelpContent, PagesExistAndTheirLocalLinksResolve)
     EXPECT_GE(checked, 20);
 }
 
+// The texts of one section of our English source, as the windows show them.
+QStringList sourceTexts(const QString& section)
+{
+    QFile f(qEnvironmentVariable("MOVALO_SOURCE_DIR") + "/data/sources/languages/English - UK.ini");
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList texts;
+    bool inside = false;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split(u'\n')) {
+        const QString t = line.trimmed();
+        if (t.startsWith(u'['))
+            inside = t.compare(u'[' + section + u']', Qt::CaseInsensitive) == 0;
+        else if (inside && t.contains(u'='))
+            texts << t.section(u'=', 1).trimmed();
+    }
+    return texts;
+}
+
+QString pageText(const QString& relative)
+{
+    QFile f(qEnvironmentVariable("MOVALO_PROGRAM_DIR") + "/" + relative);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// A page names the buttons and choices of its window as the window shows them, and nothing the window lacks.
+TEST_F(HelpContent, PagesNameWhatTheirWindowsShow)
+{
+    const struct {
+        QString page;
+        QString section;   // the window's texts in the language source
+        QStringList never; // what the window does not have
+    } pages[] = {
+        {help::kScanPage, "ScanDlg", {"Preview", "<b>Scan</b>"}},
+        {help::kExtractorsPage, "FrameExtractor", {"red cross"}},
+        {"Help/Userguide/viewer.html", "Mvlaexpress", {"drop"}},
+    };
+    const QRegularExpression bold("<b>([^<]+)</b>");
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.page.toStdString());
+        const QString text = pageText(p.page);
+        ASSERT_FALSE(text.isEmpty());
+        QStringList shown = sourceTexts(p.section);
+        if (p.section == "FrameExtractor")
+            shown << sourceTexts("FrameExtractor GIF") << sourceTexts("FrameExtractor AVI") << sourceTexts("WelcomeDlg");
+        ASSERT_FALSE(shown.isEmpty());
+        // As shown: no access-key marks, and a step's number before its name stands apart from it.
+        for (QString& s : shown)
+            s = s.remove(u'&').remove(QRegularExpression(QStringLiteral("^\\d+\\s+")));
+        int named = 0;
+        for (auto m = bold.globalMatch(text); m.hasNext(); ++named) {
+            const QString name = m.next().captured(1);
+            // Keys are named as keys, not as the window's texts.
+            if (name == "F1")
+                continue;
+            EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const QString& s) { return s.trimmed() == name; }))
+                << name.toStdString();
+        }
+        EXPECT_GE(named, 2);
+        for (const QString& never : p.never)
+            EXPECT_FALSE(text.contains(never, Qt::CaseInsensitive)) << never.toStdString();
+    }
+}
+
 } // namespace

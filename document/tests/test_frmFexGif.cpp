@@ -1,5 +1,6 @@
 #include "document/frmFexGif.h"
 #include "platform/gif/GifAnimation.h"
+#include "platform/raster/PictureFit.h"
 #include "platform/widgets/AniGifView.h"
 #include "help/HelpBrowser.h"
 #include "help/frmVideos.h"
@@ -98,6 +99,13 @@ private slots:
         QTest::mouseClick(fx->list(&w)->viewport(), Qt::LeftButton, {},
                           fx->list(&w)->visualItemRect(fx->list(&w)->item(4)).center());
         QCOMPARE(fx->preview(&w), decoded(gif, 4));
+        // The Frame tab shows the frame in the middle of its page, the corners left white.
+        auto* page = w.findChild<QWidget*>("picPrev");
+        const QImage shown = page->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.pixel(1, 1), qRgb(255, 255, 255));
+        QCOMPARE(shown.pixel(shown.width() / 2, shown.height() / 2), decoded(gif, 4).pixel(10, 8));
+        const QRect place = raster::pictureInBox(QSize(20, 16), page->rect());
+        QVERIFY(qAbs(place.center().x() - page->width() / 2) <= 1 && place.top() > 1);
 
         fx->tick(&w, {0, 11});
         fx->folderAnswer = fx->makeFolder("out");

@@ -116,6 +116,38 @@ private slots:
         QCOMPARE(width->text(), QStringLiteral("440"));
     }
 
+    // The dialog says its limit, and while a size is typed it shows the size OK will make and ticks the preset
+    // that size is, none when it is a size of its own.
+    void showsTheLimitAndTheSizeItWillMake()
+    {
+        frmNew d;
+        QVERIFY(showUp(d));
+        QVERIFY(find<QLabel>(d, "lblCustomSize")->text().contains(QStringLiteral("1024 x 768")));
+        auto* width = find<QLineEdit>(d, "txtWidth");
+        auto* height = find<QLineEdit>(d, "txtHeight");
+        auto* willMake = find<QLabel>(d, "lblWillMake");
+        const auto ticked = [&] {
+            QStringList on;
+            for (const char* name : {"OptSmall", "OptMedium", "optLarge"})
+                if (find<QRadioButton>(d, name)->isChecked())
+                    on << name;
+            return on.join(u',');
+        };
+        QCOMPARE(willMake->text(), QStringLiteral("Your animation will be 440 x 380 pixels."));
+        width->setFocus();
+        width->selectAll();
+        QTest::keyClicks(width, QStringLiteral("5000"));
+        QCOMPARE(width->text(), QStringLiteral("5000")); // still typing
+        QCOMPARE(willMake->text(), QStringLiteral("Your animation will be 1024 x 380 pixels."));
+        QCOMPARE(ticked(), QString());
+        typeAndLeave(width, QStringLiteral("640"));
+        typeAndLeave(height, QStringLiteral("480"));
+        QCOMPARE(ticked(), QStringLiteral("optLarge"));
+        QCOMPARE(willMake->text(), QStringLiteral("Your animation will be 640 x 480 pixels."));
+        click(d, "cmdYes");
+        QCOMPARE(d.chosenSize(), std::optional<QSize>(QSize(640, 480)));
+    }
+
     void picturesChooseTheirPreset()
     {
         frmNew d;

@@ -163,12 +163,19 @@ private slots:
         const QString sound = fx.tempFile("currSound.noi");
         QFile(sound).open(QIODevice::WriteOnly);
         const QString gif = ffmpegGif(fx.root.path(), "example.gif", 3);
-        movalo::editor::LoadGif(gif);
+        QVERIFY(movalo::editor::LoadGif(gif));
         QCOMPARE(fx.strip().ImageCount(), 3);
         QCOMPARE(fx.canvas().PictureWidth(), 64);
         QVERIFY(exists(sound));
+        // A changed document asks first; Cancel there opens nothing, and the help window learns it.
+        fx.editor->setDirtyDoc(true);
+        fx.saveCancels = true;
+        fx.asked.clear();
+        QVERIFY(!movalo::editor::LoadGif(gif));
+        QCOMPARE(fx.asked, QStringList{"save"});
+        QVERIFY(fx.editor->UnsavedChanges());
         fx.editor.reset();
-        movalo::editor::LoadGif(gif); // no editor: nothing happens
+        QVERIFY(!movalo::editor::LoadGif(gif)); // no editor: nothing happens
     }
 
     // Files that cannot be imported say so and leave the document, its frames and its sound as they were.

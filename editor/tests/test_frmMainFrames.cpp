@@ -208,6 +208,42 @@ private slots:
         QCOMPARE(fx.thumbCentre(4), QColor(Qt::white));
     }
 
+    // In a see-through animation every frame's thumbnail shows the checkerboard where nothing is painted, as the
+    // selected frame's does.
+    void seeThroughThumbnailsShowTheCheckerboard()
+    {
+        EditorFixture fx;
+        frmMain& e = fx.open();
+        e.canvas()->setTransparent(true);
+        fx.strip().setImageCount(3);
+        for (int index : {1, 2}) {
+            // Red on the left half, nothing painted on the right.
+            raster::Surface fore(640, 480, raster::kWhite);
+            raster::Surface mask(640, 480, raster::kWhite);
+            for (int y = 0; y < 480; ++y)
+                for (int x = 0; x < 320; ++x) {
+                    fore.setPixel(x, y, kRed);
+                    mask.setPixel(x, y, raster::kBlack);
+                }
+            QVERIFY(raster::saveBmp(fore, fx.tempFile(QStringLiteral("cFrameFore%1.bmp").arg(index, 4, 10, QChar('0')))));
+            QVERIFY(raster::saveBmp(mask, fx.tempFile(QStringLiteral("cFrameMask%1.bmp").arg(index, 4, 10, QChar('0')))));
+        }
+        e.RefreshFilmStrip();
+        const auto showsChecks = [](const QImage& thumb) {
+            for (int y = 4; y < 60; ++y)
+                for (int x = 56; x < 90; ++x)
+                    if (thumb.pixelColor(x, y) != QColor(Qt::white))
+                        return true;
+            return false;
+        };
+        QVERIFY(showsChecks(fx.strip().picture(0)));
+        for (int index : {1, 2}) {
+            const QImage thumb = fx.strip().picture(index);
+            QCOMPARE(thumb.pixelColor(20, 32), qt(kRed));
+            QVERIFY2(showsChecks(thumb), qPrintable(QString::number(index)));
+        }
+    }
+
     // A photo-like frame (every pixel painted, neighbours of unlike colours) shrinks to the mix of its colours on
     // the strip: no speckles of black.
     void photoThumbnailsAreSmooth()

@@ -118,6 +118,36 @@ private slots:
         QVERIFY(toolbarKey(e, "keyPrint")->isVisible());
     }
 
+    // While the print dialog is up the white cover lies over everything under the toolbar, the frame row too,
+    // even after a busy cover left it lower down.
+    void theCoverHidesTheFrameRowWhilePrinting()
+    {
+        EditorFixture fx;
+        frmMain& e = fx.open();
+        e.StartProgress("Busy");
+        e.EndProgress();
+        fx.draw(testcolours::kRed);
+        QStringList showing;
+        QTimer::singleShot(0, &e, [&] {
+            auto* d = qobject_cast<frmPrint*>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            auto* cover = e.findChild<QFrame*>("pnlCover");
+            if (e.findChild<QLabel*>("imgGhost")->isVisible())
+                showing << "imgGhost";
+            for (const char* name : {"FilmStrip1", "cmdfirstFrame", "cmdPreviousFrame", "cmdNextFrame", "cmdLastFrame"}) {
+                auto* w = e.findChild<QWidget*>(name);
+                QWidget* top = w ? e.childAt(w->geometry().center()) : nullptr;
+                if (!top || (top != cover && !cover->isAncestorOf(top)))
+                    showing << name;
+            }
+            ProgramFolderFixture::saveShot(e, "frmMain-printing.png");
+            QTest::mouseClick(d->findChild<QAbstractButton*>("cmdNo"), Qt::LeftButton);
+        });
+        QTest::mouseClick(toolbarKey(e, "keyPrint"), Qt::LeftButton);
+        QVERIFY2(showing.isEmpty(), qPrintable(showing.join(", ")));
+    }
+
     void cancellingPrintsNothingAndLeavesTheButton()
     {
         EditorFixture fx;

@@ -3,6 +3,7 @@
 #include "ProgramFolderFixture.h"
 #include "core/AppState.h"
 #include "platform/raster/PictureFit.h"
+#include "platform/widgets/PictureButton.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -156,6 +157,24 @@ private slots:
         frmSaveConfirm save;
         QCOMPARE(button(save, "cmdCancel")->text(), QString("Stop"));
         ProgramFolderFixture::saveShot(save, "frmSaveConfirm.png");
+    }
+
+    // Each button of the save question shows a picture of its own: Cancel, which changes nothing, is not a second
+    // No.
+    void saveQuestionButtonsShowPicturesOfTheirOwn()
+    {
+        ProgramFolderFixture fx;
+        frmSaveConfirm save;
+        QList<QImage> pictures;
+        for (const char* name : {"cmdYes", "cmdNo", "cmdCancel"}) {
+            auto* b = save.findChild<widgets::PictureButton*>(name);
+            QVERIFY(b);
+            pictures << b->currentPicture().toImage();
+            QVERIFY(!pictures.last().isNull());
+        }
+        QVERIFY(pictures[0] != pictures[1]);
+        QVERIFY(pictures[1] != pictures[2]);
+        QVERIFY(pictures[0] != pictures[2]);
     }
 
     // The frame to be removed is fitted and centred in its box, however small it is.

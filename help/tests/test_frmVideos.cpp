@@ -100,7 +100,11 @@ private slots:
     {
         auto v = open();
         QStringList opened;
-        frmVideos::setSampleOpener([&](const QString& path) { opened << path; });
+        bool opens = false;
+        frmVideos::setSampleOpener([&](const QString& path) {
+            opened << path;
+            return opens;
+        });
         v->show();
         engine->calls.clear();
         choose(*v, 4);
@@ -117,8 +121,13 @@ private slots:
         QVERIFY(v->Loopet()->isPlaying());
         ProgramFolderFixture::saveShot(*v, "frmVideos-sample.png");
         QVERIFY(open->isVisible() && open->isEnabled());
+        // The editor's save question cancelled: only the question closed, the sample is still offered.
         QTest::mouseClick(open, Qt::LeftButton);
         QCOMPARE(opened, QStringList{fx->program + "/Help/Gifs/Clay_car.gif"});
+        QVERIFY(v->isVisible() && open->isVisible());
+        opens = true;
+        QTest::mouseClick(open, Qt::LeftButton);
+        QCOMPARE(opened.size(), 2);
         QVERIFY(!v->isVisible());
 
         // A movie category brings the movie view back with the introduction.

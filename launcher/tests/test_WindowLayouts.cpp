@@ -1,8 +1,12 @@
 // Every window and dialog of the editor program, as the screen it runs on shows it: nothing cut off, nothing over
-// another control, every caption there. The test runs once per screen size a class room has.
+// another control, every caption there, the confirming button before the cancelling one. The test runs once per
+// screen size a class room has.
 #include "EditorFixture.h"
 #include "SimpleFixture.h"
 
+#include "controls/EllipseButton.h"
+#include "controls/frmAbout.h"
+#include "controls/frmCustom.h"
 #include "core/frmOptions.h"
 #include "document/OpenPreviewDialog.h"
 #include "document/frmFexAvi.h"
@@ -34,6 +38,8 @@
 #include "tools/frmScan.h"
 #include "tools/frmTweenJobbie.h"
 
+#include <QAbstractButton>
+#include <QGroupBox>
 #include <QScreen>
 #include <QTabWidget>
 
@@ -47,6 +53,12 @@ struct NoTarget : movalo::BackgroundTarget {
 };
 
 QSize screenSize() { return QGuiApplication::primaryScreen()->size(); }
+
+// A button's caption as a user reads it.
+QString readCaption(const QAbstractButton* b)
+{
+    return b->text().remove(u'&').trimmed();
+}
 
 } // namespace
 
@@ -77,7 +89,37 @@ class TestWindowLayouts : public QObject {
                                                        .arg(screenSize().height()));
             for (const QString& fault : layoutcheck::layoutFaults(window, allowedOverlaps, scrollingThrough))
                 faults_ << shown + QStringLiteral(": ") + fault;
+            for (const QString& fault : orderFaults(window))
+                faults_ << shown + QStringLiteral(": ") + fault;
         }
+    }
+
+    // One order across the suite: the button that confirms stands before (left of, or above) the one that cancels.
+    static QStringList orderFaults(const QWidget& window)
+    {
+        const QStringList confirming{QStringLiteral("OK"), QStringLiteral("Yes"), QStringLiteral("Done")};
+        const QStringList cancelling{QStringLiteral("Cancel"), QStringLiteral("No")};
+        QList<const QAbstractButton*> yes, no;
+        for (const QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
+            if (!b->isVisibleTo(&window))
+                continue;
+            if (confirming.contains(readCaption(b)))
+                yes << b;
+            else if (cancelling.contains(readCaption(b)))
+                no << b;
+        }
+        QStringList faults;
+        for (const QAbstractButton* y : yes)
+            for (const QAbstractButton* n : no) {
+                if (y->parentWidget() != n->parentWidget())
+                    continue;
+                const QPoint a = y->mapTo(&window, QPoint(0, 0));
+                const QPoint b = n->mapTo(&window, QPoint(0, 0));
+                const bool sideBySide = qAbs(a.y() - b.y()) < y->height();
+                if (sideBySide ? a.x() > b.x() : a.y() > b.y())
+                    faults << QStringLiteral("%1 stands after %2").arg(readCaption(y), readCaption(n));
+            }
+        return faults;
     }
 
     // English texts, and the backgrounds and sounds the content windows list.
@@ -99,12 +141,19 @@ private slots:
 
     void theEditors()
     {
+        // The covers of an unchanged document lie over the frame row by design, their picture (a faint row of
+        // frames) reaching to the cover's edge.
+        const QStringList editorCover{QStringLiteral("cmdfirstFrame/imgGhost"), QStringLiteral("cmdPreviousFrame/imgGhost"),
+                                      QStringLiteral("imgGhost/pnlCover")};
+        QStringList simpleCover;
+        for (const char* name : {"cmdfirstFrame", "cmdPreviousFrame", "cmdNextFrame", "cmdLastFrame"})
+            simpleCover << QString::fromLatin1(name) + QStringLiteral("/picHidy");
         {
             EditorFixture fx;
             QVERIFY(fx.useEnglishTexts());
             frmMain& e = fx.open();
             e.showMaximized();
-            look(e, QStringLiteral("frmMain"));
+            look(e, QStringLiteral("frmMain"), editorCover);
             fx.newSize = QSize(640, 480);
             fx.background = [](frmMain& editor, QSize size) {
                 editor.canvas()->NewPicture(size.width(), size.height());
@@ -112,11 +161,11 @@ private slots:
                 return true;
             };
             QVERIFY(e.NewAnimation());
-            look(e, QStringLiteral("frmMain with an animation"));
+            look(e, QStringLiteral("frmMain with an animation"), editorCover);
             qputenv(movalo::capture::kGeneratedCameraVariable, "1");
             movalo::Options.WebcamDriver = movalo::capture::generatedCameraName();
             e.CaptureMode();
-            look(e, QStringLiteral("frmMain capturing"));
+            look(e, QStringLiteral("frmMain capturing"), editorCover);
             qunsetenv(movalo::capture::kGeneratedCameraVariable);
         }
         {
@@ -124,10 +173,10 @@ private slots:
             QVERIFY(fx.useEnglishTexts());
             frmSimpleModeII& s = fx.open();
             s.showMaximized();
-            look(s, QStringLiteral("frmSimpleModeII"));
+            look(s, QStringLiteral("frmSimpleModeII"), simpleCover);
             qputenv(movalo::capture::kGeneratedCameraVariable, "1");
             s.ShowCapturePanel(true);
-            look(s, QStringLiteral("frmSimpleModeII capturing"));
+            look(s, QStringLiteral("frmSimpleModeII capturing"), simpleCover);
             s.ShowCapturePanel(false);
             qunsetenv(movalo::capture::kGeneratedCameraVariable);
         }
@@ -200,6 +249,14 @@ private slots:
             frmFexGif w;
             look(w, QStringLiteral("frmFexGif"));
         }
+        {
+            tavpim::frmAbout w;
+            look(w, QStringLiteral("tavpim-frmAbout"));
+        }
+        {
+            tavpim::frmCustom w;
+            look(w, QStringLiteral("tavpim-frmCustom"));
+        }
         expectNoFaults();
     }
 
@@ -247,8 +304,36 @@ private slots:
             QVERIFY(scantest::useSaneTestBackend(sane.path(), 0));
             frmScan w(fx.temp, nullptr, [](QWidget*, const QString&) {});
             look(w, QStringLiteral("frmScan"));
+            expectNoFaults();
+            // The check sees the kit's own buttons: the "?" moved half out of its title band is caught.
+            auto* help = w.findChild<tavpim::EllipseButton*>(QStringLiteral("cmdScanHelp"));
+            QVERIFY(help);
+            help->move(help->parentWidget()->width() - help->width() / 2, help->y());
+            QVERIFY2(layoutcheck::layoutFaults(w).contains(QStringLiteral("cmdScanHelp is cut off by PanelTitle")),
+                     qPrintable(layoutcheck::layoutFaults(w).join(u'\n')));
         }
         expectNoFaults();
+    }
+
+    // The two options dialogs give the settings they share one name each.
+    void theOptionsDialogsNameSharedSettingsAlike()
+    {
+        ProgramFolderFixture fx;
+        QVERIFY(fx.useEnglishTexts());
+        frmOptions main;
+        frmSimpleOptions simple;
+        const auto captions = [](const QWidget& w, const char* group) {
+            QStringList texts;
+            auto* box = w.findChild<QGroupBox*>(QString::fromLatin1(group));
+            if (!box)
+                return QStringList{QStringLiteral("no %1").arg(QString::fromLatin1(group))};
+            texts << box->title();
+            for (const QAbstractButton* b : box->findChildren<QAbstractButton*>())
+                texts << readCaption(b);
+            return texts;
+        };
+        QCOMPARE(captions(simple, "pnlSaveStyle"), captions(main, "pnlSaveStyle"));
+        QCOMPARE(captions(simple, "pnlSaveStyle").mid(1), (QStringList{"Large Buttons", "Standard"}));
     }
 
     void theHelp()

@@ -34,6 +34,12 @@ public:
     bool ambientUserMode() const { return userMode_; }
     void setAmbientUserMode(bool running) { userMode_ = running; }
 
+    // What the control shows a user, for the checks that look at a window as a user does: the text it draws
+    // (empty: none), whether that text is drawn whole inside the control, and whether it shows a picture.
+    virtual QString shownText() const { return {}; }
+    virtual bool shownTextFits() const { return true; }
+    virtual bool showsPicture() const { return false; }
+
 signals:
     // The host keeps its bag current: key is the bag key of the property that changed.
     void propertyChanged(const QString& key);

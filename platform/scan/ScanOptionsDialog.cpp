@@ -4,10 +4,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -63,15 +63,21 @@ ScanOptionsDialog::ScanOptionsDialog(Device& device, const ScanOptionsTexts& tex
     setModal(true);
     scroll_ = new QScrollArea;
     scroll_->setWidgetResizable(true);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->setObjectName(QStringLiteral("buttons"));
-    buttons->button(QDialogButtonBox::Ok)->setText(texts.ok);
-    buttons->button(QDialogButtonBox::Cancel)->setText(texts.cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // OK before Cancel, as in every dialog of the suite, whatever order the desktop would give a button box.
+    auto* buttons = new QHBoxLayout;
+    auto* ok = new QPushButton(texts.ok);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(texts.cancel);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(scroll_);
-    layout->addWidget(buttons);
+    layout->addLayout(buttons);
     build();
     resize(480, 520);
 }

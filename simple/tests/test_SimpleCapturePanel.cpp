@@ -61,7 +61,11 @@ private slots:
         QCOMPARE(view->size(), QSize(981, 736));
         QVERIFY(panel.rect().contains(box->geometry()));
         QVERIFY(std::abs(box->geometry().center().x() - panel.rect().center().x()) <= 1);
-        QVERIFY(box->geometry().contains(panel.findChild<QWidget*>("cmdYes")->geometry().translated(box->pos())));
+        auto* take = panel.findChild<QWidget*>("cmdYes");
+        QVERIFY(box->geometry().contains(take->geometry().translated(box->pos())));
+        // Take Picture in the large bold type of the editor's button, not the panel's small type.
+        QVERIFY(take->font().bold());
+        QCOMPARE(take->font().pointSizeF(), 12.0);
         panel.resize(400, 300); // too small: the design's view
         QCOMPARE(view->size(), QSize(480, 360));
     }

@@ -80,6 +80,25 @@ private slots:
         QCOMPARE(find<QAbstractButton>(d, "cmdCancel")->text(), QStringLiteral("Cancel"));
     }
 
+    // The heading starts where the list does, its picture before it; the name box, which only shows the chosen
+    // entry, never takes the focus, by click or by Tab.
+    void headingHasItsPictureAndTheNameBoxTakesNoFocus()
+    {
+        frmSimpleOpen d;
+        QVERIFY(showUp(d));
+        auto* icon = find<QLabel>(d, "picIconOpen");
+        QVERIFY(icon->isVisible() && !icon->pixmap().isNull());
+        QCOMPARE(icon->x(), find<QListWidget>(d, "lstFiles")->x());
+        QVERIFY(icon->geometry().right() < find<QLabel>(d, "lblOpen")->x());
+        auto* name = find<QLineEdit>(d, "txtFileName");
+        QTest::mouseClick(name, Qt::LeftButton);
+        QVERIFY(!name->hasFocus());
+        for (int i = 0; i < 8; ++i) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &d, Qt::Key_Tab);
+            QVERIFY(!name->hasFocus());
+        }
+    }
+
     void previewsTheThumbnailTheGifOrNothing()
     {
         frmSimpleOpen d;

@@ -70,6 +70,20 @@ private slots:
         QCOMPARE(number->text(), QStringLiteral("9"));
         slider->setValue(14);
         QCOMPARE(number->text(), QStringLiteral("14"));
+        // The rail runs from the least number of frames to the most: its start is the least, a click early on it
+        // already chooses more, its end is the most.
+        slider->setValue(slider->Min());
+        QCOMPARE(slider->cursorPosition(), 0.0);
+        const int knob = slider->cursorSize().width();
+        const int travel = slider->width() - knob;
+        const auto clickAt = [&](int along) {
+            QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(knob / 2 + along, slider->height() / 2));
+            QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(knob / 2 + along, slider->height() / 2));
+            return slider->Value();
+        };
+        QCOMPARE(clickAt(0), slider->Min());
+        QVERIFY(clickAt(travel / 10) > slider->Min());
+        QCOMPARE(clickAt(travel), slider->Max());
         slider->setValue(9);
         QVERIFY(find<QCheckBox>(d, "chkBtnWebCam")->isChecked());
         QVERIFY(find<QCheckBox>(d, "chkBtnOpen")->isChecked());

@@ -245,6 +245,15 @@ private slots:
         QCOMPARE(thumb(3, 20, 20), std::int32_t(kGreen));
         QCOMPARE(thumb(0, 60, 60), std::int32_t(kGreen));
         QCOMPARE(thumb(0, 20, 20), std::int32_t(kRed));
+
+        // Every thumbnail of the strip has its outline, not only the chosen frame's.
+        const QImage strip = child(w.get(), "picFrameRange")->grab().toImage();
+        for (int slot = 1; slot < 3; ++slot) {
+            const int left = movalo::tween::slotLeft(l.strip.width(), 4, slot);
+            QCOMPARE(strip.pixel(left, l.thumbHeight / 2), qRgb(64, 64, 64));
+            QCOMPARE(strip.pixel(left + l.thumbWidth / 2, l.thumbHeight - 1), qRgb(64, 64, 64));
+            QVERIFY(strip.pixel(left + l.thumbWidth / 2, l.thumbHeight / 2) != qRgb(64, 64, 64));
+        }
     }
 
     // The player shows each slot once and stops after the last; Preview again restarts from the first.

@@ -298,6 +298,23 @@ QImage saveIcon()
     return img;
 }
 
+// The large-button Open dialog's heading picture: an open folder, a page showing over its back.
+QImage openIcon()
+{
+    QImage img = canvas(40, 40);
+    QPainter p(&img);
+    begin(p);
+    p.setPen(QPen(kInk, 2));
+    p.setBrush(kPalette[1]);
+    p.drawPolygon(QPolygonF({QPointF(4, 8), QPointF(15, 8), QPointF(18, 12), QPointF(34, 12), QPointF(34, 34),
+                             QPointF(4, 34)}));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(9, 6, 20, 16));
+    p.setBrush(kPalette[1].lighter(115));
+    p.drawPolygon(QPolygonF({QPointF(4, 34), QPointF(9, 18), QPointF(38, 18), QPointF(34, 34)}));
+    return img;
+}
+
 QImage samplesPicture()
 {
     QImage img = canvas(48, 48);
@@ -540,7 +557,8 @@ QImage panelPicture()
     return img;
 }
 
-// Dialog button rings: A..E a green tick growing, F..J a red cross turning (32 x 32).
+// Dialog button rings: A..E a green tick growing, F..J a red cross turning (32 x 32); K..O, the cancel ring, follow
+// backRingPicture.
 QImage ringPicture(bool affirmative, int step)
 {
     QImage img = canvas(32, 32);
@@ -562,6 +580,27 @@ QImage ringPicture(bool affirmative, int step)
         p.drawLine(QPointF(-6, -6), QPointF(6, 6));
         p.drawLine(QPointF(6, -6), QPointF(-6, 6));
     }
+    return img;
+}
+
+// The cancel ring, K..O: an amber disc with an arrow turning back, swinging a little further each step.
+QImage backRingPicture(int step)
+{
+    QImage img = canvas(32, 32);
+    QPainter p(&img);
+    begin(p);
+    p.setPen(QPen(kInk, 1.5));
+    p.setBrush(kPalette[1]);
+    const qreal r = 11 + step * 0.9;
+    p.drawEllipse(QPointF(16, 16), r, r);
+    p.translate(16, 16);
+    p.rotate(-step * 10.0);
+    p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(-6, -6, 12, 12), 90 * 16, -240 * 16);
+    p.setBrush(Qt::white);
+    p.setPen(Qt::NoPen);
+    p.drawPolygon(QPolygonF({QPointF(-5, -10), QPointF(3, -6), QPointF(-4, -1)}));
     return img;
 }
 
@@ -694,6 +733,7 @@ int main(int argc, char** argv)
     ok &= saveLogoGif(root + "Logo/logo.gif");
     ok &= save(windowsDialogButton(), root + "Simple/windlg.png");
     ok &= save(saveIcon(), root + "Simple/save.png");
+    ok &= save(openIcon(), root + "Simple/open.png");
     ok &= save(samplesPicture(), root + "Simple/samples.png");
     ok &= save(noPreviewPicture(), root + "Simple/nopreview.png");
     ok &= save(dialogStylePicture(false), root + "Simple/style-simple.png");
@@ -711,10 +751,11 @@ int main(int argc, char** argv)
     ok &= save(toolPicture(true), root + "Launcher/close.png");
     ok &= save(titleIcon(), root + "Launcher/icon.png");
     ok &= save(panelPicture(), root + "Launcher/panel.png");
-    const char letters[] = "ABCDEFGHIJ";
+    const char letters[] = "ABCDEFGHIJKLMNO";
     for (int i = 0; i < 5; ++i) {
         ok &= save(ringPicture(true, i), root + QString("Dialog/ring-%1.png").arg(QChar(letters[i])));
         ok &= save(ringPicture(false, i), root + QString("Dialog/ring-%1.png").arg(QChar(letters[5 + i])));
+        ok &= save(backRingPicture(i), root + QString("Dialog/ring-%1.png").arg(QChar(letters[10 + i])));
     }
     ok &= save(flagPicture(), root + "Dialog/flag.png");
     ok &= save(exitPicture(), root + "Dialog/exit.png");

@@ -374,20 +374,21 @@ bool writeGuide(const QString& help)
         {"extractors.html", "The frame extractors", Scene::Volcano,
          "<p>The frame extractors take single pictures out of a video (AVI) or an animated GIF, for instance to "
          "use one as a background or to print it. Start them with <b>Frame Extractor</b> in the start window.</p>"
-         "<ol><li>Press the <b>Open</b> button of the toolbar and choose the video or the animation. Its frames "
-         "are listed on the left.</li>"
+         "<ol><li>Press the first button of the toolbar, <b>Open a video</b> (or <b>Open an animation</b>), and "
+         "choose the video or the animation. Its frames are listed on the left.</li>"
          "<li>Click a frame in the list to see it on the <b>Frame</b> tab; the other tab plays the whole video or "
          "animation.</li>"
          "<li>Tick the frames you want to keep, or tick them all with the <b>Tick all frames</b> button.</li>"
          "<li>Press <b>Save the ticked frames</b> and choose a folder: each ticked frame is saved there as a "
          "picture (a BMP file), and the folder opens so that you can see them.</li></ol>"
-         "<p>Press <b>F1</b> for this page, and the red cross to close the window.</p>"},
+         "<p>Press <b>F1</b> for this page. The dark blue button with the white cross, at the top right, closes "
+         "the window.</p>"},
         {"wizard.html", "The GIF wizard", Scene::Butterfly,
          "<p>The GIF wizard turns a set of pictures into an animated GIF in a few pages: choose the pictures, put "
          "them in order, choose the speed and the size, and save. The preview page plays the animation.</p>"},
         {"viewer.html", "The GIF viewer", Scene::Rocket,
-         "<p>The GIF viewer plays animated GIF files. Open a file, or drop one on its window; the picture plays "
-         "with the speeds stored in the file.</p>"},
+         "<p>The GIF viewer plays animated GIF files. Choose a file with its <b>Open</b> button; the picture plays "
+         "with the speeds stored in the file. <b>Pause</b> stops it and <b>Play</b> starts it again.</p>"},
         {"keys.html", "Keyboard commands", Scene::Word,
          "<table border=\"1\" cellpadding=\"4\"><tr><th>Keys</th><th>Where</th><th>What</th></tr>"
          "<tr><td>F1</td><td>start window</td><td>the help videos</td></tr>"
@@ -446,10 +447,15 @@ bool writePages(const QString& help)
     ok = writeText(help + QLatin1Char('/') + QFileInfo(help::kScanPage).fileName(),
                    page(QStringLiteral("Scanning a picture"),
                         QStringLiteral("<ol><li>Put the picture face down on the scanner and close the lid.</li>\n"
-                                       "<li>Choose your scanner in the list.</li>\n"
-                                       "<li>Press <b>Preview</b> to see the whole page.</li>\n"
-                                       "<li>Drag a box round the part you want.</li>\n"
-                                       "<li>Press <b>Scan</b>: the picture comes into Movalo.</li></ol>\n"
+                                       "<li><b>Choose your scanner</b> in the list.</li>\n"
+                                       "<li><b>How to scan</b>: <b>Automatic</b> scans the whole page at once; "
+                                       "<b>Choose the settings myself</b> shows the scanner's settings first.</li>\n"
+                                       "<li>Press <b>Scan Now</b>: the page shows in the window.</li>\n"
+                                       "<li>To keep only a part, drag a box round it on the picture and press the "
+                                       "toolbar button <b>Cut the picture to the box</b>. The other toolbar buttons "
+                                       "zoom, undo, mirror and flip.</li>\n"
+                                       "<li>Press <b>Done</b>: the picture becomes the background of your "
+                                       "animation. <b>Cancel</b> leaves it as it was.</li></ol>\n"
                                        "<p>See also the <a href=\"Userguide/editor.html\">main editor</a> page.</p>\n"),
                         {})) &&
          ok;

@@ -1,7 +1,9 @@
 #pragma once
 // What a user sees at once as wrong in a shown window: a control cut off by the window or by the box it sits in,
 // a caption cut off by its button, check box or label, two controls lying over each other, a button without
-// caption or picture that can be pressed, a text missing from the language file.
+// caption or picture that can be pressed, a text missing from the language file. The kit's own controls, which draw
+// themselves, say what they show.
+#include "platform/activex/Control.h"
 #include "platform/widgets/PictureButton.h"
 
 #include <QAbstractButton>
@@ -31,21 +33,25 @@ inline QString nameOf(const QWidget* w)
     return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
 }
 
-// The controls a user reads or works: buttons, captions, boxes to type in, lists, sliders.
+// The controls a user reads or works: buttons, captions and pictures, boxes to type in, lists, sliders, and the
+// kit's controls that show a text or a picture.
 inline bool isControl(const QWidget* w)
 {
     if (auto* label = qobject_cast<const QLabel*>(w))
-        return !label->text().trimmed().isEmpty();
+        return !label->text().trimmed().isEmpty() || !label->pixmap().isNull();
+    if (auto* kit = qobject_cast<const activex::Control*>(w))
+        return !kit->shownText().trimmed().isEmpty() || kit->showsPicture();
     return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
            qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
            qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QAbstractItemView*>(w);
 }
 
 // Parts of a compound widget (a combo box's list, a spin box's editor, a scroll bar of a list) are its own affair.
+// A frame and a caption hold what lies on them: a button on a title band is the window's to check.
 inline bool insideControl(const QWidget* w, const QWidget* window)
 {
     for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
-        if (isControl(p) && !qobject_cast<const QGroupBox*>(p))
+        if (isControl(p) && !qobject_cast<const QGroupBox*>(p) && !qobject_cast<const QLabel*>(p))
             return true;
     return false;
 }
@@ -114,6 +120,8 @@ inline QRect buttonCaptionRoom(const QAbstractButton* b)
 // is cut off when the lines it needs are taller than the label.
 inline bool captionCutOff(const QWidget* w)
 {
+    if (auto* kit = qobject_cast<const activex::Control*>(w))
+        return !kit->shownText().trimmed().isEmpty() && !kit->shownTextFits();
     if (auto* button = qobject_cast<const widgets::PictureButton*>(w))
         return button->fontMetrics().horizontalAdvance(button->text().trimmed()) > button->captionRect().width();
     if (auto* button = qobject_cast<const QAbstractButton*>(w)) {
@@ -153,7 +161,8 @@ inline bool hasCaption(const QAbstractButton* b)
 }
 
 // The faults found, one line each; empty when the window looks right. Overlaps of pairs named in allowedOverlaps
-// ("a/b", either order) are meant by the design.
+// ("a/b", either order) are meant by the design, and so is a control of such a pair reaching past the other that
+// holds it (a cover's picture).
 inline QStringList layoutFaults(const QWidget& window, const QStringList& allowedOverlaps = {},
                                 const QStringList& scrollingThrough = {})
 {
@@ -171,7 +180,9 @@ inline QStringList layoutFaults(const QWidget& window, const QStringList& allowe
         const QWidget* box = w->parentWidget();
         if (!scrolled && !window.rect().contains(inWindow))
             faults << QStringLiteral("%1 reaches outside the window").arg(nameOf(w));
-        else if (!scrolled && box != &window && !box->rect().contains(w->geometry()))
+        else if (!scrolled && box != &window && !box->rect().contains(w->geometry()) &&
+                 !allowedOverlaps.contains(nameOf(w) + u'/' + nameOf(box)) &&
+                 !allowedOverlaps.contains(nameOf(box) + u'/' + nameOf(w)))
             faults << QStringLiteral("%1 is cut off by %2").arg(nameOf(w), nameOf(box));
         if (captionCutOff(w))
             faults << QStringLiteral("the caption of %1 does not fit").arg(nameOf(w));
@@ -182,6 +193,8 @@ inline QStringList layoutFaults(const QWidget& window, const QStringList& allowe
             text += label->text();
         if (auto* b = qobject_cast<const QAbstractButton*>(w))
             text += b->text();
+        if (auto* kit = qobject_cast<const activex::Control*>(w))
+            text += kit->shownText();
         if (text.contains(QStringLiteral("xxx")))
             faults << QStringLiteral("%1 shows a missing text").arg(nameOf(w));
     }

@@ -3,6 +3,19 @@
 
 #include <QTest>
 
+namespace {
+
+// A control that draws itself, as the kit's do: it says what it shows.
+class DrawnButton : public activex::Control {
+public:
+    using activex::Control::Control;
+    QString caption;
+    QString shownText() const override { return caption; }
+    bool shownTextFits() const override { return fontMetrics().horizontalAdvance(caption) <= width(); }
+};
+
+} // namespace
+
 class TestLayoutFaults : public QObject {
     Q_OBJECT
 
@@ -50,6 +63,45 @@ private slots:
         window.show();
         const QStringList faults = layoutcheck::layoutFaults(window);
         QCOMPARE(faults.contains(QStringLiteral("the caption of control does not fit")), cutOff);
+    }
+
+    // The kit's controls are seen like any other: cut by the panel they sit on, lying over a sibling, their text
+    // cut; one that shows nothing is no control.
+    void seesTheKitsControls_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("fits") << "?" << QRect(150, 10, 30, 30) << QString();
+        QTest::newRow("half out of its panel") << "?" << QRect(185, 10, 30, 30) << "kit is cut off by panel";
+        QTest::newRow("over a sibling") << "?" << QRect(20, 10, 30, 30) << "label/kit overlap";
+        QTest::newRow("text cut") << "A caption far too long" << QRect(150, 10, 30, 30)
+                                  << "the caption of kit does not fit";
+        QTest::newRow("shows nothing") << "" << QRect(185, 10, 30, 30) << QString();
+    }
+    void seesTheKitsControls()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QRect, place);
+        QFETCH(QString, fault);
+        QWidget window;
+        window.resize(400, 300);
+        auto* panel = new QWidget(&window);
+        panel->setObjectName("panel");
+        panel->setGeometry(10, 10, 200, 60);
+        auto* label = new QLabel("Scan", panel);
+        label->setObjectName("label");
+        label->setGeometry(5, 5, 80, 40);
+        auto* kit = new DrawnButton(panel);
+        kit->setObjectName("kit");
+        kit->caption = caption;
+        kit->setGeometry(place);
+        window.show();
+        const QStringList faults = layoutcheck::layoutFaults(window);
+        if (fault.isEmpty())
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        else
+            QVERIFY2(faults.contains(fault), qPrintable(faults.join(u'\n')));
     }
 };
 
