@@ -96,7 +96,7 @@ SimpleOpenResult openGif(const QString& path)
     limits.maxComposedPixels = kMaxTotalPixels;
     gif::GifAnimation animation;
     if (!animation.load(path, limits))
-        return failed(document::gifReadText(animation));
+        return failed(words::gifReadText(animation));
     SimpleOpenResult r;
     r.animation.frames.reserve(animation.frameCount());
     for (int i = 0; i < animation.frameCount(); ++i) {
@@ -105,6 +105,8 @@ SimpleOpenResult openGif(const QString& path)
             return failed(QStringLiteral("Not enough memory for the GIF."));
         r.animation.frames.push_back(frame.convertToFormat(QImage::Format_RGB32));
     }
+    if (animation.isTruncated())
+        r.notice = words::gifCutText(animation);
     r.kind = SimpleOpenResult::Kind::Opened;
     return r;
 }
