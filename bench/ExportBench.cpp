@@ -113,7 +113,8 @@ void exportFigures(benchmark::State& state)
     bool ok = runTool("ffmpeg", {"-v", "error", "-nostdin", "-y", "-f", "lavfi", "-i",
                                  QStringLiteral("sine=frequency=440:sample_rate=22050:duration=%1").arg(kFrames / 4),
                                  "-c:a", "pcm_s16le", "-f", "wav", d + "/doc/currSound.noi"});
-    const QString rate = QString::number(document::aviFrameRate(kSpeed));
+    const video::FrameRate frameRate = document::aviFrameRate(kSpeed);
+    const QString rate = QStringLiteral("%1/%2").arg(frameRate.frames).arg(frameRate.seconds);
     for (auto _ : state) {
         const double gifOurs = medianSeconds(kRuns, [&] {
             ok &= document::ExportGif(d + "/ours.gif", source, kSpeed, 0);

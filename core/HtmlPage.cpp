@@ -2,7 +2,9 @@
 
 #include "core/FileNames.h"
 #include "platform/win/AtomicFile.h"
+#include "platform/raster/DiskSpace.h"
 #include "platform/win/Folders.h"
+#include "platform/words/FailureWords.h"
 
 #include "movalo_config.h"
 
@@ -43,17 +45,23 @@ std::optional<QByteArray> readWhole(const QString& path) {
 
 }  // namespace
 
-bool WriteHtmlPage(const QString& gifPath) {
+bool WriteHtmlPage(const QString& gifPath, QString* why) {
+    const auto failed = [why](const QString& reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
     const QString page = StripExtension(gifPath) + QStringLiteral(".html");
     const QString folder = GetFolder(page);
-    if (folder.isEmpty())
-        return false;  // a page without a folder would put its logo at the root
+    if (folder.isEmpty())  // a page without a folder would put its logo at the root
+        return failed(words::writeFailureAt(page, raster::kNoFolderText));
     const QString stamp = folder + kPathSeparator + kStampName;
 
     const auto templateText = readWhole(win::programFolder() + kPathSeparator + kTemplatePath);
     const auto logo = readWhole(win::programFolder() + kPathSeparator + kStampPath);
     if (!templateText || !logo)
-        return false;
+        return failed(words::message(QStringLiteral("PageTemplateMissing"),
+                                     QStringLiteral("The web page's template is missing from the program folder.")));
 
     const QString title = GetFileTitle(gifPath);
     QByteArray text = withCrLfLines(*templateText);
@@ -62,7 +70,11 @@ bool WriteHtmlPage(const QString& gifPath) {
     text.replace("[logo]", "<a href=\"" + escaped(QStringLiteral(MOVALO_WEB_ADDRESS)) + "\"><img src=\"" +
                                escaped(GetFileName(stamp)) + "\" border=\"0\" alt=\"Created with Movalo\" /></a>");
 
-    return win::writeFileAtomically(stamp, *logo) && win::writeFileAtomically(page, text);
+    if (!win::writeFileAtomically(stamp, *logo))
+        return failed(words::writeFailureAt(stamp, {}));
+    if (!win::writeFileAtomically(page, text))
+        return failed(words::writeFailureAt(page, {}));
+    return true;
 }
 
 }  // namespace movalo

@@ -5,6 +5,7 @@
 #include "platform/crypt/LanguageCipher.h"
 #include "platform/win/AtomicFile.h"
 #include "platform/win/Folders.h"
+#include "platform/words/FailureWords.h"
 
 #include "movalo_config.h"
 
@@ -57,8 +58,6 @@ QString LangText(const QString& section, const QString& key, const QString& defa
 
 QString Caption(const QString& section, const QString& key) { return LangText(section, key, kCaptionDefault); }
 
-QString Message(const QString& key, const QString& englishDefault) {
-    return LangText(kErrorMessagesSection, key, englishDefault);
-}
+QString Message(const QString& key, const QString& englishDefault) { return words::message(key, englishDefault); }
 
 }  // namespace movalo

@@ -8,4 +8,4 @@ target_sources(MovaloApp PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LanguageTexts.cpp ${CMAKE_CURRENT_LIST_DIR}/LanguageTexts.h
   ${CMAKE_CURRENT_LIST_DIR}/Options.cpp ${CMAKE_CURRENT_LIST_DIR}/Options.h
   ${CMAKE_CURRENT_LIST_DIR}/SystemChecks.cpp ${CMAKE_CURRENT_LIST_DIR}/SystemChecks.h)
-target_link_libraries(MovaloApp PUBLIC movalo_win movalo_crypt)
+target_link_libraries(MovaloApp PUBLIC movalo_win movalo_crypt movalo_words)

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <numeric>
 
 namespace document {
 
@@ -85,11 +86,12 @@ int FindPaletteIndex(const gif::GifMaker& maker, int frameIndex, int colour)
 bool ExportGif(const QString& path, const FrameSource& source, int frameSpeed, int loopSetting,
                const ExportProgress& progress, QString* why)
 {
-    const auto failed = [why](const QString& reason) {
+    const auto failed = [why, &path](const QString& reason) {
         if (why)
             *why = reason;
         else
-            showSaveError(reason);
+            activex::messageBox(words::failureText(saveErrorText(), path, reason),
+                                activex::vbOKOnly | activex::vbCritical, QStringLiteral("Error"));
         return false;
     };
     // The composite frames are written in the working folder: without one they would land in the current folder.
@@ -98,7 +100,7 @@ bool ExportGif(const QString& path, const FrameSource& source, int frameSpeed, i
     gif::GifMaker maker;
     // A file that cannot be made is said once, not once per frame.
     if (!maker.CreateGIF(path, gifLoopCount(loopSetting)))
-        return failed(maker.errorString());
+        return failed(words::userFileFailureAt(path, maker.errorString()));
     // A transparent document lies over the key colour; one without a background picture over white, as the canvas
     // shows it.
     const raster::OleColour empty = source.transparent ? kGifKeyColour : raster::kWhite;
@@ -109,31 +111,22 @@ bool ExportGif(const QString& path, const FrameSource& source, int frameSpeed, i
         const QString full = compositeFramePath(source.workingFolder, i);
         const QString reduced = reducedFramePath(source.workingFolder, i);
         QString unwritten;
-        // The maker goes unwritten: an earlier GIF at path stays whole rather than losing its later frames.
-        if (!raster::saveBmp(composer.compose(i), full, &unwritten) || !maker.ConvertTo256(full, reduced))
-            return failed(unwritten.isEmpty() ? maker.errorString() : unwritten);
-        // The writer numbers images by call, so the strip index addresses this image; a failed add holds no image
-        // and takes no palette calls.
-        if (!maker.AddBmp(reduced, delay, 0)) {
-            // A save's copy is whole or not written; on its own the export goes on without the frame.
-            if (why)
-                return failed(QStringLiteral("Frame %1 could not be added.").arg(i + 1));
-            activex::messageBox(QStringLiteral("Can't add Bitmap %1.").arg(i),
-                                activex::vbOKOnly | activex::vbExclamation, QStringLiteral("GIF Export Error"));
-            report(progress, i, n);
-            continue;
-        }
-        int index = FindPaletteIndex(maker, i, kReducedKeyColour);
+        // The GIF is whole or not written: the maker goes unwritten, and an earlier GIF at path stays whole.
+        if (!raster::saveBmp(composer.compose(i), full, &unwritten))
+            return failed(words::writeFailureAt(full, unwritten));
+        if (!maker.ConvertTo256(full, reduced) || !maker.AddBmp(reduced, delay, 0))
+            return failed(words::writeFailureAt(reduced, maker.errorString()));
+        int index = FindPaletteIndex(maker, i, static_cast<int>(kGifKeyColour));
         if (index == -1) {
             index = FindPaletteIndex(maker, i, kPastTableEnd);
             if (index != -1)
-                maker.setPaletteColour(i, index, kReducedKeyColour);
+                maker.setPaletteColour(i, index, static_cast<int>(kGifKeyColour));
         }
         maker.setTransparentColour(i, index);
         report(progress, i, n);
     }
     if (!maker.CloseGIF())
-        return failed(maker.errorString());
+        return failed(words::userFileFailureAt(path, maker.errorString()));
     return true;
 }
 
@@ -143,9 +136,12 @@ QSize aviFrameSize(QSize pictureSize)
             std::max(raster::nearest(pictureSize.height() / 2.0), 1)};
 }
 
-int aviFrameRate(int frameSpeed)
+video::FrameRate aviFrameRate(int frameSpeed)
 {
-    return raster::nearest(1000.0 / (frameDelay(frameSpeed) * 10.0));
+    constexpr int kHundredthsASecond = 100;
+    const int delay = frameDelay(frameSpeed);
+    const int common = std::gcd(kHundredthsASecond, delay);
+    return {kHundredthsASecond / common, delay / common};
 }
 
 bool BuildAVI2(const QString& path, const FrameSource& source, int frameSpeed, const QString& soundPath,
@@ -167,10 +163,10 @@ bool BuildAVI2(const QString& path, const FrameSource& source, int frameSpeed, c
     if (!ok) {
         writer.abandon();
         if (why) {
-            *why = error.description;
+            *why = words::videoWriteText(path, error);
             return false;
         }
-        activex::messageBox(QStringLiteral("%1 (%2) - BuildAVI2").arg(error.description).arg(error.number()),
+        activex::messageBox(words::failureText(saveErrorText(), path, words::videoWriteText(path, error)),
                             activex::vbOKOnly | activex::vbCritical, QStringLiteral("Error"));
     }
     return ok;

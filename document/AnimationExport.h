@@ -2,6 +2,7 @@
 // The copies written beside a saved animation: the animated GIF (also the simple editor's GIF) and, with a sound,
 // the AVI. Both compose each frame from the working folder's frame files over what lies under the document.
 #include "platform/raster/Surface.h"
+#include "platform/video/AviWriter.h"
 
 #include <QImage>
 #include <QSize>
@@ -27,10 +28,9 @@ struct FrameSource {
 // Steps done of total, for a progress display.
 using ExportProgress = std::function<void(int done, int total)>;
 
-// Cyan: the colour under a transparent document's frames; the reduction to 256 colours turns it into
-// kReducedKeyColour, the colour that marks the transparent entry of each GIF image.
+// Cyan: the colour under a transparent document's frames, kept by the reduction to 256 colours as the colour that
+// marks the transparent entry of each GIF image.
 constexpr raster::OleColour kGifKeyColour = 0xFFFF00;
-constexpr int kReducedKeyColour = 4 + 256 * 254 + 65536 * 252;
 
 // Composes the frames of a document one after the other at a size: the base (the background stretched, else
 // the empty colour) laid down once, then per frame the mask and the foreground stretched over it.
@@ -67,8 +67,8 @@ bool ExportGif(const QString& path, const FrameSource& source, int frameSpeed, i
 
 // The AVI copy's frame size: half the picture's, halves to even, at least 1.
 QSize aviFrameSize(QSize pictureSize);
-// Frames a second for a frame speed: 1000 / (delay x 10), halves to even.
-int aviFrameRate(int frameSpeed);
+// The video's frame rate for a frame speed: one frame every delay hundredths of a second, the GIF's own pace.
+video::FrameRate aviFrameRate(int frameSpeed);
 
 // Writes the AVI at path with the sound at soundPath: every frame composed at half size over the background (white
 // without one), as Microsoft Video 1. A failure is reported once, or put in why when given, and leaves no file

@@ -145,6 +145,9 @@ ImportResult ImportGif(const QString& path, const QString& workingFolder, const 
     gif::GifAnimation animation;
     if (!animation.load(path, tavx::animationGifLimits()))
         return openError(gifReadText(animation));
+    // One frame read of a damaged GIF is no animation to open: the damage is said.
+    if (animation.frameCount() == 1 && animation.isTruncated())
+        return openError(gifCutText(animation));
     if (animation.frameCount() == 1) {
         ImportResult r;
         r.message = QStringLiteral("Not an animation");
@@ -195,12 +198,11 @@ ImportResult ImportGif(const QString& path, const QString& workingFolder, const 
     ImportResult r;
     if (const movalo::FrameStoreResult moved = staged.replace(n, steps); !moved.ok)
         return stoppedReplacing(moved);
-    // A GIF cut short, or cut at the reader's limit, keeps the frames read before: the user is told how many.
+    // A GIF damaged, or cut at the reader's limit, keeps the frames read before: opened, and the user is told why
+    // and how many.
     if (animation.isTruncated()) {
-        r.message = openErrorText();
-        r.detail = movalo::Message(QStringLiteral("GifCutShort"), QStringLiteral("Only the first %1 frames could be "
-                                                                                 "read. %2"))
-                       .arg(QLocale().toString(n), gifReadText(animation));
+        r.message = QFileInfo(path).fileName() + u'\n' + gifCutText(animation);
+        r.notice = true;
     }
     r.imported = true;
     r.frameCount = n;
@@ -215,7 +217,7 @@ ImportResult ImportAvi(const QString& path, const QString& workingFolder, bool d
     video::AviReader reader;
     video::Error error;
     if (!reader.open(path, &error))
-        return openError(error.description);
+        return openError(words::videoReadText(error));
     const int factor = doubled ? 2 : 1;
     const qint64 w = static_cast<qint64>(reader.width()) * factor;
     const qint64 h = static_cast<qint64>(reader.height()) * factor;
@@ -224,7 +226,7 @@ ImportResult ImportAvi(const QString& path, const QString& workingFolder, bool d
         return openError(why);
     std::optional<QImage> picture = reader.nextFrame(&error);
     if (!picture)
-        return openError(error ? error.description : QStringLiteral("The video holds no pictures."));
+        return openError(words::videoReadText(error));
     const StagedPairs staged(workingFolder);
     if (!staged.isValid())
         return openError(staged.errorString());
@@ -247,10 +249,11 @@ ImportResult ImportAvi(const QString& path, const QString& workingFolder, bool d
     ImportResult r;
     if (const movalo::FrameStoreResult moved = staged.replace(i, steps); !moved.ok)
         return stoppedReplacing(moved);
-    // A video damaged part of the way keeps the frames read before the damage.
+    // A video damaged part of the way keeps the frames read before the damage: opened, and the user is told.
     if (error) {
-        r.message = openErrorText();
-        r.detail = error.description;
+        r.message = QFileInfo(path).fileName() + u'\n' + words::videoReadText(error) + u' '
+                    + words::videoCutText(i);
+        r.notice = true;
     }
     r.imported = true;
     r.frameCount = i;

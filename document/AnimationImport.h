@@ -19,8 +19,8 @@ namespace document {
 
 struct ImportResult {
     bool imported = false;
-    // For the user when not imported: the text, its detail, and whether it is a notice ("Not an animation",
-    // information icon, no title) rather than the open error.
+    // For the user: the text, its detail, and whether it is a notice ("Not an animation", or the name and damage of
+    // a GIF whose first frames were imported; information icon, no title) rather than the open error.
     QString message;
     QString detail;
     bool notice = false;

@@ -246,13 +246,13 @@ SaveResult WriteDocumentZip(const QString& target, const SaveRequest& request)
                                                     record.LoopCount, request.workingFolder);
     if (thumb.reductionFailed || !thumb.written) {
         result.message = saveErrorText();
-        result.detail = thumb.error;
+        result.detail = words::writeFailureAt(thumbPath, thumb.error);
     }
     if (thumb.written)
         add(kThumbnailName, thumbPath);
 
     if (!archive::writeArchive(target, entries, &why, request.progress))
-        return saveFailed(writeFailureText(why));
+        return saveFailed(words::userFileFailureAt(target, why));
     result.saved = true;
     return result;
 }

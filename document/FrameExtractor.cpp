@@ -16,6 +16,7 @@
 #include "platform/widgets/FileDialogSize.h"
 #include "platform/widgets/ModalShow.h"
 #include "platform/widgets/PictureButton.h"
+#include "platform/words/FailureWords.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
@@ -329,8 +331,14 @@ void FrameExtractor::SaveFrames()
     if (folder.isEmpty())
         return;
     savedFolder_ = folder;
-    if (QString why; !saveFrames(ticked, folder, &why)) {
-        QApplication::beep();
+    const std::optional<QList<int>> frames = framesToWrite(ticked, folder);
+    if (!frames)
+        return;
+    if (QString why; !saveFrames(*frames, folder, &why)) {
+        // Named by the folder: the first picture that could not be written stands for the rest.
+        const QString first = QDir(folder).filePath(savedFrameName(frames->front()));
+        activex::messageBox(words::failureText(words::saveErrorText(), folder, words::writeFailureAt(first, why)),
+                            activex::vbCritical, QStringLiteral("Error"));
         return;
     }
     saveExtras(folder);
@@ -346,9 +354,48 @@ void FrameExtractor::SaveFrames()
                             activex::vbInformation, windowTitle());
 }
 
-void FrameExtractor::showError(int number, const QString& description)
+std::optional<QList<int>> FrameExtractor::framesToWrite(const QList<int>& ticked, const QString& folder)
 {
-    activex::messageBox(QStringLiteral("Error %1 - %2").arg(number).arg(description), activex::vbCritical,
+    const QDir into(folder);
+    QStringList there;
+    for (int n : ticked)
+        if (QFileInfo::exists(into.filePath(savedFrameName(n))))
+            there << savedFrameName(n);
+    if (there.isEmpty())
+        return ticked;
+    // One question for all of them: Yes replaces them, No keeps them and writes the others, Cancel writes nothing.
+    const QString& s = kFrameExtractorSection;
+    const QString question =
+        there.size() == 1
+            ? movalo::LangText(s, QStringLiteral("ReplaceOne"),
+                               QStringLiteral("\"%1\" is already in this folder. Do you want to replace it?"))
+                  .arg(there.front())
+            : movalo::LangText(s, QStringLiteral("ReplaceMany"),
+                               QStringLiteral("%1 pictures with these names are already in this folder: %2. Do you "
+                                              "want to replace them all? Click No to keep them and save the "
+                                              "other frames."))
+                  .arg(there.size())
+                  .arg(there.join(QStringLiteral(", ")));
+    switch (activex::messageBox(question, activex::vbYesNoCancel | activex::vbQuestion, windowTitle())) {
+    case activex::vbYes:
+        return ticked;
+    case activex::vbNo: {
+        QList<int> others;
+        for (int n : ticked)
+            if (!there.contains(savedFrameName(n)))
+                others << n;
+        if (others.isEmpty())
+            return std::nullopt;
+        return others;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+void FrameExtractor::showOpenFailure(const QString& path, const QString& why)
+{
+    activex::messageBox(words::failureText(words::openErrorText(), path, why), activex::vbCritical,
                         QStringLiteral("Error"));
 }
 

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QListWidget;
@@ -81,6 +82,8 @@ protected:
     virtual QImage framePicture(int n) const = 0;
     // Writes the frames (numbers from 1) into folder; false with the reason at the first that could not be written.
     virtual bool saveFrames(const QList<int>& frames, const QString& folder, QString* error) = 0;
+    // The name frame n (from 1) is saved under.
+    virtual QString savedFrameName(int n) const = 0;
     // What is written beside the frames (failures are not reported).
     virtual void saveExtras(const QString& folder) { Q_UNUSED(folder); }
     // The second tab has become the current one or stopped being it.
@@ -99,8 +102,8 @@ protected:
     bool isBusy() const { return busy_; }
     // The user has asked to close the window while it was busy.
     bool closeWanted() const { return closeWanted_; }
-    // Shows "Error n - description" with the critical icon.
-    void showError(int number, const QString& description);
+    // Says that the file at path cannot be opened, and why, with the critical icon.
+    void showOpenFailure(const QString& path, const QString& why);
 
     void resizeEvent(QResizeEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
@@ -110,6 +113,9 @@ private:
     void buildToolbar();
     void toolbarClicked(ToolbarButton position);
     void setToolbarEnabled(bool on);
+    // The ticked frames whose pictures may be written into folder: those already there only when the user lets them
+    // be replaced. Nothing when the user cancels.
+    std::optional<QList<int>> framesToWrite(const QList<int>& ticked, const QString& folder);
 
     Traits traits_;
     QToolBar* TB1_ = nullptr;

@@ -27,11 +27,6 @@ QString previewTooLargeText()
                             QStringLiteral("Too large to preview"));
 }
 
-QString sizeText(qint64 bytes)
-{
-    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
-}
-
 QString spaceRefusal(qint64 needed, const QString& folder, const FreeSpace& freeSpace)
 {
     const qint64 free = freeSpace ? freeSpace(folder) : raster::freeBytes(folder);
@@ -56,10 +51,7 @@ QString sizeRefusal(const QString& key, const QString& english, long long width,
 
 QString pictureTooBigText(long long width, long long height)
 {
-    return sizeRefusal(QStringLiteral("PictureTooBig"),
-                       QStringLiteral("The pictures are %1 x %2 pixels. Movalo works with pictures of at most %3 "
-                                      "pixels a side and %4 pixels in all."),
-                       width, height, tavx::kMaxPictureSide, tavx::kMaxPicturePixels);
+    return words::pictureTooBigText(width, height, tavx::kMaxPictureSide, tavx::kMaxPicturePixels);
 }
 
 QString framesTooBigText(long long width, long long height)
@@ -128,10 +120,6 @@ QString pasteTooBigText()
 
 QString diskFullText() { return movalo::Message(QStringLiteral("DiskFull"), raster::kDiskFullText); }
 
-QString openErrorText() { return movalo::Message(QStringLiteral("OpenError"), QStringLiteral("Unable to Open!")); }
-
-QString saveErrorText() { return movalo::Message(QStringLiteral("SaveError"), QStringLiteral("Unable to Save!")); }
-
 void showSaveError(const QString& why)
 {
     QString text = saveErrorText();
@@ -151,45 +139,6 @@ QString framesNotChangedText(bool restored)
 QString damagedText()
 {
     return movalo::Message(QStringLiteral("DocumentDamaged"), QStringLiteral("The document is damaged."));
-}
-
-QString gifReadText(const gif::GifAnimation& animation)
-{
-    const gif::SizeRefusal r = animation.sizeRefusal();
-    switch (r.kind) {
-    case gif::SizeLimit::None:
-        break;
-    case gif::SizeLimit::File:
-        return movalo::Message(QStringLiteral("GifFileTooBig"),
-                               QStringLiteral("The file is too large. Movalo reads GIF files of at most %1."))
-            .arg(sizeText(r.most));
-    case gif::SizeLimit::Screen:
-    case gif::SizeLimit::Frame:
-        return pictureTooBigText(r.width, r.height);
-    case gif::SizeLimit::Frames:
-        return movalo::Message(QStringLiteral("GifTooManyFrames"),
-                               QStringLiteral("The animation has more than %1 frames. Movalo works with at most %1 "
-                                              "frames."))
-            .arg(QLocale().toString(r.most));
-    case gif::SizeLimit::Decoded:
-        return movalo::Message(QStringLiteral("GifFramesTooBig"),
-                               QStringLiteral("Movalo reads at most %1 pixels of GIF frames in all."))
-            .arg(QLocale().toString(r.most));
-    case gif::SizeLimit::Composed:
-        return movalo::Message(QStringLiteral("GifTooLarge"),
-                               QStringLiteral("The animation has %1 frames of %2 x %3 pixels. Movalo opens GIFs of "
-                                              "at most %4 pixels in all."))
-            .arg(QLocale().toString(r.frames))
-            .arg(r.width)
-            .arg(r.height)
-            .arg(QLocale().toString(r.most));
-    }
-    return animation.errorString();
-}
-
-QString writeFailureText(const QString& why)
-{
-    return why.endsWith(raster::kDiskFullText) ? diskFullText() : why;
 }
 
 } // namespace document

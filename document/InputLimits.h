@@ -2,6 +2,7 @@
 // What the editor says when outside input goes past what one animation may hold or the working folder's disk can
 // take, and the check of that disk before an open or import writes its first file.
 #include "platform/gif/GifAnimation.h"
+#include "platform/words/FailureWords.h"
 
 #include <QString>
 
@@ -23,8 +24,14 @@ gif::GifLimits previewGifLimits();
 // What a preview panel says in its place when the file costs more than a preview may decode.
 QString previewTooLargeText();
 
-// A size for people: "769 bytes", "4.7 MB".
-QString sizeText(qint64 bytes);
+// The sentences every program shares.
+using words::gifCutText;
+using words::gifReadText;
+using words::openErrorText;
+using words::saveErrorText;
+using words::sizeText;
+using words::writeFailureText;
+
 // Empty when the disk of folder has needed bytes free besides the margin; otherwise the sentence that names what is
 // needed and what is free.
 QString spaceRefusal(qint64 needed, const QString& folder, const FreeSpace& freeSpace = {});
@@ -45,18 +52,9 @@ QString noMoreFramesText();
 QString pasteTooBigText();
 QString diskFullText();
 QString damagedText();
-// The titles of a failed open or save: "Unable to Open!", "Unable to Save!".
-QString openErrorText();
-QString saveErrorText();
 // Tells the user "Unable to Save!", with why below it when there is a reason.
 void showSaveError(const QString& why = {});
 // Frames that could not all be replaced: put back as they were (restored), or not.
 QString framesNotChangedText(bool restored);
-// Why a GIF could not be read, or why it was cut, as the user reads it: a limit in the language file's words,
-// any damage as the reader names it.
-QString gifReadText(const gif::GifAnimation& animation);
-// A write's reason as the user reads it: the disk-full sentence in the user's language for any reason that ends in
-// it (such as a file's name and then the disk-full sentence), any other as it is.
-QString writeFailureText(const QString& why);
 
 } // namespace document

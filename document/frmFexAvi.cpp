@@ -7,16 +7,18 @@
 #include "platform/raster/BmpFile.h"
 #include "platform/raster/ReplaceFile.h"
 #include "platform/video/AviReader.h"
+#include "platform/words/FailureWords.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocale>
 #include <QMediaPlayer>
 #include <QVideoWidget>
 
 namespace {
 
 constexpr int kPlayerMarginTwips = 850;
-constexpr int kOverflowError = 6;
 
 } // namespace
 
@@ -41,6 +43,11 @@ QString frmFexAvi::soundFileName()
     return QStringLiteral("AVI_Sound.wav");
 }
 
+void frmFexAvi::notice(const QString& path, const QString& text)
+{
+    activex::messageBox(QFileInfo(path).fileName() + u'\n' + text, activex::vbInformation, windowTitle());
+}
+
 void frmFexAvi::OpenVideo(const QString& path)
 {
     if (path.isEmpty())
@@ -48,7 +55,7 @@ void frmFexAvi::OpenVideo(const QString& path)
     video::AviReader reader;
     video::Error error;
     if (!reader.open(path, &error)) {
-        showError(error.number(), error.description);
+        showOpenFailure(path, words::videoReadText(error));
         return;
     }
     video_ = path;
@@ -70,27 +77,31 @@ void frmFexAvi::OpenVideo(const QString& path)
     while (!closeWanted()) {
         std::optional<QImage> frame = reader.nextFrame(&error);
         if (!frame) {
-            if (error)
-                showError(error.number(), error.description);
+            // Damage part of the way keeps the frames read before it.
+            if (error && frameCount() == 0)
+                showOpenFailure(path, words::videoReadText(error));
+            else if (error)
+                notice(path, words::videoReadText(error) + u' ' + words::videoCutText(frameCount()));
             break;
         }
         bar->setValue(n);
         QCoreApplication::processEvents();
         QString why;
         if (!raster::saveBmp(raster::Surface::fromImage(*frame), temp + frameFileName(n), &why)) {
-            showError(static_cast<int>(video::ErrorCode::FileAccess), why);
+            showOpenFailure(path, words::writeFailureAt(temp + frameFileName(n), why));
             break;
         }
         addFrame(n);
         if (n == kMaxFrames) {
-            showError(kOverflowError, QStringLiteral("Overflow"));
+            notice(path, words::videoCutText(n));
             break;
         }
         ++n;
     }
     if (frameCount() > 0 && !closeWanted() && !reader.extractWav(temp + soundFileName(), &error) &&
         error.code != video::ErrorCode::NoSoundTrack)
-        showError(error.number(), error.description);
+        notice(path, words::message(QStringLiteral("VideoSoundNotRead"), QStringLiteral("The sound of the video "
+                                                                                         "could not be read.")));
     bar->hide();
     showSelectedFrame();
     setBusy(false);

@@ -23,10 +23,14 @@ protected:
     void openFile(const QString& path) override { OpenVideo(path); }
     QImage framePicture(int n) const override;
     bool saveFrames(const QList<int>& frames, const QString& folder, QString* error) override;
+    QString savedFrameName(int n) const override { return frameFileName(n); }
     void saveExtras(const QString& folder) override;
     void playerShown(bool shown) override;
 
 private:
+    // Tells that the video at path opened, but not whole.
+    void notice(const QString& path, const QString& text);
+
     QString video_;
     QMediaPlayer* player_ = nullptr;
 };

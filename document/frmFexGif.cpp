@@ -8,11 +8,10 @@
 #include "platform/widgets/AniGifView.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 namespace {
 constexpr int kPlayerMarginTwips = 950;
-constexpr int kBadFormatError = 321;
-constexpr int kOverflowError = 6;
 constexpr QRgb kPaintColour = 0xFFFFFFFF; // where no frame has painted
 } // namespace
 
@@ -45,23 +44,28 @@ void frmFexGif::OpenAnimation(const QString& path)
         return;
     clearFrames();
     if (!AniGIF1_->load(path, tavx::animationGifLimits())) {
-        const QString problem = document::gifReadText(AniGIF1_->animation());
-        const int number =
-            AniGIF1_->animation().sizeRefusal().kind == gif::SizeLimit::Frames ? kOverflowError : kBadFormatError;
+        const QString why = words::gifReadText(AniGIF1_->failedLoad());
         AniGIF1_->clear();
-        QApplication::beep();
-        showError(number, problem);
+        showOpenFailure(path, why);
         return;
     }
     for (int n = 1; n <= AniGIF1_->frameCount(); ++n)
         addFrame(n);
     showSelectedFrame();
     playerShown(playerTabShown());
+    if (AniGIF1_->animation().isTruncated())
+        activex::messageBox(QFileInfo(path).fileName() + u'\n' + words::gifCutText(AniGIF1_->animation()),
+                            activex::vbInformation, windowTitle());
 }
 
 QImage frmFexGif::framePicture(int n) const
 {
     return AniGIF1_->framePicture(n - 1);
+}
+
+QString frmFexGif::savedFrameName(int n) const
+{
+    return frameFileName(n);
 }
 
 bool frmFexGif::saveFrames(const QList<int>& frames, const QString& folder, QString* error)
@@ -70,7 +74,8 @@ bool frmFexGif::saveFrames(const QList<int>& frames, const QString& folder, QStr
         const QImage picture = framePicture(n);
         if (picture.isNull()) {
             if (error)
-                *error = QStringLiteral("Out of memory");
+                *error = words::message(QStringLiteral("FrameNotSaved"), QStringLiteral("The frame could not be "
+                                                                                        "saved."));
             return false;
         }
         if (!raster::saveBmp(raster::Surface::fromImage(picture), folder + QLatin1Char('/') + frameFileName(n), error))

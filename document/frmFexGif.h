@@ -22,6 +22,7 @@ protected:
     void openFile(const QString& path) override { OpenAnimation(path); }
     QImage framePicture(int n) const override;
     bool saveFrames(const QList<int>& frames, const QString& folder, QString* error) override;
+    QString savedFrameName(int n) const override;
     void playerShown(bool shown) override;
 
 private:

@@ -179,7 +179,7 @@ frmMain::SaveResult frmMain::SaveAnimation()
     }
     // A message after a written archive is about the thumbnail only: the document itself is safe.
     if (!result.message.isEmpty())
-        showError(result.message, result.detail);
+        showError(result.message, result.detail, target);
     if (!result.saved)
         return SaveResult::Failed;
     const QStringList notWritten = writeCopies(target, chosen.saveChoice);

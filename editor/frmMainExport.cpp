@@ -35,10 +35,8 @@ void showImportFailure(const document::ImportResult& r, const QString& path)
         activex::messageBox(r.message, activex::vbOKOnly | activex::vbInformation, QString());
         return;
     }
-    QString text = r.message + QStringLiteral("\n") + QFileInfo(path).fileName();
-    if (!r.detail.isEmpty())
-        text += QStringLiteral("\n") + r.detail;
-    activex::messageBox(text, activex::vbOKOnly | activex::vbCritical, QStringLiteral("Error"));
+    activex::messageBox(words::failureText(r.message, path, r.detail), activex::vbOKOnly | activex::vbCritical,
+                        QStringLiteral("Error"));
 }
 
 } // namespace
@@ -185,7 +183,7 @@ QStringList frmMain::writeCopies(const QString& documentPath, int saveChoice)
         if (ending == u"html") {
             if (!gifWritten)
                 continue;
-            written = movalo::WriteHtmlPage(movalo::StripExtension(path) + QStringLiteral(".gif"));
+            written = movalo::WriteHtmlPage(movalo::StripExtension(path) + QStringLiteral(".gif"), &why);
         } else {
             ProgressScope scope(*this, caption);
             written = ending == u"avi"

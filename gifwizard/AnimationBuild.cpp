@@ -5,9 +5,11 @@
 #include "platform/gif/GifMaker.h"
 #include "platform/raster/IndexedBmp.h"
 #include "platform/raster/OleColour.h"
+#include "platform/words/FailureWords.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <optional>
 #include <vector>
@@ -16,10 +18,11 @@ namespace smallprogs {
 
 namespace {
 
-QString message(const QString& key, const QString& english, const QString& name = {})
+// A message of the wizard that names a file by its name, never its folder.
+QString message(const QString& key, const QString& english, const QString& path = {})
 {
     QString text = LangText(key, english);
-    return name.isEmpty() ? text : text.replace(QStringLiteral("%1"), QDir::toNativeSeparators(name));
+    return path.isEmpty() ? text : text.replace(QStringLiteral("%1"), QFileInfo(path).fileName());
 }
 
 QString badPicture(const QString& path)
@@ -30,7 +33,8 @@ QString badPicture(const QString& path)
 QString writeFailed(const QString& path)
 {
     return message(QStringLiteral("MsgWriteFailed"), QStringLiteral("The animation could not be written to \"%1\"."),
-                   path);
+                   path)
+           + u' ' + words::writeFailureAt(path, {});
 }
 
 // Deletes the build's own bitmaps, whatever became of the build.

@@ -91,6 +91,9 @@ Dialogs& dialogs()
         [](QWidget* owner, const QString& title, const QString& text) {
             QMessageBox::critical(owner, title, text);
         },
+        [](QWidget* owner, const QString& title, const QString& text) {
+            QMessageBox::information(owner, title, text);
+        },
         [] { QApplication::beep(); },
         [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); },
     };

@@ -47,6 +47,8 @@ struct Dialogs {
     // True for Yes.
     std::function<bool(QWidget* owner, const QString& title, const QString& text)> askYesNo;
     std::function<void(QWidget* owner, const QString& title, const QString& text)> showError;
+    // Information, not an error: what opened was not whole.
+    std::function<void(QWidget* owner, const QString& title, const QString& text)> showNotice;
     std::function<void()> beep;
     std::function<void(const QString& url)> openUrl;
 };

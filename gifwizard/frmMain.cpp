@@ -12,6 +12,7 @@
 #include "platform/widgets/ModalShow.h"
 #include "platform/win/Folders.h"
 #include "platform/win/UserRegistry.h"
+#include "platform/words/FailureWords.h"
 
 #include "movalo_config.h"
 
@@ -126,10 +127,8 @@ public:
     }
 };
 
-QString copyError(const QString& reason, int number)
-{
-    return reason + QStringLiteral(" (") + QString::number(number) + u')';
-}
+// Where the picture list keeps each picture's whole path; the list shows its name.
+constexpr int kPathRole = Qt::UserRole;
 
 } // namespace
 
@@ -501,10 +500,12 @@ void frmMain::addPicture()
         dialogs().chooseFiles(this, {QStringLiteral("Open"), qtFilter(kPictureFilter), {}, false, picturesFolder()});
     if (chosen.isEmpty())
         return;
-    for (const QString& path : chosen)
-        lstFiles_->addItem(path); // whole: a name may hold line breaks
+    for (const QString& path : chosen) {
+        auto* item = new QListWidgetItem(QFileInfo(path).fileName(), lstFiles_); // whole: a name may hold line breaks
+        item->setData(kPathRole, path);
+    }
     PictureConverter converter;
-    if (!converter.load(lstFiles_->item(0)->text()))
+    if (!converter.load(lstFiles_->item(0)->data(kPathRole).toString()))
         return; // what was added stays
     firstWidth_ = converter.width();
     firstHeight_ = converter.height();
@@ -515,7 +516,7 @@ void frmMain::addPicture()
 void frmMain::Get1stImageSizes()
 {
     PictureConverter converter;
-    if (lstFiles_->count() > 0 && converter.load(lstFiles_->item(0)->text())) {
+    if (lstFiles_->count() > 0 && converter.load(lstFiles_->item(0)->data(kPathRole).toString())) {
         firstWidth_ = converter.width();
         firstHeight_ = converter.height();
     }
@@ -555,9 +556,8 @@ void frmMain::movePicture(int step)
     const int other = row + step;
     if (row < 0 || other < 0 || other >= lstFiles_->count())
         return;
-    const QString text = lstFiles_->item(row)->text();
-    lstFiles_->item(row)->setText(lstFiles_->item(other)->text());
-    lstFiles_->item(other)->setText(text);
+    QListWidgetItem* moved = lstFiles_->takeItem(row);
+    lstFiles_->insertItem(other, moved);
     lstFiles_->setCurrentRow(other);
 }
 
@@ -573,7 +573,7 @@ bool frmMain::BuildAnimation()
     back_[4]->setEnabled(false);
     BuildSettings settings;
     for (int i = 0; i < lstFiles_->count(); ++i)
-        settings.pictures << lstFiles_->item(i)->text();
+        settings.pictures << lstFiles_->item(i)->data(kPathRole).toString();
     settings.folder = folder_->path();
     settings.customSize = customSize_;
     settings.firstWidth = firstWidth_;
@@ -632,7 +632,10 @@ void frmMain::finish()
         return;
     QFile source(workingFolder() + u'/' + kWorkingGifName);
     if (!source.open(QIODevice::ReadOnly)) {
-        dialogs().showError(this, QStringLiteral("Error"), copyError(QStringLiteral("File not found"), 53));
+        dialogs().showError(this, QStringLiteral("Error"),
+                            words::failureText(words::saveErrorText(), target,
+                                               words::message(QStringLiteral("FileNotWritten"),
+                                                              QStringLiteral("The file could not be written."))));
         return;
     }
     QString reason;
@@ -649,7 +652,7 @@ void frmMain::finish()
         &reason);
     if (!copied) {
         dialogs().showError(this, QStringLiteral("Error"),
-                            copyError(reason.isEmpty() ? QStringLiteral("Path/File access error") : reason, 75));
+                            words::failureText(words::saveErrorText(), target, words::userFileFailureAt(target, reason)));
         return;
     }
     animationSaved_ = true;

@@ -4,8 +4,10 @@
 #include "gifwizard/SmallShell.h"
 #include "platform/activex/Units.h"
 #include "platform/widgets/AniGifView.h"
+#include "platform/words/FailureWords.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -126,10 +128,8 @@ void frmPreview::placePlayer()
 
 void frmPreview::SetMeUp(const QString& savedGifPath)
 {
-    player_->setPreLoad(true);
-    txtPath_->setText(savedGifPath);
-    player_->load(savedGifPath, tavx::animationGifLimits());
-    player_->play();
+    dialogFileName_ = savedGifPath;
+    OpenGIF();
 }
 
 void frmPreview::OpenGIF()
@@ -137,8 +137,18 @@ void frmPreview::OpenGIF()
     if (dialogFileName_.isEmpty())
         return;
     player_->setPreLoad(true);
-    player_->load(txtPath_->text(), tavx::animationGifLimits());
+    // A GIF that cannot be shown is said, with why; the one on show stays, under its own name.
+    if (!player_->load(dialogFileName_, tavx::animationGifLimits())) {
+        dialogs().showError(this, windowTitle(),
+                            words::failureText(words::openErrorText(), dialogFileName_,
+                                               words::gifReadText(player_->failedLoad())));
+        return;
+    }
+    txtPath_->setText(QFileInfo(dialogFileName_).fileName());
     player_->play();
+    if (player_->animation().isTruncated())
+        dialogs().showNotice(this, windowTitle(),
+                             QFileInfo(dialogFileName_).fileName() + u'\n' + words::gifCutText(player_->animation()));
 }
 
 void frmPreview::openClicked()
@@ -147,7 +157,6 @@ void frmPreview::openClicked()
     if (chosen.isEmpty())
         return; // the GIF on show keeps playing
     dialogFileName_ = chosen;
-    txtPath_->setText(chosen);
     OpenGIF();
 }
 

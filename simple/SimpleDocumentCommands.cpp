@@ -61,10 +61,8 @@ document::FileDialogResult systemOpenDialog(QWidget* owner)
 // The file's name, then why: a limit it goes past, or the damage found.
 void openFailed(const QString& path, const QString& why)
 {
-    QString text = document::openErrorText() + '\n' + QFileInfo(path).fileName();
-    if (!why.isEmpty())
-        text += '\n' + why;
-    activex::messageBox(text, activex::vbOKOnly | activex::vbCritical, QStringLiteral("Error"));
+    activex::messageBox(words::failureText(document::openErrorText(), path, why),
+                        activex::vbOKOnly | activex::vbCritical, QStringLiteral("Error"));
 }
 } // namespace
 
@@ -113,6 +111,10 @@ std::optional<SimpleAnimation> OpenSimpleAnimation(QWidget* owner, const SimpleD
     movalo::State.OpenAnimation = chosen.path;
     if (!work.isEmpty())
         movalo::DeleteTempFiles(work);
+    // Opened, though not whole: a notice, not an error.
+    if (!opened.notice.isEmpty())
+        activex::messageBox(QFileInfo(chosen.path).fileName() + u'\n' + opened.notice,
+                            activex::vbOKOnly | activex::vbInformation, QString());
     return std::move(opened.animation);
 }
 
@@ -135,7 +137,8 @@ SimpleSaveResult SaveSimpleAnimation(QWidget* owner, const SimpleDialogs& dialog
                          WorkingFolder()))
         return SimpleSaveResult::Failed;
     movalo::State.OpenAnimation = target;
-    if (!systemStyle && dialogs.savedNotice)
+    // Both dialogs end with the same notice.
+    if (dialogs.savedNotice)
         dialogs.savedNotice(owner);
     return SimpleSaveResult::Saved;
 }

@@ -135,7 +135,7 @@ SimpleOpenResult openGif(const QString& path, QSize canvas)
         const gif::SizeRefusal refusal = animation.sizeRefusal();
         if (refusal.kind == gif::SizeLimit::Composed && canvas.isValid())
             return failed(TooManyFramesText(refusal.frames, canvas));
-        return failed(document::gifReadText(animation));
+        return failed(words::gifReadText(animation));
     }
     SimpleOpenResult r;
     r.animation.frames.reserve(animation.frameCount());
@@ -145,6 +145,8 @@ SimpleOpenResult openGif(const QString& path, QSize canvas)
             return failed(QStringLiteral("Not enough memory for the GIF."));
         r.animation.frames.push_back(kept(frame, canvas));
     }
+    if (animation.isTruncated())
+        r.notice = words::gifCutText(animation);
     r.kind = SimpleOpenResult::Kind::Opened;
     return r;
 }

@@ -27,7 +27,8 @@ struct SimpleOpenResult {
     enum class Kind { Opened, NotAnimation, Failed };
     Kind kind = Kind::NotAnimation;
     SimpleAnimation animation;
-    QString error; // why it failed, for the log of the message
+    QString error;  // why it failed, for the log of the message
+    QString notice; // opened, but not whole: why, and how many frames could be read
 };
 
 // The simple editor holds every frame at full size in memory: all of them together have at most this many pixels

@@ -20,10 +20,22 @@ QString fullFramePath(const QDir& folder, int i, const QString& tail)
     return folder.filePath(QStringLiteral("cFrameFull%1%2").arg(i, 4, 10, QLatin1Char('0')).arg(tail));
 }
 
-bool saveFailed()
+// Says "Unable to Save!", the GIF's name and why.
+bool saveFailed(const QString& path, const QString& why)
 {
-    document::showSaveError();
+    activex::messageBox(words::failureText(document::saveErrorText(), path, why),
+                        activex::vbOKOnly | activex::vbCritical, QStringLiteral("Error"));
     return false;
+}
+
+// A working picture that could not be made: why, in the program's words.
+QString workingFileFailure(const QString& file, const QString& why)
+{
+    const QString known = words::writeFailureText(why);
+    return known != why ? known
+                        : words::message(QStringLiteral("FrameNotSaved"), QStringLiteral("The frame could not be "
+                                                                                          "saved."))
+                              + u' ' + words::writeFailureAt(file, QString());
 }
 } // namespace
 
@@ -31,13 +43,13 @@ bool ExportSimpleGif(const QString& path, const std::vector<QImage>& frames, QSi
                      int loopSetting, const QString& workingFolder)
 {
     if (frames.empty() || canvas.isEmpty() || workingFolder.isEmpty())
-        return saveFailed();
+        return saveFailed(path, words::message(QStringLiteral("FileNotWritten"), QStringLiteral("The file could not "
+                                                                                                 "be written.")));
     gif::GifMaker maker;
     if (!maker.CreateGIF(path, document::gifLoopCount(loopSetting)))
-        return saveFailed();
+        return saveFailed(path, words::userFileFailureAt(path, maker.errorString()));
     const QDir folder(workingFolder);
     raster::Surface make(canvas.width(), canvas.height(), raster::rgb(0, 255, 255));
-    int added = 0;
     for (std::size_t n = 0; n < frames.size(); ++n) {
         const int i = static_cast<int>(n);
         make.clear();
@@ -46,18 +58,16 @@ bool ExportSimpleGif(const QString& path, const std::vector<QImage>& frames, QSi
             raster::stretchPicture(make, 0, 0, make.width(), make.height(), picture);
         const QString full = fullFramePath(folder, i, QStringLiteral(".bmp"));
         const QString reduced = fullFramePath(folder, i, QStringLiteral("_256.bmp"));
-        if (!raster::saveBmp(make, full) || !maker.ConvertTo256(full, reduced))
-            return saveFailed(); // the writer is dropped unwritten: an old file stays as it was
-        if (!maker.AddBmp(reduced, document::frameDelay(frameSpeed), 0)) {
-            activex::messageBox(QStringLiteral("Can't add Bitmap %1.").arg(i), activex::vbOKOnly | activex::vbExclamation,
-                                QStringLiteral("GIF Export Error"));
-            continue;
-        }
+        // The writer is dropped unwritten at any failure: the GIF is whole or an old file stays as it was.
+        QString why;
+        if (!raster::saveBmp(make, full, &why))
+            return saveFailed(path, workingFileFailure(full, why));
+        if (!maker.ConvertTo256(full, reduced) || !maker.AddBmp(reduced, document::frameDelay(frameSpeed), 0))
+            return saveFailed(path, workingFileFailure(reduced, maker.errorString()));
         maker.setTransparentColour(i, -1);
-        ++added;
     }
-    if (added == 0 || !maker.CloseGIF())
-        return saveFailed();
+    if (!maker.CloseGIF())
+        return saveFailed(path, words::userFileFailureAt(path, maker.errorString()));
     return true;
 }
 

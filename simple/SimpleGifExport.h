@@ -13,9 +13,8 @@ namespace movalo::simple {
 inline constexpr QRgb kExportBackColour = 0xff00ffff;
 
 // Writes the GIF at path; the working pictures "cFrameFull####.bmp" and "..._256.bmp" go into workingFolder.
-// A failure says "SaveError" once and leaves an existing file at path untouched; a frame that cannot be added
-// says "Can't add Bitmap N." and the others are still written. True only when the GIF was written with at least
-// one frame.
+// The GIF is whole or not written: a failure says "Unable to Save!", the GIF's name and why, once, and leaves an
+// existing file at path untouched. True when the GIF was written.
 bool ExportSimpleGif(const QString& path, const std::vector<QImage>& frames, QSize canvas, int frameSpeed,
                      int loopSetting, const QString& workingFolder);
 

@@ -86,9 +86,11 @@ TEST_F(HtmlPage, NoPageWithoutTemplateLogoOrFolderAndTheCallerIsTold) {
     EXPECT_FALSE(QFile::exists("cat.html"));
     EXPECT_FALSE(WriteHtmlPage(anims("missing-folder/cat.gif")));
     EXPECT_FALSE(QFile::exists(anims("missing-folder/cat.html")));
-    // A page that cannot be written: a folder holds its name.
+    // A page that cannot be written: a folder holds its name, and the caller is told so in the program's words.
     ASSERT_TRUE(QDir(anims("")).mkdir("dog.html"));
-    EXPECT_FALSE(WriteHtmlPage(anims("dog.gif")));
+    QString why;
+    EXPECT_FALSE(WriteHtmlPage(anims("dog.gif"), &why));
+    EXPECT_EQ(why, QStringLiteral("There is a folder of that name."));
 }
 
 // The template and logo that ship make a page that shows the GIF and links the logo.

@@ -23,9 +23,10 @@ using testing_tools::runTool;
 namespace {
 
 constexpr raster::OleColour kRed = 0x0000FF;
-constexpr QRgb kReducedKey = 0xFF04FEFC; // (4, 254, 252)
-constexpr QRgb kReducedRed = 0xFFFC0204;   // (252, 2, 4)
-constexpr QRgb kReducedWhite = 0xFFFCFEFC; // (252, 254, 252)
+// A frame of few colours keeps each of them exactly.
+constexpr QRgb kKey = 0xFF00FFFF;
+constexpr QRgb kRedPixel = 0xFFFF0000;
+constexpr QRgb kWhitePixel = 0xFFFFFFFF;
 
 struct ExportFixture : ::testing::Test {
     QTemporaryDir dir;
@@ -93,12 +94,12 @@ TEST_F(ExportFixture, TransparentDocumentLeavesEmptyAreasTransparent)
     ASSERT_EQ(a.frameCount(), 2);
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(a.transparentColour(i).has_value());
-        EXPECT_EQ(*a.transparentColour(i) | 0xFF000000u, kReducedKey);
+        EXPECT_EQ(*a.transparentColour(i) | 0xFF000000u, kKey);
         EXPECT_EQ(a.disposal(i), 2);
     }
     const QImage f0 = a.frame(0);
     EXPECT_EQ(qAlpha(f0.pixel(0, 0)), 0);
-    EXPECT_EQ(f0.pixel(7, 7) | 0xFF000000u, kReducedRed);
+    EXPECT_EQ(f0.pixel(7, 7) | 0xFF000000u, kRedPixel);
     EXPECT_EQ(qAlpha(a.frame(1).pixel(7, 7)), 0) << "the first frame's square is gone in the second";
     // Two colours in the first image: the screen descriptor's packed byte holds table size bits 0.
     QFile file(out("a.gif"));
@@ -140,18 +141,18 @@ TEST_F(ExportFixture, OpaqueDocumentsLieOverTheirBackgroundOrWhite)
     gif::GifAnimation a = read(out("bg.gif"));
     ASSERT_EQ(a.frameCount(), 1);
     ASSERT_TRUE(a.transparentColour(0).has_value());
-    EXPECT_EQ(*a.transparentColour(0) | 0xFF000000u, kReducedKey);
+    EXPECT_EQ(*a.transparentColour(0) | 0xFF000000u, kKey);
     QImage f = a.frame(0);
     for (int y = 0; y < f.height(); ++y)
         for (int x = 0; x < f.width(); ++x)
             ASSERT_EQ(qAlpha(f.pixel(x, y)), 255) << x << "," << y;
-    EXPECT_EQ(f.pixel(30, 20) | 0xFF000000u, 0xFF0402FCu) << "the background, stretched";
-    EXPECT_EQ(f.pixel(7, 7) | 0xFF000000u, kReducedRed);
+    EXPECT_EQ(f.pixel(30, 20) | 0xFF000000u, 0xFF0000FFu) << "the background, stretched";
+    EXPECT_EQ(f.pixel(7, 7) | 0xFF000000u, kRedPixel);
 
     // No background picture on an opaque canvas: white, not the key colour.
     ASSERT_TRUE(document::ExportGif(out("white.gif"), source(1, size, false), 50, 0));
     a = read(out("white.gif"));
-    EXPECT_EQ(a.frame(0).pixel(30, 20) | 0xFF000000u, kReducedWhite);
+    EXPECT_EQ(a.frame(0).pixel(30, 20) | 0xFF000000u, kWhitePixel);
     EXPECT_EQ(qAlpha(a.frame(0).pixel(30, 20)), 255);
 
     // A full table of 256 colours without the key colour: no transparent colour at all.
@@ -208,12 +209,30 @@ TEST_F(ExportFixture, AFrameThatCannotBeMadeIsReportedAndKeepsTheEarlierGifWhole
 
 TEST(AviExportRules, FrameRateAndSize)
 {
-    const int rates[][2] = {{0, 1}, {50, 2}, {60, 2}, {75, 4}, {90, 10}, {100, 100}};
+    // One frame every delay hundredths, as the GIF: a fraction where the delay does not divide a second.
+    const int rates[][3] = {{0, 1, 1}, {21, 100, 79}, {50, 2, 1}, {60, 5, 2}, {75, 4, 1}, {90, 10, 1}, {100, 100, 1}};
     for (const auto& r : rates)
-        EXPECT_EQ(document::aviFrameRate(r[0]), r[1]) << "speed " << r[0];
+        EXPECT_EQ(document::aviFrameRate(r[0]), video::FrameRate(r[1], r[2])) << "speed " << r[0];
     EXPECT_EQ(document::aviFrameSize({440, 380}), QSize(220, 190));
     EXPECT_EQ(document::aviFrameSize({441, 379}), QSize(220, 190));
     EXPECT_EQ(document::aviFrameSize({443, 4}), QSize(222, 2));
+}
+
+// At a low speed both copies show each frame for the same time: 0.79 s, 100 frames every 79 seconds for the video.
+TEST_F(ExportFixture, TheGifAndTheVideoRunAtTheAnimationsPace)
+{
+    const QSize size(16, 16);
+    writePair(0, size, {0, 0, 16, 16});
+    writePair(1, size, {0, 0, 8, 8});
+    ASSERT_TRUE(document::ExportGif(out("slow.gif"), source(2, size, false), 21, 0));
+    ASSERT_TRUE(document::BuildAVI2(out("slow.avi"), source(2, size, false), 21, {}));
+    gif::GifAnimation gif;
+    ASSERT_TRUE(gif.load(out("slow.gif")));
+    video::AviReader reader;
+    ASSERT_TRUE(reader.open(out("slow.avi")));
+    EXPECT_EQ(gif.delay(0) * 10, 790);
+    EXPECT_EQ(reader.frameRateNumerator() * 79, reader.frameRateDenominator() * 100)
+        << reader.frameRateNumerator() << "/" << reader.frameRateDenominator();
 }
 
 TEST_F(ExportFixture, AviHoldsEveryFrameAtHalfSizeWithTheSound)
@@ -270,7 +289,8 @@ TEST_F(ExportFixture, AviWithoutBackgroundIsWhiteAndABadSoundLeavesNothing)
     raster::saveBmp(raster::Surface(4, 4), out("currSound.noi")); // a picture, not a sound
     EXPECT_FALSE(document::BuildAVI2(out("bad.avi"), source(1, size, false), 50, out("currSound.noi")));
     ASSERT_EQ(messages->messages().size(), 1u);
-    EXPECT_TRUE(messages->messages()[0].text.endsWith(") - BuildAVI2")) << messages->messages()[0].text.toStdString();
+    // The video by its name and why, in the program's words: no error number, no library's wording.
+    EXPECT_EQ(messages->messages()[0].text, QStringLiteral("Unable to Save!\nbad.avi\nThe sound could not be added."));
     EXPECT_EQ(messages->messages()[0].style, activex::vbOKOnly | activex::vbCritical);
     EXPECT_TRUE(QDir(folder).entryList({"bad*"}, QDir::Files).isEmpty());
 }

@@ -171,7 +171,8 @@ TEST_F(ImportFixture, GifFramesBecomePairsWithTheirTransparency)
     EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath(tavx::frameMaskName(5))));
 }
 
-// A GIF cut short imports the frames before the cut and says how many, as a cut video does.
+// A GIF cut short imports the frames before the cut and says, as a notice, that it is damaged and how many frames
+// could be read, as a cut video does.
 TEST_F(ImportFixture, ACutGifImportsItsFirstFramesAndSaysHowMany)
 {
     QFile whole(pixelGif("ten.gif", 10, 8, 8));
@@ -185,11 +186,9 @@ TEST_F(ImportFixture, ACutGifImportsItsFirstFramesAndSaysHowMany)
     const document::ImportResult r = document::ImportGif(cut.fileName(), folder);
     ASSERT_TRUE(r.imported) << r.detail.toStdString();
     EXPECT_EQ(r.frameCount, 5);
-    EXPECT_EQ(r.message, "Unable to Open!");
-    // The reason is a sentence of its own, naming the file.
-    EXPECT_TRUE(r.detail.startsWith(QStringLiteral("Only the first 5 frames could be read. \"%1\" is damaged after "
-                                                   "frame 5").arg(cut.fileName())))
-        << r.detail.toStdString();
+    EXPECT_TRUE(r.notice);
+    // The file by its name, not its folder, and the reason in the program's words.
+    EXPECT_EQ(r.message, "cut.gif\nThe GIF is damaged. Only its first 5 frames could be read.");
     EXPECT_TRUE(hasPair(4));
     EXPECT_FALSE(hasPair(5));
     const document::ImportResult all = document::ImportGif(whole.fileName(), folder);
@@ -263,7 +262,7 @@ TEST_F(ImportFixture, ExportedGifComesBackWithItsMasks)
     for (int i = 0; i < 3; ++i) {
         const QImage original = raster::loadPicture(QDir(doc).filePath(tavx::frameMaskName(i))).image();
         EXPECT_EQ(mask(i), original) << "frame " << i;
-        EXPECT_EQ(fore(i).pixel(3 * i + 1, 5), qRgb(252, 2, 4));
+        EXPECT_EQ(fore(i).pixel(3 * i + 1, 5), qRgb(255, 0, 0)) << "the GIF kept the red exactly";
     }
 }
 

@@ -80,7 +80,7 @@ private slots:
 
         fx->tick(&w, {1, 2});
         fx->folderAnswer = fx->makeFolder("my frames");
-        // A frame of an earlier run is replaced.
+        // A frame of an earlier run is asked about, and Yes replaces it.
         QFile old(fx->folderAnswer + "/Avi_Frame 002.bmp");
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("old");
@@ -90,6 +90,7 @@ private slots:
             QFile left(fx->folderAnswer + '/' + name);
             QVERIFY(left.open(QIODevice::WriteOnly));
         }
+        fx->messages->queueAnswer(activex::vbYes);
         fx->click(&w, FrameExtractor::kSave);
         QCOMPARE(fx->filesIn(fx->folderAnswer), QStringList({"AVI_Sound.wav", "Avi_Frame 002.bmp", "Avi_Frame 003.bmp",
                                                              "holiday.jpg.movalo-Kept01"}));
@@ -98,10 +99,12 @@ private slots:
             QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
             QCOMPARE(b.readAll(), a.readAll());
         }
-        QCOMPARE(fx->messages->messages().size(), size_t(1));
-        QCOMPARE(fx->messages->messages()[0].text, QString("Frame(s) Extracted!"));
-        QCOMPARE(fx->messages->messages()[0].style, int(activex::vbInformation));
-        QCOMPARE(fx->messages->messages()[0].title, QStringLiteral("Movalo Frame Extractor - Videos"));
+        QCOMPARE(fx->messages->messages().size(), size_t(2));
+        QCOMPARE(fx->messages->messages()[0].text,
+                 QString("\"Avi_Frame 002.bmp\" is already in this folder. Do you want to replace it?"));
+        QCOMPARE(fx->messages->messages()[1].text, QString("Frame(s) Extracted!"));
+        QCOMPARE(fx->messages->messages()[1].style, int(activex::vbInformation));
+        QCOMPARE(fx->messages->messages()[1].title, QStringLiteral("Movalo Frame Extractor - Videos"));
         QCOMPARE(fx->shownFolders, QStringList(fx->folderAnswer));
     }
 
@@ -137,7 +140,8 @@ private slots:
         w.OpenVideo(bad.fileName());
         QCOMPARE(fx->items(&w).size(), 3);
         QCOMPARE(fx->messages->messages().size(), size_t(1));
-        QVERIFY(fx->messages->messages()[0].text.startsWith("Error 321 - "));
+        QCOMPARE(fx->messages->messages()[0].text,
+                 QString("Unable to Open!\nbad.avi\nThe video is damaged, or it is not a video Movalo can read."));
         QCOMPARE(fx->messages->messages()[0].style, int(activex::vbCritical));
         QCOMPARE(fx->messages->messages()[0].title, QString("Error"));
     }

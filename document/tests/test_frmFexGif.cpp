@@ -176,25 +176,83 @@ private slots:
         QVERIFY(fx->messages->messages().empty());
         QVERIFY(fx->shownFolders.isEmpty());
 
-        // A file of the same name is replaced; a file manager that cannot start is reported, not fatal.
+        // A picture of the same name is asked about first: No and Cancel keep it (and write nothing else here).
         fx->folderAnswer = chosen;
         QFile old(chosen + "/Frame1.bmp");
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("old");
         old.close();
+        for (int answer : {int(activex::vbNo), int(activex::vbCancel)}) {
+            fx->messages->clear();
+            fx->messages->queueAnswer(answer);
+            w.SaveFrames();
+            QCOMPARE(fx->messages->messages().size(), size_t(1));
+            QCOMPARE(fx->messages->messages()[0].text,
+                     QString("\"Frame1.bmp\" is already in this folder. Do you want to replace it?"));
+            QCOMPARE(fx->messages->messages()[0].style, activex::vbYesNoCancel | activex::vbQuestion);
+            QFile kept(chosen + "/Frame1.bmp");
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), QByteArray("old"));
+        }
+
+        // Yes replaces it; a file manager that cannot start is reported, not fatal.
+        fx->messages->clear();
+        fx->messages->queueAnswer(activex::vbYes);
         fx->fileManagerStarts = false;
         w.SaveFrames();
         QCOMPARE(bmp(chosen + "/Frame1.bmp").size(), QSize(20, 16));
-        QCOMPARE(fx->messages->messages().size(), size_t(2));
-        QVERIFY(fx->messages->messages()[1].text.contains(chosen));
-        QCOMPARE(fx->messages->messages()[1].title, w.windowTitle());
+        QCOMPARE(fx->messages->messages().size(), size_t(3));
+        QCOMPARE(fx->messages->messages()[1].text, QString("Frame(s) Extracted!"));
+        QVERIFY(fx->messages->messages()[2].text.contains(chosen));
+        QCOMPARE(fx->messages->messages()[2].title, w.windowTitle());
 
-        // A folder that cannot take the files: a beep, no success message.
+        // A folder that cannot take the files: the message says why, by the folder's name; no success message.
         fx->messages->clear();
         fx->folderAnswer = fx->work.path() + "/missing";
         w.SaveFrames();
-        QVERIFY(fx->messages->messages().empty());
+        QCOMPARE(fx->messages->messages().size(), size_t(1));
+        QCOMPARE(fx->messages->messages()[0].text, QString("Unable to Save!\nmissing\nThe folder is not there any more."));
+        QCOMPARE(fx->messages->messages()[0].style, int(activex::vbCritical));
         QVERIFY(!QFile::exists(fx->folderAnswer));
+    }
+
+    // Pictures of another GIF in the chosen folder: one question for all of them. No keeps them and writes the
+    // other frames; closing the question (Cancel) writes nothing.
+    void picturesAlreadyThereAreAskedAboutTogether()
+    {
+        frmFexGif w;
+        w.OpenAnimation(makeGif(fx->work.path(), "three.gif", 3));
+        fx->folderAnswer = fx->makeFolder("out");
+        for (const char* name : {"Frame1.bmp", "Frame2.bmp"}) {
+            QFile other(fx->folderAnswer + '/' + name);
+            QVERIFY(other.open(QIODevice::WriteOnly));
+            other.write("another GIF's frame");
+        }
+        w.toggleTicks(true);
+        fx->messages->queueAnswer(activex::vbCancel);
+        w.SaveFrames();
+        QCOMPARE(fx->filesIn(fx->folderAnswer), QStringList({"Frame1.bmp", "Frame2.bmp"}));
+        QCOMPARE(fx->messages->messages().size(), size_t(1));
+        QCOMPARE(fx->messages->messages()[0].text,
+                 QString("2 pictures with these names are already in this folder: Frame1.bmp, Frame2.bmp. Do you want "
+                         "to replace them all? Click No to keep them and save the other frames."));
+
+        fx->messages->clear();
+        fx->messages->queueAnswer(activex::vbNo);
+        w.SaveFrames();
+        QCOMPARE(fx->filesIn(fx->folderAnswer), QStringList({"Frame1.bmp", "Frame2.bmp", "Frame3.bmp"}));
+        for (const char* name : {"Frame1.bmp", "Frame2.bmp"}) {
+            QFile other(fx->folderAnswer + '/' + name);
+            QVERIFY(other.open(QIODevice::ReadOnly));
+            QCOMPARE(other.readAll(), QByteArray("another GIF's frame"));
+        }
+        QCOMPARE(fx->messages->messages().size(), size_t(2));
+        QCOMPARE(fx->messages->messages()[1].text, QString("Frame(s) Extracted!"));
+
+        fx->messages->clear();
+        fx->messages->queueAnswer(activex::vbYes);
+        w.SaveFrames();
+        QCOMPARE(bmp(fx->folderAnswer + "/Frame2.bmp"), decoded(fx->work.path() + "/three.gif", 1));
     }
 
     void anotherOpenReplacesTheListAndABrokenFileEmptiesIt()
@@ -212,7 +270,7 @@ private slots:
         QVERIFY(fx->items(&w).isEmpty());
         QVERIFY(fx->preview(&w).isNull());
         QCOMPARE(fx->messages->messages().size(), size_t(1));
-        QVERIFY(fx->messages->messages()[0].text.startsWith("Error 321 - "));
+        QCOMPARE(fx->messages->messages()[0].text, QString("Unable to Open!\nbroken.gif\nThe GIF is damaged."));
         QCOMPARE(fx->messages->messages()[0].style, int(activex::vbCritical));
         QCOMPARE(fx->messages->messages()[0].title, QString("Error"));
 
@@ -233,10 +291,10 @@ private slots:
             QString path;
             QString text;
         } refused[] = {
-            {write("huge.gif", huge), "Error 321 - The pictures are 8192 x 8192 pixels. Movalo works with pictures of "
-                                      "at most 4096 pixels a side and 8,388,608 pixels in all."},
-            {write("many.gif", many), "Error 6 - The animation has more than 5,000 frames. Movalo works with at most "
-                                      "5,000 frames."},
+            {write("huge.gif", huge), "Unable to Open!\nhuge.gif\nThe pictures are 8192 x 8192 pixels. Movalo works "
+                                      "with pictures of at most 4096 pixels a side and 8,388,608 pixels in all."},
+            {write("many.gif", many), "Unable to Open!\nmany.gif\nThe animation has more than 5,000 frames. Movalo "
+                                      "works with at most 5,000 frames."},
         };
         for (const auto& r : refused) {
             fx->messages->clear();

@@ -118,7 +118,9 @@ private slots:
         QVERIFY(e.DirtyDoc());
         QVERIFY(!fx.asked.contains("done"));
         QCOMPARE(fx.messages->messages().size(), size_t(1));
-        QVERIFY(fx.messages->messages().front().text.startsWith("Unable to Save!"));
+        // The document by its name and why: "notAFolder/film" is no name.
+        QCOMPARE(fx.messages->messages().front().text,
+                 QStringLiteral("Unable to Save!\nfilm.mvla\nA name cannot hold the character \"/\"."));
         QVERIFY(fx.messages->messages().front().style & activex::vbCritical);
 
         fx.answers = {true, true};

@@ -216,6 +216,7 @@ private slots:
         QCOMPARE(shown[0].style, activex::vbOKOnly | activex::vbInformation);
         QCOMPARE(shown[0].title, QString());
         QVERIFY(shown[1].text.startsWith("Unable to Open!"));
+        QVERIFY2(!shown[1].text.contains(fx.root.path()), qPrintable(shown[1].text));
         QCOMPARE(shown[1].title, QString("Error"));
         QCOMPARE(shown[2].text, QString("Unable to Open!\nmany.gif\nThe animation has more than 5,000 frames. Movalo "
                                         "works with at most 5,000 frames."));
@@ -225,7 +226,8 @@ private slots:
         QVERIFY(exists(sound));
         QCOMPARE(movalo::State.SoundPath, sound);
 
-        // A GIF cut short opens with the frames before the cut, and says how many, as a cut video does.
+        // A GIF cut short opens with the frames before the cut: a notice says it is damaged and how many frames
+        // could be read, as a cut video does.
         QFile cut(fx.root.path() + "/cut.gif");
         QVERIFY(cut.open(QIODevice::WriteOnly));
         cut.write(many.left(19 + 3 * 15 + 4));
@@ -234,8 +236,30 @@ private slots:
         QVERIFY(e.OpenAnimation());
         QCOMPARE(fx.strip().ImageCount(), 3);
         QCOMPARE(shown.size(), std::size_t(4));
-        QVERIFY2(shown[3].text.startsWith("Unable to Open!\ncut.gif\nOnly the first 3 frames could be read. "),
-                 qPrintable(shown[3].text));
+        QCOMPARE(shown[3].text, QString("cut.gif\nThe GIF is damaged. Only its first 3 frames could be read."));
+        QCOMPARE(shown[3].style, activex::vbOKOnly | activex::vbInformation);
+
+        // Damaged at its second frame: no "Not an animation", but the damage, and nothing opened.
+        QFile second(fx.root.path() + "/second.gif");
+        QVERIFY(second.open(QIODevice::WriteOnly));
+        second.write(many.left(19 + 15 + 4));
+        second.close();
+        fx.files.push_back(document::FileDialogResult::confirmed(second.fileName()));
+        QVERIFY(!e.OpenAnimation());
+        QCOMPARE(shown.size(), std::size_t(5));
+        QCOMPARE(shown[4].text, QString("Unable to Open!\nsecond.gif\nThe GIF is damaged. Only its first frame could "
+                                        "be read."));
+        QCOMPARE(fx.strip().ImageCount(), 3);
+
+        // Whole but for its end marker: it opens without a word.
+        fx.files.push_back(document::FileDialogResult::confirmed(ffmpegGif(fx.root.path(), "three.gif", 3)));
+        QFile three(fx.root.path() + "/three.gif");
+        QVERIFY(three.open(QIODevice::ReadWrite));
+        QVERIFY(three.resize(three.size() - 1));
+        three.close();
+        QVERIFY(e.OpenAnimation());
+        QCOMPARE(shown.size(), std::size_t(5));
+        QCOMPARE(fx.strip().ImageCount(), 3);
     }
 
     // The open command doubles a video; the start-up file keeps its size and the canvas's.
@@ -357,7 +381,7 @@ private slots:
         QCOMPARE(earlier.readAll(), before);
         QCOMPARE(QDir(fx.root.path()).entryList({"cat*"}, QDir::Files), QStringList({"cat.gif", "cat.mvla"}));
 
-        // The web page: no template in the program folder, so it cannot be written.
+        // The web page: no template in the program folder, so it cannot be written, and the message says so.
         QDir().rmdir(document::reducedFramePath(fx.canvas().TempPath(), 1));
         fx.messages->clear();
         document::FileDialogResult withPage = document::FileDialogResult::confirmed(fx.root.path() + "/cat.mvla");
@@ -366,7 +390,8 @@ private slots:
         QCOMPARE(e.SaveAnimation(), frmMain::SaveResult::Saved);
         QVERIFY(!fx.messages->messages().empty());
         QCOMPARE(fx.messages->messages().back().text,
-                 QStringLiteral("Your animation is saved, but this copy of it could not be written: cat.html"));
+                 QStringLiteral("Your animation is saved, but this copy of it could not be written: cat.html (The web "
+                                "page's template is missing from the program folder.)"));
 
         // The AVI copy: a sound the video cannot take. The earlier film stays, and nothing is left beside it.
         fx.write("film.txt", "not a sound");
@@ -380,9 +405,9 @@ private slots:
         QCOMPARE(e.SaveAnimation(), frmMain::SaveResult::Saved);
         movalo::State.SoundPath.clear();
         QCOMPARE(fx.messages->messages().size(), size_t(1));
-        QVERIFY2(fx.messages->messages().back().text.startsWith(
-                     "Your animation is saved, but this copy of it could not be written: cat.avi ("),
-                 qPrintable(fx.messages->messages().back().text));
+        QCOMPARE(fx.messages->messages().back().text,
+                 QStringLiteral("Your animation is saved, but this copy of it could not be written: cat.avi (The sound "
+                                "could not be added.)"));
         QVERIFY(film.open(QIODevice::ReadOnly));
         QCOMPARE(film.readAll(), QByteArray("an earlier film"));
         QCOMPARE(QDir(fx.root.path()).entryList({"cat*"}, QDir::Files),

@@ -52,6 +52,7 @@ struct FakeDialogs {
     QStringList questionTexts; // "title: text" of each question
     int beeps = 0;
     QStringList errors;
+    QStringList notices;
     QStringList urls;
     smallprogs::Dialogs saved = smallprogs::dialogs();
 
@@ -75,6 +76,7 @@ struct FakeDialogs {
             return answerYes;
         };
         d.showError = [this](QWidget*, const QString& title, const QString& text) { errors << title + ": " + text; };
+        d.showNotice = [this](QWidget*, const QString& title, const QString& text) { notices << title + ": " + text; };
         d.beep = [this] { ++beeps; };
         d.openUrl = [this](const QString& url) { urls << url; };
     }

@@ -52,11 +52,16 @@ struct Wizard {
         click(QStringLiteral("cmdAdd"));
     }
     QListWidget* list() { return get<QListWidget>(QStringLiteral("lstFiles")); }
+    // The pictures of the list, whole paths, in order; the list shows each by its name.
     QStringList entries()
     {
         QStringList out;
-        for (int i = 0; i < list()->count(); ++i)
-            out << list()->item(i)->text();
+        for (int i = 0; i < list()->count(); ++i) {
+            const QString path = list()->item(i)->data(Qt::UserRole).toString();
+            if (list()->item(i)->text() != QFileInfo(path).fileName())
+                return {QStringLiteral("shown as "), list()->item(i)->text()};
+            out << path;
+        }
         return out;
     }
     void goToPage5()
@@ -334,13 +339,12 @@ private slots:
         QCOMPARE(w.window.currentPage(), 6);
         QVERIFY(w.enabled("cmdNext6"));
 
-        // A folder that cannot take the file: the message with its number; the user's file is untouched.
+        // A folder that cannot take the file: the message names the file and why, with no number or folder.
         w.fake.files << pictures.filePath(QStringLiteral("no/such/folder/out.gif"));
         w.click(QStringLiteral("cmdNext6"));
         QCOMPARE(w.fake.errors.size(), 2);
-        QVERIFY2(w.fake.errors.last().startsWith(QStringLiteral("Error: ")) &&
-                     w.fake.errors.last().endsWith(QStringLiteral(" (75)")),
-                 qPrintable(w.fake.errors.last()));
+        QCOMPARE(w.fake.errors.last(),
+                 QStringLiteral("Error: Unable to Save!\nout.gif\nThe folder is not there any more."));
         QVERIFY(w.enabled("cmdNext6"));
 
         // A name with a dot ("Sam.Jones") gets ".gif" after the dialog, so the dialog never asked about

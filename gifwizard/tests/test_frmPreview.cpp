@@ -104,7 +104,7 @@ private slots:
         QVERIFY(fake.asked[0].filter.contains(QStringLiteral("*.GIF")));
         QCOMPARE(fake.asked[0].folder, smallprogs::picturesFolder());
         QVERIFY(!fake.asked[0].folder.isEmpty() && fake.asked[0].folder != program.path());
-        QCOMPARE(viewer.pathBox()->text(), first);
+        QCOMPARE(viewer.pathBox()->text(), QStringLiteral("first.gif")); // by its name, not its folder
         QCOMPARE(viewer.player()->frameCount(), 3);
         QVERIFY(viewer.player()->isPlaying());
         testpics::shot(viewer, QStringLiteral("loopet-playing"));
@@ -123,6 +123,55 @@ private slots:
         QTest::mouseClick(open, Qt::LeftButton);
         QCOMPARE(viewer.player()->frameCount(), 5);
         QVERIFY(viewer.player()->isPlaying());
+        QVERIFY(fake.errors.isEmpty());
+    }
+
+    // A GIF that cannot be shown is said, with why; the one on show keeps playing under its name.
+    void aGifThatCannotBeShownIsSaidAndTheEarlierStays()
+    {
+        QTemporaryDir dir;
+        const QString first = testpics::gif(QDir(dir.path()), QStringLiteral("first.gif"), 3);
+        QFile broken(dir.filePath(QStringLiteral("broken.gif")));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("GIF89a\x10");
+        broken.close();
+        // A screen of 8192 x 8192 pixels, past what the programs read.
+        QFile huge(dir.filePath(QStringLiteral("huge.gif")));
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        huge.write(QByteArray::fromHex("474946383961" "0020" "0020" "80" "00" "00" "000000" "ffffff"
+                                       "2c" "0000" "0000" "0020" "0020" "00" "08" "0100" "00" "3b"));
+        huge.close();
+        QFile cut(dir.filePath(QStringLiteral("cut.gif")));
+        QFile whole(first);
+        QVERIFY(whole.open(QIODevice::ReadOnly) && cut.open(QIODevice::WriteOnly));
+        const QByteArray bytes = whole.readAll();
+        cut.write(bytes.left(bytes.lastIndexOf("\x21\xF9") + 12));
+        cut.close();
+
+        testpics::FakeDialogs fake;
+        fake.files = {first, broken.fileName(), huge.fileName(), cut.fileName()};
+        frmPreview viewer(frmPreview::Variant::Viewer);
+        viewer.show();
+        QAbstractButton* open = viewer.findChild<QAbstractButton*>(QStringLiteral("cmdOpen"));
+        QTest::mouseClick(open, Qt::LeftButton);
+        QTest::mouseClick(open, Qt::LeftButton);
+        QTest::mouseClick(open, Qt::LeftButton);
+        QCOMPARE(fake.errors, QStringList({QStringLiteral("Loopet: Unable to Open!\nbroken.gif\nThe GIF is damaged."),
+                                           QStringLiteral("Loopet: Unable to Open!\nhuge.gif\nThe pictures are 8192 "
+                                                          "x 8192 pixels. Movalo works with pictures of at most 4096 "
+                                                          "pixels a side and 8,388,608 pixels in all.")}));
+        QCOMPARE(viewer.pathBox()->text(), QStringLiteral("first.gif"));
+        QCOMPARE(viewer.player()->fileName(), first);
+        QCOMPARE(viewer.player()->frameCount(), 3);
+        QVERIFY(viewer.player()->isPlaying());
+        QVERIFY(!viewer.player()->grab().toImage().isNull());
+
+        // Cut in its last frame: it plays what could be read, and a notice (not an error) says so.
+        QTest::mouseClick(open, Qt::LeftButton);
+        QCOMPARE(viewer.player()->frameCount(), 2);
+        QCOMPARE(fake.errors.size(), 2);
+        QCOMPARE(fake.notices, QStringList(QStringLiteral("Loopet: cut.gif\nThe GIF is damaged. Only its first 2 "
+                                                          "frames could be read.")));
     }
 
     void opensAGifOfAnotherEncoder()
@@ -187,7 +236,7 @@ private slots:
         QTemporaryDir dir;
         const QString saved = testpics::gif(QDir(dir.path()), QStringLiteral("saved.gif"), 2);
         frmPreview preview(frmPreview::Variant::Wizard, saved);
-        QCOMPARE(preview.pathBox()->text(), saved);
+        QCOMPARE(preview.pathBox()->text(), QStringLiteral("saved.gif"));
         QCOMPARE(preview.player()->frameCount(), 2);
         QVERIFY(preview.player()->isPlaying());
         QCOMPARE(buttonText(preview, "cmdOpen"), QStringLiteral("Load File..."));

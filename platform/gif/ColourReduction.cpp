@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -113,6 +114,47 @@ private:
 
 } // namespace
 
+namespace {
+
+// A picture of at most 256 colours, each kept exactly (in the order first met); nothing when it has more.
+std::optional<raster::IndexedPicture> exactColours(const QImage& image)
+{
+    raster::IndexedPicture out;
+    std::unordered_map<QRgb, std::uint8_t> index;
+    const int w = image.width();
+    const int h = image.height();
+    out.width = w;
+    out.height = h;
+    out.indices.resize(static_cast<std::size_t>(w) * h);
+    std::uint8_t* dst = out.indices.data();
+    QRgb last = 0;
+    std::uint8_t lastIndex = 0;
+    bool any = false;
+    for (int y = 0; y < h; ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const QRgb c = row[x] | 0xFF000000u;
+            // Drawings run in long stretches of one colour: the last one found saves most look-ups.
+            if (!any || c != last) {
+                auto it = index.find(c);
+                if (it == index.end()) {
+                    if (out.palette.size() == kMaxColours)
+                        return std::nullopt;
+                    it = index.emplace(c, static_cast<std::uint8_t>(out.palette.size())).first;
+                    out.palette.push_back(c);
+                }
+                last = c;
+                lastIndex = it->second;
+                any = true;
+            }
+            *dst++ = lastIndex;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 raster::IndexedPicture reduceTo256(const QImage& source)
 {
     raster::IndexedPicture out;
@@ -121,17 +163,26 @@ raster::IndexedPicture reduceTo256(const QImage& source)
     const QImage image = source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32
                              ? source
                              : source.convertToFormat(QImage::Format_RGB32);
+    if (std::optional<raster::IndexedPicture> exact = exactColours(image))
+        return std::move(*exact);
     const int w = image.width();
     const int h = image.height();
 
+    // Each cell's pixel count and the sums of its pixels' own channels, so that an entry is the mean of the colours
+    // it stands for.
     std::vector<std::uint32_t> hist(kRedCells * kGreenCells * kBlueCells, 0);
+    std::vector<std::array<unsigned long long, 3>> sums(hist.size(), {0, 0, 0});
     for (int y = 0; y < h; ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < w; ++x) {
             const QRgb c = row[x];
-            std::uint32_t& n = hist[cellOf(qRed(c) >> kRedShift, qGreen(c) >> kGreenShift, qBlue(c) >> kBlueShift)];
-            if (n != UINT32_MAX)
-                ++n;
+            const int cell = cellOf(qRed(c) >> kRedShift, qGreen(c) >> kGreenShift, qBlue(c) >> kBlueShift);
+            if (hist[cell] == UINT32_MAX)
+                continue;
+            ++hist[cell];
+            sums[cell][0] += static_cast<unsigned>(qRed(c));
+            sums[cell][1] += static_cast<unsigned>(qGreen(c));
+            sums[cell][2] += static_cast<unsigned>(qBlue(c));
         }
     }
 
@@ -147,11 +198,10 @@ raster::IndexedPicture reduceTo256(const QImage& source)
         for (int r = box.lo[0]; r <= box.hi[0]; ++r)
             for (int g = box.lo[1]; g <= box.hi[1]; ++g)
                 for (int b = box.lo[2]; b <= box.hi[2]; ++b) {
-                    const unsigned long long n = hist[cellOf(r, g, b)];
-                    total += n;
-                    sum[0] += n * static_cast<unsigned long long>((r << kRedShift) + (1 << (kRedShift - 1)));
-                    sum[1] += n * static_cast<unsigned long long>((g << kGreenShift) + (1 << (kGreenShift - 1)));
-                    sum[2] += n * static_cast<unsigned long long>((b << kBlueShift) + (1 << (kBlueShift - 1)));
+                    const int cell = cellOf(r, g, b);
+                    total += hist[cell];
+                    for (int k = 0; k < 3; ++k)
+                        sum[k] += sums[cell][k];
                 }
         const QRgb colour = qRgb(static_cast<int>((sum[0] + total / 2) / total),
                                  static_cast<int>((sum[1] + total / 2) / total),

@@ -1,7 +1,7 @@
 #pragma once
-// Reduction of a true-colour picture to at most 256 colours: a median cut over a 5/6/5-bit histogram, each box
-// coloured by the count-weighted mean of its cell centres, pixels mapped to their own box without dithering. A colour
-// alone in its box becomes its cell centre: (0,255,255) gives (4,254,252), which the GIF export relies on.
+// Reduction of a true-colour picture to at most 256 colours. A picture of at most 256 colours keeps every colour
+// exactly; one of more goes through a median cut over a 5/6/5-bit histogram, each box coloured by the mean of the
+// pixels it stands for, pixels mapped to their own box without dithering.
 #include "platform/raster/IndexedBmp.h"
 
 #include <QImage>

@@ -86,6 +86,7 @@ void GifAnimation::clear()
     truncated_ = false;
     error_.clear();
     refusal_ = {};
+    problem_ = ReadProblem::None;
     frames_.clear();
     canvas_ = QImage();
     saved_ = QImage();
@@ -96,20 +97,15 @@ bool GifAnimation::load(const QString& path, const GifLimits& limits)
 {
     clear();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error_ = QStringLiteral("\"%1\" cannot be read: %2").arg(path, file.errorString());
-        return false;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return failWith(ReadProblem::Unreadable, QStringLiteral("cannot be read: ") + file.errorString());
     if (file.size() > limits.maxFileBytes) {
         refusal_ = {SizeLimit::File, 0, 0, 0, limits.maxFileBytes};
-        error_ = QStringLiteral("\"%1\" has %2 bytes; at most %3 bytes can be read.")
-                     .arg(path, pixelsText(file.size()), pixelsText(limits.maxFileBytes));
+        error_ = QStringLiteral("has %1 bytes; at most %2 bytes can be read.")
+                     .arg(pixelsText(file.size()), pixelsText(limits.maxFileBytes));
         return false;
     }
-    const bool ok = loadFromData(file.readAll(), limits);
-    if (!error_.isEmpty())
-        error_ = QStringLiteral("\"%1\" %2").arg(path, error_);
-    return ok;
+    return loadFromData(file.readAll(), limits);
 }
 
 bool GifAnimation::loadFromData(const QByteArray& bytes, const GifLimits& limits)
@@ -118,8 +114,7 @@ bool GifAnimation::loadFromData(const QByteArray& bytes, const GifLimits& limits
         return decode(bytes, limits);
     } catch (const std::bad_alloc&) {
         clear();
-        error_ = QStringLiteral("is too large for the memory there is.");
-        return false;
+        return failWith(ReadProblem::NoMemory, QStringLiteral("is too large for the memory there is."));
     }
 }
 
@@ -158,6 +153,13 @@ bool skipExtension(GifFileType* g)
 
 } // namespace
 
+bool GifAnimation::failWith(ReadProblem problem, const QString& why)
+{
+    problem_ = problem;
+    error_ = why;
+    return false;
+}
+
 bool GifAnimation::refuse(SizeRefusal refusal, const QString& why)
 {
     refusal_ = refusal;
@@ -172,7 +174,7 @@ int GifAnimation::scan(const QByteArray& bytes, const GifLimits& limits)
     int openError = 0;
     std::unique_ptr<GifFileType, CloseGif> g(DGifOpen(&input, readMemory, &openError));
     if (!g) {
-        error_ = QStringLiteral("cannot be read as a GIF picture (%1).").arg(damage(openError));
+        failWith(ReadProblem::Damaged, QStringLiteral("cannot be read as a GIF picture (%1).").arg(damage(openError)));
         return -1;
     }
     const auto sizeLimits = QStringLiteral("at most %1 pixels a side and %2 pixels in all can be read")
@@ -182,8 +184,13 @@ int GifAnimation::scan(const QByteArray& bytes, const GifLimits& limits)
         return w > 0 && h > 0 && w <= limits.maxSide && h <= limits.maxSide && w * h <= limits.maxScreenPixels;
     };
     const auto refuseScreen = [&](long long w, long long h) {
-        refuse({SizeLimit::Screen, w, h, 0, limits.maxScreenPixels},
-               QStringLiteral("has a screen of %1 x %2 pixels; %3.").arg(w).arg(h).arg(sizeLimits));
+        if (w <= 0 || h <= 0) {
+            width_ = height_ = 0;
+            failWith(ReadProblem::EmptyScreen, QStringLiteral("has a screen of %1 x %2 pixels.").arg(w).arg(h));
+        } else {
+            refuse({SizeLimit::Screen, w, h, 0, limits.maxScreenPixels, limits.maxSide},
+                   QStringLiteral("has a screen of %1 x %2 pixels; %3.").arg(w).arg(h).arg(sizeLimits));
+        }
         return -1;
     };
     width_ = g->SWidth;
@@ -221,7 +228,7 @@ int GifAnimation::scan(const QByteArray& bytes, const GifLimits& limits)
         const Clip clip = clipToScreen(desc, width_, height_);
         // A frame wholly outside the screen shows nothing: its size does not matter, its pixels are never decoded.
         if (!clip.empty() && (fw > limits.maxSide || fh > limits.maxSide || fw * fh > limits.maxFramePixels)) {
-            refuse({SizeLimit::Frame, fw, fh, 0, limits.maxFramePixels},
+            refuse({SizeLimit::Frame, fw, fh, 0, limits.maxFramePixels, limits.maxSide},
                    QStringLiteral("has a frame of %1 x %2 pixels; at most %3 pixels a side and %4 pixels in all can be "
                                   "read.")
                        .arg(fw)
@@ -271,24 +278,19 @@ int GifAnimation::scan(const QByteArray& bytes, const GifLimits& limits)
 bool GifAnimation::decode(const QByteArray& bytes, const GifLimits& limits)
 {
     clear();
-    if (bytes.isEmpty()) {
-        error_ = QStringLiteral("is empty.");
-        return false;
-    }
-    if (!bytes.startsWith("GIF87a") && !bytes.startsWith("GIF89a")) {
-        error_ = QStringLiteral("is not a GIF picture.");
-        return false;
-    }
+    if (bytes.isEmpty())
+        return failWith(ReadProblem::EmptyFile, QStringLiteral("is empty."));
+    if (!bytes.startsWith("GIF87a") && !bytes.startsWith("GIF89a"))
+        return failWith(ReadProblem::NotGif, QStringLiteral("is not a GIF picture."));
     const int planned = scan(bytes, limits);
     if (planned < 0)
         return false;
     MemoryInput input{&bytes};
     int openError = 0;
     std::unique_ptr<GifFileType, CloseGif> g(DGifOpen(&input, readMemory, &openError));
-    if (!g) {
-        error_ = QStringLiteral("cannot be read as a GIF picture (%1).").arg(damage(openError));
-        return false;
-    }
+    if (!g)
+        return failWith(ReadProblem::Damaged,
+                        QStringLiteral("cannot be read as a GIF picture (%1).").arg(damage(openError)));
     const QVector<QRgb> globalPalette = g->SColorMap ? paletteOf(g->SColorMap) : QVector<QRgb>();
 
     int pendingDelay = 0, pendingDisposal = 0, pendingTransparent = -1;
@@ -299,6 +301,11 @@ bool GifAnimation::decode(const QByteArray& bytes, const GifLimits& limits)
     while (!done && problem.isEmpty()) {
         GifRecordType type = UNDEFINED_RECORD_TYPE;
         if (DGifGetRecordType(g.get(), &type) == GIF_ERROR) {
+            // Every frame read and the file ends where only its end marker is missing: a whole GIF.
+            if (input.at >= bytes.size() && frameCount() == planned && !frames_.empty()) {
+                done = true;
+                break;
+            }
             problem = damage(g->Error);
             break;
         }
@@ -405,19 +412,18 @@ bool GifAnimation::decode(const QByteArray& bytes, const GifLimits& limits)
     if (!problem.isEmpty()) {
         if (!atLimit)
             refusal_ = {}; // damage came before the limit
-        if (frames_.empty()) {
-            error_ = QStringLiteral("cannot be read as a GIF picture (%1).").arg(problem);
-            return false;
-        }
+        if (frames_.empty())
+            return failWith(ReadProblem::Damaged, QStringLiteral("cannot be read as a GIF picture (%1).").arg(problem));
         truncated_ = true;
+        if (!atLimit)
+            problem_ = ReadProblem::Damaged;
         error_ = atLimit ? QStringLiteral("is cut after frame %1: %2.").arg(frames_.size()).arg(problem)
                          : QStringLiteral("is damaged after frame %1 (%2).").arg(frames_.size()).arg(problem);
         return true;
     }
-    if (frames_.empty()) {
-        error_ = QStringLiteral("holds no picture.");
-        return false;
-    }
+    if (frames_.empty())
+        return failWith(width_ > 0 && height_ > 0 ? ReadProblem::NoPicture : ReadProblem::EmptyScreen,
+                        QStringLiteral("holds no picture."));
     return true;
 }
 

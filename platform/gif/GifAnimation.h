@@ -42,12 +42,19 @@ struct SizeRefusal {
     long long width = 0, height = 0; // the screen's or the frame's size as declared
     long long frames = 0;            // Decoded: the frames kept (0 when refused); Composed: the frame count
     long long most = 0;              // the limit gone past: bytes, frames or pixels in all
+    long long side = 0;              // Screen, Frame: the longest side that may be read
 };
+
+// What was wrong with a file that is not a whole GIF, beside the limits: it could not be read at all, held nothing,
+// was no GIF, was damaged (cut short or spoilt; the frames before the damage are kept when there are any), had a
+// screen of no width or height, or needed more memory than there is.
+enum class ReadProblem { None, Unreadable, EmptyFile, NotGif, Damaged, EmptyScreen, NoPicture, NoMemory };
 
 class GifAnimation {
 public:
-    // False when the file is no GIF or not one frame could be read; errorString() says why. When some frames were
-    // read before damage, the result is true, isTruncated() is set and errorString() names the damage.
+    // False when the file is no GIF or not one frame could be read; sizeRefusal() or problem() say why, and
+    // errorString() in a developer's words. When some frames were read before damage, the result is true,
+    // isTruncated() is set and problem() is Damaged (or sizeRefusal() the limit that cut it).
     // The program passes tavx::animationGifLimits(); the default limits are the reader's own, larger ones.
     bool load(const QString& path, const GifLimits& limits = {});
     bool loadFromData(const QByteArray& bytes, const GifLimits& limits = {});
@@ -62,6 +69,9 @@ public:
     QString errorString() const { return error_; }
     // Which limit refused the file or cut it; SizeLimit::None for damage or success.
     SizeRefusal sizeRefusal() const { return refusal_; }
+    // What else refused the file, or cut it (Damaged with frames kept); ReadProblem::None for a limit or success.
+    // A file that lacks only its end marker is whole.
+    ReadProblem problem() const { return problem_; }
 
     // Delay of frame i in hundredths of a second, as stored.
     int delay(int i) const;
@@ -92,6 +102,7 @@ private:
     // refused (error_ and refusal_ say why).
     int scan(const QByteArray& bytes, const GifLimits& limits);
     bool refuse(SizeRefusal refusal, const QString& why);
+    bool failWith(ReadProblem problem, const QString& why);
     // Composes the frame after the last composed one; false when there is no memory for the screen.
     bool composeNext() const;
 
@@ -101,6 +112,7 @@ private:
     bool truncated_ = false;
     QString error_;
     SizeRefusal refusal_;
+    ReadProblem problem_ = ReadProblem::None;
     std::vector<Frame> frames_;
 
     mutable QImage canvas_;

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace raster {
 
@@ -30,9 +31,25 @@ bool diskIsFull(const QString& path)
 QString writeFailure(const QFileDevice& file)
 {
     // A short write sets no error at all; a full disk is told by what is left on it.
-    if (file.error() == QFileDevice::ResourceError || diskIsFull(file.fileName()))
+    if (file.error() == QFileDevice::ResourceError)
         return kDiskFullText;
-    return file.errorString();
+    return whyNotWritten(file.fileName());
+}
+
+QString whyNotWritten(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return kFolderInTheWayText;
+    const QFileInfo folder(info.absolutePath());
+    if (!folder.isDir())
+        return kNoFolderText;
+    if (diskIsFull(folder.absoluteFilePath()))
+        return kDiskFullText;
+    const QByteArray where = QFile::encodeName(info.exists() ? info.absoluteFilePath() : folder.absoluteFilePath());
+    if (::access(where.constData(), W_OK) != 0)
+        return kNoPermissionText;
+    return kNotWrittenText;
 }
 
 } // namespace raster

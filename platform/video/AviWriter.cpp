@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -59,7 +60,7 @@ struct AviWriter::State {
     QString soundName;
     QSize size;
     QSize encoded;
-    int fps = 1;
+    AVRational frameTime = {1, 1}; // the time base: one frame
     int frames = 0;
     AVFormatContext* output = nullptr;
     CodecPtr encoder;
@@ -108,7 +109,7 @@ bool AviWriter::fail(Error* error, const Error& what)
     return false;
 }
 
-bool AviWriter::open(const QString& target, QSize size, int fps, const QString& soundPath, Error* error)
+bool AviWriter::open(const QString& target, QSize size, FrameRate rate, const QString& soundPath, Error* error)
 {
     abandon();
     quietLog();
@@ -116,9 +117,11 @@ bool AviWriter::open(const QString& target, QSize size, int fps, const QString& 
         return fail(error, makeError(ErrorCode::InvalidArgument,
                                      QStringLiteral("A video of %1 x %2 pixels cannot be made.")
                                          .arg(size.width()).arg(size.height())));
-    if (fps < 1 || fps > kMaxFrameRate)
+    if (rate.frames < 1 || rate.seconds < 1 || rate.frames > static_cast<long long>(kMaxFrameRate) * rate.seconds)
         return fail(error, makeError(ErrorCode::InvalidArgument,
-                                     QStringLiteral("A video of %1 frames a second cannot be made.").arg(fps)));
+                                     QStringLiteral("A video of %1 frames in %2 seconds cannot be made.")
+                                         .arg(rate.frames)
+                                         .arg(rate.seconds)));
     if (target.isEmpty())
         return fail(error, makeError(ErrorCode::InvalidArgument, QStringLiteral("The video has no file name.")));
 
@@ -127,7 +130,8 @@ bool AviWriter::open(const QString& target, QSize size, int fps, const QString& 
     s.target = target;
     s.size = size;
     s.encoded = encodedSize(size);
-    s.fps = fps;
+    s.frameTime = av_make_q(rate.seconds, rate.frames);
+    av_reduce(&s.frameTime.num, &s.frameTime.den, s.frameTime.num, s.frameTime.den, INT_MAX);
 
     int r = avformat_alloc_output_context2(&s.output, nullptr, "avi", nullptr);
     if (r < 0)
@@ -170,8 +174,8 @@ bool AviWriter::open(const QString& target, QSize size, int fps, const QString& 
     s.encoder->width = s.encoded.width();
     s.encoder->height = s.encoded.height();
     s.encoder->pix_fmt = AV_PIX_FMT_RGB555LE;
-    s.encoder->time_base = {1, fps};
-    s.encoder->framerate = {fps, 1};
+    s.encoder->time_base = s.frameTime;
+    s.encoder->framerate = av_inv_q(s.frameTime);
     r = avcodec_open2(s.encoder.get(), codec, nullptr);
     if (r < 0)
         return fail(error, makeError(r, ErrorCode::InvalidArgument,
@@ -183,8 +187,8 @@ bool AviWriter::open(const QString& target, QSize size, int fps, const QString& 
     if (!s.videoStream || r < 0)
         return fail(error, makeError(ErrorCode::OutOfMemory, QStringLiteral("The AVI writer cannot start.")));
     s.videoStream->codecpar->codec_tag = MKTAG('m', 's', 'v', 'c');
-    s.videoStream->time_base = {1, fps};
-    s.videoStream->avg_frame_rate = {fps, 1};
+    s.videoStream->time_base = s.frameTime;
+    s.videoStream->avg_frame_rate = av_inv_q(s.frameTime);
     if (s.sound) {
         s.soundStream = avformat_new_stream(s.output, nullptr);
         if (s.soundStream)
@@ -299,7 +303,7 @@ bool AviWriter::writeSound(long long untilFrame, Error* error)
 {
     State& s = *state_;
     while (s.soundPending
-           && (untilFrame < 0 || av_compare_ts(s.pendingSound->pts, s.sound->timeBase(), untilFrame, {1, s.fps}) < 0)) {
+           && (untilFrame < 0 || av_compare_ts(s.pendingSound->pts, s.sound->timeBase(), untilFrame, s.frameTime) < 0)) {
         const int r = writePacket(s.output, s.soundStream, s.pendingSound.get(), s.sound->timeBase());
         if (r < 0)
             return fail(error, writeError(r, s.target));

@@ -1,5 +1,5 @@
 #pragma once
-// Writes an AVI file: pictures as Microsoft Video 1 ("msvc") at a whole frame rate, with the sound of a sound file
+// Writes an AVI file: pictures as Microsoft Video 1 ("msvc") at a frame rate that may be a fraction, with the sound of a sound file
 // copied in (or re-encoded as 16-bit PCM when the AVI cannot hold its codec).
 #include "platform/video/VideoError.h"
 
@@ -10,6 +10,15 @@
 #include <memory>
 
 namespace video {
+
+// Frames a second as a fraction: frames every so many seconds (100 frames every 79 seconds, for frames of 0.79 s).
+struct FrameRate {
+    FrameRate(int perSecond = 1) : frames(perSecond) {}
+    FrameRate(int frames_, int seconds_) : frames(frames_), seconds(seconds_) {}
+    int frames = 1;
+    int seconds = 1;
+    bool operator==(const FrameRate&) const = default;
+};
 
 class AviWriter {
 public:
@@ -24,10 +33,10 @@ public:
     // The encoded size: the codec works on whole 4 x 4 blocks, so each side is rounded up to a multiple of 4.
     static QSize encodedSize(QSize pictureSize);
 
-    // Starts the file for pictures of size at fps frames a second, with the sound of soundPath (probed by content;
+    // Starts the file for pictures of size at rate, with the sound of soundPath (probed by content;
     // empty: no sound). The file is written beside the target (win::SideFile), so an existing target stays
     // untouched until close() succeeds.
-    bool open(const QString& target, QSize size, int fps, const QString& soundPath, Error* error = nullptr);
+    bool open(const QString& target, QSize size, FrameRate rate, const QString& soundPath, Error* error = nullptr);
     // Adds the next frame; it must have the size given to open(). Extra rows and columns repeat its edge.
     bool addFrame(const QImage& picture, Error* error = nullptr);
     // Finishes the file: the rest of the sound, the index, then the rename over the target.

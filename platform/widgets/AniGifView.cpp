@@ -14,15 +14,17 @@ AniGifView::AniGifView(QWidget* parent) : QWidget(parent)
 
 bool AniGifView::load(const QString& path, const gif::GifLimits& limits)
 {
-    timer_.stop();
-    shown_ = {};
-    current_ = 0;
-    finished_ = false;
-    path_.clear();
-    if (!animation_.load(path, limits)) {
-        update();
+    // Read aside first: a file that cannot be shown leaves the GIF on show as it was.
+    gif::GifAnimation next;
+    if (!next.load(path, limits)) {
+        failed_ = std::move(next);
         return false;
     }
+    failed_.clear();
+    timer_.stop();
+    animation_ = std::move(next);
+    current_ = 0;
+    finished_ = false;
     path_ = path;
     showFrame(0);
     return true;

@@ -14,9 +14,12 @@ class AniGifView : public QWidget {
 public:
     explicit AniGifView(QWidget* parent = nullptr);
 
-    // Replaces the GIF shown with the file's first frame; false (and nothing shown) when it is no readable GIF or
-    // goes past limits (the program's are tavx::animationGifLimits()). Playing does not start by itself.
+    // Replaces the GIF shown with the file's first frame; false when it is no readable GIF or goes past limits (the
+    // program's are tavx::animationGifLimits()): the GIF on show stays, and failedLoad() says why. Playing does not
+    // start by itself.
     bool load(const QString& path, const gif::GifLimits& limits);
+    // The reader of the last load that failed, for its reasons; empty after a load that succeeded.
+    const gif::GifAnimation& failedLoad() const { return failed_; }
     void clear();
     void play();
     // Stops on the frame on show.
@@ -29,7 +32,6 @@ public:
 
     bool isLoaded() const { return animation_.frameCount() > 0; }
     QString fileName() const { return path_; }
-    QString errorString() const { return animation_.errorString(); }
     const gif::GifAnimation& animation() const { return animation_; }
     int frameCount() const { return animation_.frameCount(); }
     int gifWidth() const { return animation_.width(); }
@@ -51,6 +53,7 @@ private:
     void advance();
 
     gif::GifAnimation animation_;
+    gif::GifAnimation failed_;
     QString path_;
     QImage shown_;
     QTimer timer_;

@@ -107,14 +107,15 @@ private slots:
         QCOMPARE(notices_, 1);
     }
 
-    void theSystemSaveUsesItsPathAndGivesNoNotice()
+    // Both save dialogs end with the same notice.
+    void theSystemSaveUsesItsPathAndEndsWithTheSameNotice()
     {
         movalo::Options.WindowsStyleDialogs = true;
         answer_ = FileDialogResult::confirmed(fx_->saves + "/plain.gif");
         QCOMPARE(movalo::simple::SaveSimpleAnimation(nullptr, scripted(), {SimpleDialogFixture::filled(4, 4, 0xff000000)}, {4, 4}),
                  SimpleSaveResult::Saved);
         QVERIFY(QFile::exists(fx_->saves + "/plain.gif"));
-        QCOMPARE(notices_, 0);
+        QCOMPARE(notices_, 1);
         // A name the dialog left without the ending gets it; when that names another animation's GIF, the save
         // asks first, and No saves nothing.
         SimpleDialogFixture::touch(fx_->saves + "/Sam.Jones.gif", "theirs");
@@ -132,10 +133,15 @@ private slots:
         answer_ = FileDialogResult::cancelled();
         QCOMPARE(movalo::simple::SaveSimpleAnimation(nullptr, scripted(), {SimpleDialogFixture::filled(4, 4, 0xff000000)}, {4, 4}),
                  SimpleSaveResult::Cancelled);
+        // A name typed with "/": the save says why, and no notice follows.
+        fx_->messages->clear();
         answer_ = FileDialogResult::confirmed(fx_->saves + "/missing/x.gif");
         QCOMPARE(movalo::simple::SaveSimpleAnimation(nullptr, scripted(), {SimpleDialogFixture::filled(4, 4, 0xff000000)}, {4, 4}),
                  SimpleSaveResult::Failed);
-        QCOMPARE(notices_, 0);
+        QCOMPARE(fx_->messages->messages().size(), std::size_t(1));
+        QCOMPARE(fx_->messages->messages()[0].text,
+                 QStringLiteral("Unable to Save!\nx.gif\nA name cannot hold the character \"/\"."));
+        QCOMPARE(notices_, 1);
     }
 
     // The system-style open dialog starts on the filter that lists every kind the simple editor opens.

@@ -63,7 +63,8 @@ TEST_F(SimpleGifExportTest, WritesEveryFrameAtTheCanvasSizeWithDelayAndLoop)
     EXPECT_EQ(g->SColorMap, nullptr);
     ASSERT_EQ(g->ImageCount, 3);
     EXPECT_EQ(netscapeLoops(g.get()), 2);
-    const QRgb expected[] = {qRgb(252, 254, 252), qRgb(252, 2, 4), qRgb(4, 2, 252)};
+    // Each frame's few colours are kept exactly.
+    const QRgb expected[] = {qRgb(255, 255, 255), qRgb(255, 0, 0), qRgb(0, 0, 255)};
     for (int i = 0; i < 3; ++i) {
         const GraphicsControlBlock gcb = control(g.get(), i);
         EXPECT_EQ(gcb.DelayTime, 30) << i;
@@ -98,8 +99,8 @@ TEST_F(SimpleGifExportTest, StretchesAPictureOfAnotherSizeOverTheCanvas)
     auto g = giftest::slurp(target);
     ASSERT_TRUE(g);
     EXPECT_EQ(g->SavedImages[0].ImageDesc.Width, 40);
-    EXPECT_EQ(pixel(g.get(), 0, 39, 2), qRgb(252, 2, 4));
-    EXPECT_EQ(pixel(g.get(), 0, 0, 17), qRgb(4, 2, 252));
+    EXPECT_EQ(pixel(g.get(), 0, 39, 2), qRgb(255, 0, 0));
+    EXPECT_EQ(pixel(g.get(), 0, 0, 17), qRgb(0, 0, 255));
 }
 
 // A photo-like frame larger than the canvas (another screen's) shrinks smoothly: fine black and white lines
@@ -126,13 +127,24 @@ TEST_F(SimpleGifExportTest, AFailureSaysSoOnceAndKeepsTheOldFile)
     // The working pictures cannot be written: a folder that does not exist.
     EXPECT_FALSE(movalo::simple::ExportSimpleGif(target, threeFrames(), QSize(48, 36), 50, 0, work + "/gone"));
     ASSERT_EQ(fx.messages->messages().size(), 1u);
-    EXPECT_EQ(fx.messages->messages()[0].text, QStringLiteral("Unable to Save!"));
+    const QString name = QFileInfo(target).fileName();
+    EXPECT_EQ(fx.messages->messages()[0].text,
+              QStringLiteral("Unable to Save!\n%1\nThe frame could not be saved. The folder is not there any "
+                             "more.").arg(name));
     EXPECT_EQ(fx.messages->messages()[0].title, QStringLiteral("Error"));
     EXPECT_EQ(giftest::readFile(target), QByteArray("old contents"));
 
+    // The GIF's own place: why, never the system's words or the folder.
     fx.messages->clear();
-    EXPECT_FALSE(movalo::simple::ExportSimpleGif(fx.saves + "/no/such/folder/a.gif", threeFrames(), QSize(48, 36), 50, 0, work));
-    EXPECT_EQ(fx.messages->messages().size(), 1u);
+    EXPECT_FALSE(movalo::simple::ExportSimpleGif(fx.saves + "/Sam/Jones.gif", threeFrames(), QSize(48, 36), 50, 0, work));
+    ASSERT_EQ(fx.messages->messages().size(), 1u);
+    EXPECT_EQ(fx.messages->messages()[0].text,
+              QStringLiteral("Unable to Save!\nJones.gif\nA name cannot hold the character \"/\"."));
+    fx.messages->clear();
+    QDir(fx.saves).mkdir(QStringLiteral("film.gif"));
+    EXPECT_FALSE(movalo::simple::ExportSimpleGif(fx.saves + "/film.gif", threeFrames(), QSize(48, 36), 50, 0, work));
+    ASSERT_EQ(fx.messages->messages().size(), 1u);
+    EXPECT_EQ(fx.messages->messages()[0].text, QStringLiteral("Unable to Save!\nfilm.gif\nThere is a folder of that name."));
     fx.messages->clear();
     EXPECT_FALSE(movalo::simple::ExportSimpleGif(target, {}, QSize(48, 36), 50, 0, work));
     EXPECT_EQ(fx.messages->messages().size(), 1u);

@@ -4,13 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
+#include <vector>
 
 namespace {
 
 QRgb colourAt(const raster::IndexedPicture& p, int x, int y) { return p.palette[p.indices[y * p.width + x]]; }
 
-TEST(ColourReduction, ColoursAloneInTheirBoxBecomeTheirCellCentres)
+TEST(ColourReduction, AtMost256ColoursAreKeptExactly)
 {
     QImage image(4, 2, QImage::Format_RGB32);
     const QRgb in[] = {qRgb(0, 255, 255), qRgb(255, 0, 0), qRgb(255, 255, 255), qRgb(0, 0, 0),
@@ -20,14 +22,45 @@ TEST(ColourReduction, ColoursAloneInTheirBoxBecomeTheirCellCentres)
     const raster::IndexedPicture out = gif::reduceTo256(image);
     ASSERT_EQ(out.width, 4);
     ASSERT_EQ(out.height, 2);
-    EXPECT_EQ(colourAt(out, 0, 0), qRgb(4, 254, 252)) << "the key colour of the export";
-    EXPECT_EQ(colourAt(out, 1, 0), qRgb(252, 2, 4));
-    EXPECT_EQ(colourAt(out, 2, 0), qRgb(252, 254, 252));
-    EXPECT_EQ(colourAt(out, 3, 0), qRgb(4, 2, 4));
-    EXPECT_EQ(colourAt(out, 2, 1), qRgb(100, 102, 100));
-    // (1,254,250) shares the key colour's histogram cell: it turns into the same entry.
-    EXPECT_EQ(out.indices[5], out.indices[0]);
-    EXPECT_EQ(out.palette.size(), 5) << "exactly the colours used";
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(colourAt(out, i % 4, i / 4), in[i]) << "pixel " << i;
+    EXPECT_EQ(out.palette.size(), 6) << "exactly the colours used";
+
+    // 256 colours, each at one pixel: every one kept, however close.
+    QImage full(16, 16, QImage::Format_RGB32);
+    for (int i = 0; i < 256; ++i)
+        full.setPixel(i % 16, i / 16, qRgb(i, 255 - i, (i * 7) % 3));
+    const raster::IndexedPicture kept = gif::reduceTo256(full);
+    ASSERT_EQ(kept.palette.size(), 256);
+    for (int i = 0; i < 256; ++i)
+        EXPECT_EQ(colourAt(kept, i % 16, i / 16), full.pixel(i % 16, i / 16)) << "pixel " << i;
+}
+
+TEST(ColourReduction, AboveThat256EachEntryIsTheMeanOfTheColoursItStandsFor)
+{
+    // 301 colours: 300 close ones that must share entries, and white drawn large, far from them.
+    QImage image(30, 12, QImage::Format_RGB32);
+    image.fill(qRgb(255, 255, 255));
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 30; ++x)
+            image.setPixel(x, y, qRgb(x * 4, 100 + y * 3, 100));
+    const raster::IndexedPicture out = gif::reduceTo256(image);
+    ASSERT_LE(out.palette.size(), 256);
+    // Each entry against the mean of the pixels mapped to it.
+    std::vector<std::array<long long, 4>> sums(out.palette.size(), {0, 0, 0, 0});
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            auto& s = sums[out.indices[y * out.width + x]];
+            s[0] += qRed(c), s[1] += qGreen(c), s[2] += qBlue(c), ++s[3];
+        }
+    for (int i = 0; i < out.palette.size(); ++i) {
+        const auto& s = sums[i];
+        ASSERT_GT(s[3], 0);
+        const auto mean = [&](int k) { return static_cast<int>((s[k] + s[3] / 2) / s[3]); };
+        EXPECT_EQ(out.palette[i], qRgb(mean(0), mean(1), mean(2))) << "entry " << i;
+    }
+    EXPECT_EQ(colourAt(out, 29, 11), qRgb(255, 255, 255)) << "white stands for itself alone";
 }
 
 TEST(ColourReduction, ManyColoursGiveAtMost256DistinctUsedEntriesCloseToTheSource)

@@ -4,6 +4,7 @@
 #include "platform/gif/GifMaker.h"
 #include "platform/gif/Lzw.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -163,33 +164,55 @@ TEST(GifAnimation, MalformedFilesGiveAClearErrorOrThePartDecodedBeforeTheDamage)
     QByteArray wideCode = good;
     wideCode[good.indexOf('\x2C') + 10] = 12; // a minimum code size no decoder takes
 
+    const qsizetype second = good.indexOf("\x21\xF9", good.indexOf("\x21\xF9") + 1);
+    QByteArray noScreen = handGif(0, 0, global, {HandFrame{0, 0, 0, 0, 0, -1, 10, {}, {}}});
+    QByteArray flatScreen = handGif(0, 5, global, frames);
+
+    using P = gif::ReadProblem;
     struct Case {
         const char* name;
         QByteArray bytes;
         bool loads;
         int frames;
         bool truncated;
+        P problem;
     };
     const Case cases[] = {
-        {"empty", {}, false, 0, false},
-        {"foreign", "PK\x03\x04 not a picture", false, 0, false},
-        {"signature only", "GIF89a", false, 0, false},
-        {"absurd screen", handGif(65535, 65535, global, frames), false, 0, false},
-        {"absurd frame", hugeFrame, false, 0, false},
-        {"code size 12", wideCode, false, 0, false},
-        {"cut in the third frame", good.left(third + 40), true, 2, true},
-        {"no trailer", good.left(good.size() - 1), true, 4, true},
-        {"whole", good, true, 4, false},
+        {"empty", {}, false, 0, false, P::EmptyFile},
+        {"foreign", "PK\x03\x04 not a picture", false, 0, false, P::NotGif},
+        {"signature only", "GIF89a", false, 0, false, P::Damaged},
+        {"absurd screen", handGif(65535, 65535, global, frames), false, 0, false, P::None},
+        {"absurd frame", hugeFrame, false, 0, false, P::None},
+        {"code size 12", wideCode, false, 0, false, P::Damaged},
+        {"screen and frame of no size", noScreen, false, 0, false, P::EmptyScreen},
+        {"screen of no width", flatScreen, false, 0, false, P::EmptyScreen},
+        {"cut in the second frame", good.left(second + 40), true, 1, true, P::Damaged},
+        {"cut in the third frame", good.left(third + 40), true, 2, true, P::Damaged},
+        {"only the end marker missing", good.left(good.size() - 1), true, 4, false, P::None},
+        {"whole", good, true, 4, false, P::None},
     };
     for (const Case& c : cases) {
         gif::GifAnimation a;
         EXPECT_EQ(a.loadFromData(c.bytes), c.loads) << c.name;
         EXPECT_EQ(a.frameCount(), c.frames) << c.name;
         EXPECT_EQ(a.isTruncated(), c.truncated) << c.name;
+        EXPECT_EQ(a.problem(), c.problem) << c.name;
         EXPECT_EQ(a.errorString().isEmpty(), c.loads && !c.truncated) << c.name << a.errorString().toStdString();
         for (int i = 0; i < a.frameCount(); ++i)
             EXPECT_EQ(a.frame(i).size(), QSize(a.width(), a.height())) << c.name;
     }
+    // The reader names no path: the programs name the file themselves.
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    QFile cut(folder + QStringLiteral("/cut.gif"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(good.left(third + 40));
+    cut.close();
+    gif::GifAnimation fromFile;
+    EXPECT_TRUE(fromFile.load(cut.fileName()));
+    EXPECT_FALSE(fromFile.errorString().contains(folder)) << fromFile.errorString().toStdString();
+    EXPECT_FALSE(fromFile.load(folder + QStringLiteral("/none.gif")));
+    EXPECT_EQ(fromFile.problem(), P::Unreadable);
 }
 
 // A file's size is judged from its screen, its frames' declared sizes and its frame count before a pixel is decoded:

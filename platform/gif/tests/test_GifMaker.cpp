@@ -14,7 +14,7 @@ namespace {
 
 using namespace giftest;
 
-constexpr int kKeyOle = 4 + 256 * 254 + 65536 * 252; // RGB(4,254,252)
+constexpr int kKeyOle = 0 + 256 * 255 + 65536 * 255; // RGB(0,255,255), kept exactly by the reduction
 
 class GifMakerTest : public ::testing::Test {
 protected:
@@ -85,8 +85,8 @@ TEST_F(GifMakerTest, ExportWithoutBackgroundHasTheExactBytesAndTheKeyColourTrans
     EXPECT_EQ(b.mid(32, 8), QByteArray("\x21\xF9\x04\x09\x32\x00", 6) + char(key) + '\0');
     // Descriptor at 0,0, 10 x 8, local table of two entries; LZW minimum code size 2.
     EXPECT_EQ(b.mid(40, 10), QByteArray("\x2C\x00\x00\x00\x00\x0A\x00\x08\x00\x80", 10));
-    EXPECT_EQ(b.mid(50, 6), key == 0 ? QByteArray("\x04\xFE\xFC\xFC\x02\x04", 6)
-                                     : QByteArray("\xFC\x02\x04\x04\xFE\xFC", 6));
+    EXPECT_EQ(b.mid(50, 6), key == 0 ? QByteArray("\x00\xFF\xFF\xFF\x00\x00", 6)
+                                     : QByteArray("\xFF\x00\x00\x00\xFF\xFF", 6));
     EXPECT_EQ(b[56], '\x02');
     EXPECT_EQ(b.back(), '\x3B');
     EXPECT_EQ(b.count("NETSCAPE2.0"), 1) << "with the first image only";
@@ -103,7 +103,7 @@ TEST_F(GifMakerTest, ExportWithoutBackgroundHasTheExactBytesAndTheKeyColourTrans
         EXPECT_EQ(gcb.DelayTime, 50);
         const SavedImage& s = g->SavedImages[i];
         const GifColorType t = s.ImageDesc.ColorMap->Colors[gcb.TransparentColor];
-        EXPECT_EQ(qRgb(t.Red, t.Green, t.Blue), qRgb(4, 254, 252));
+        EXPECT_EQ(qRgb(t.Red, t.Green, t.Blue), qRgb(0, 255, 255));
         EXPECT_EQ(s.RasterBits[0], gcb.TransparentColor) << "the empty corner";
         EXPECT_NE(s.RasterBits[2 * 10 + 3], gcb.TransparentColor) << "the red square";
     }

@@ -1,7 +1,10 @@
 #include "platform/raster/DiskSpace.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -17,7 +20,7 @@ TEST(DiskSpace, AWriteThatFindsNoRoomSaysTheDiskIsFull)
     EXPECT_EQ(writeFailure(full), kDiskFullText);
     EXPECT_EQ(kDiskFullText, QStringLiteral("The disk is full."));
 
-    // Any other failure keeps its own reason.
+    // Any other failure is said by what the file's place tells.
     QTemporaryDir dir;
     QFile readOnly(dir.filePath(QStringLiteral("a.bmp")));
     ASSERT_TRUE(readOnly.open(QIODevice::WriteOnly));
@@ -33,4 +36,21 @@ TEST(DiskSpace, FreeBytesOfAFolderOrNoneForAMissingOne)
     QTemporaryDir dir;
     EXPECT_GT(freeBytes(dir.path()), 0);
     EXPECT_EQ(freeBytes(dir.filePath(QStringLiteral("missing/folder"))), -1);
+}
+
+// Why a file could not be written, from its place alone: never the system's wording.
+TEST(DiskSpace, WhyNotWrittenNamesTheCauseInTheProgramsWords)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("film.gif")));
+    EXPECT_EQ(whyNotWritten(dir.filePath(QStringLiteral("film.gif"))), kFolderInTheWayText);
+    EXPECT_EQ(whyNotWritten(dir.filePath(QStringLiteral("gone/away/film.gif"))), kNoFolderText);
+    EXPECT_EQ(whyNotWritten(dir.filePath(QStringLiteral("film.avi"))), kNotWrittenText);
+    if (::geteuid() != 0) { // the administrator may write anywhere
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("locked")));
+        QFile::setPermissions(dir.filePath(QStringLiteral("locked")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        EXPECT_EQ(whyNotWritten(dir.filePath(QStringLiteral("locked/film.gif"))), kNoPermissionText);
+        QFile::setPermissions(dir.filePath(QStringLiteral("locked")), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                          | QFileDevice::ExeOwner);
+    }
 }

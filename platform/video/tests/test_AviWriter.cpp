@@ -89,6 +89,23 @@ TEST_F(AviWriterTest, WritesVideoOneWithTheSoundAtTheRateGiven)
                     << colourText(frames[i].pixel(x, y)).toStdString();
 }
 
+// A rate that is a fraction: frames of 0.79 s are 100 frames every 79 seconds, the pace of a GIF of that delay.
+TEST_F(AviWriterTest, AFractionalRateKeepsTheFramesPace)
+{
+    const QString target = path("slow.avi");
+    AviWriter writer;
+    video::Error error;
+    ASSERT_TRUE(writer.open(target, {8, 8}, video::FrameRate(100, 79), {}, &error)) << error.description.toStdString();
+    ASSERT_TRUE(writeFrames(writer, 3, {8, 8}, &error)) << error.description.toStdString();
+    ASSERT_TRUE(writer.close(&error)) << error.description.toStdString();
+    const auto v = probeStream(target, "v:0");
+    EXPECT_EQ(v.value("r_frame_rate"), "100/79");
+    EXPECT_EQ(v.value("nb_frames"), "3");
+    // Past a thousand frames a second, or of no frames at all: refused.
+    EXPECT_FALSE(writer.open(path("fast.avi"), {8, 8}, video::FrameRate(1001, 1), {}, &error));
+    EXPECT_FALSE(writer.open(path("none.avi"), {8, 8}, video::FrameRate(1, 0), {}, &error));
+}
+
 TEST_F(AviWriterTest, CopiesWhatAnAviHoldsAndReencodesTheRestAs16BitPcm)
 {
     struct Case {

@@ -48,16 +48,24 @@ private slots:
         QCOMPARE(view.framePicture(1).pixelColor(0, 0).green() > 200, true);
         QVERIFY(view.framePicture(3).isNull());
 
-        // A file that is no GIF leaves the view empty.
+        // A file that is no GIF leaves the GIF on show as it was, and the failed reader says why.
+        view.play();
         QFile text(dir.filePath(QStringLiteral("no.gif")));
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write("not a picture");
         text.close();
         QVERIFY(!view.load(text.fileName(), tavx::animationGifLimits()));
+        QCOMPARE(view.failedLoad().problem(), gif::ReadProblem::NotGif);
+        QCOMPARE(view.fileName(), path);
+        QCOMPARE(view.frameCount(), 3);
+        QVERIFY(view.isPlaying());
+        view.clear();
         QVERIFY(!view.isLoaded());
-        QCOMPARE(view.frameCount(), 0);
         view.play();
         QVERIFY(!view.isPlaying());
+        // A load that succeeds forgets the failure.
+        QVERIFY(view.load(path, tavx::animationGifLimits()));
+        QCOMPARE(view.failedLoad().problem(), gif::ReadProblem::None);
     }
 
     void playsPausesAndHonoursTheLoopCount()
