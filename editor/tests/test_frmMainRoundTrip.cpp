@@ -2,13 +2,19 @@
 // pixels, the speed, the transparency, the background and the sound. The simple editor opens as many frames.
 #include "EditorFixture.h"
 
+#include "canvas/FilePaths.h"
 #include "core/AppState.h"
+#include "document/DocumentFile.h"
 #include "document/frmNew.h"
+#include "platform/archive/ZipArchive.h"
 #include "platform/raster/Picture.h"
 #include "simple/SimpleFiles.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QtEndian>
+
+#include <functional>
 
 namespace {
 
@@ -39,6 +45,28 @@ std::pair<QImage, QImage> expectedLayers(QSize size, bool drawn, int frame)
     return {fore.image(), mask.image()};
 }
 
+// The document at path written again as copy, without the entries left out; false when it cannot be.
+bool copyWithout(const QString& path, const QString& copy, const std::function<bool(const QString&)>& leftOut)
+{
+    archive::ZipReader zip;
+    if (!zip.open(path))
+        return false;
+    std::vector<archive::ArchiveEntry> kept;
+    for (const archive::EntryInfo& e : zip.entryInfo())
+        if (!leftOut(e.name))
+            kept.push_back({e.name, {}, zip.readHead(e.name, e.size)});
+    return archive::writeArchive(copy, kept);
+}
+
+// A short video of one colour made by the ffmpeg tool (scripts/setup installs it); empty when it could not be made.
+QString solidVideo(const QString& path, QSize size, int frames)
+{
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-v", "error", "-nostdin", "-y", "-f", "lavfi", "-i",
+                            QStringLiteral("color=c=blue:size=%1x%2:rate=5").arg(size.width()).arg(size.height()),
+                            "-frames:v", QString::number(frames), "-c:v", "rawvideo", "-pix_fmt", "bgr24", path});
+    return ffmpeg.waitForFinished(120000) && ffmpeg.exitCode() == 0 ? path : QString();
+}
 
 } // namespace
 
@@ -109,6 +137,27 @@ private slots:
         QVERIFY2(fx.messages->messages().empty(),
                  qPrintable(fx.messages->messages().empty() ? QString() : fx.messages->messages().front().text));
 
+        // Either half of the document brings every frame back alone: without its record, the pair of every frame
+        // (a blank one for a frame never drawn); without the pairs of the frames never drawn, the record's count.
+        const auto undrawnPair = [&](const QString& name) {
+            for (int i = 0; i < frames; ++i)
+                if (!drawn.contains(i) && (name == tavx::frameForegroundName(i) || name == tavx::frameMaskName(i)))
+                    return true;
+            return false;
+        };
+        const QString halves = fx.root.path() + "/halves";
+        QVERIFY(QDir().mkpath(halves));
+        for (const auto& [name, leftOut] :
+             {std::pair<QString, std::function<bool(const QString&)>>{
+                  "record lost", [](const QString& entry) { return entry == document::kDocInfoName; }},
+              {"blank pairs lost", undrawnPair}}) {
+            const QString half = fx.root.path() + "/half.mvla";
+            QVERIFY(copyWithout(path + ".mvla", half, leftOut));
+            const document::OpenResult opened = document::OpenDocumentZip(half, halves, {});
+            QVERIFY2(opened.opened, qPrintable(opened.detail));
+            QVERIFY2(opened.frameCount == frames, qPrintable(name));
+        }
+
         // The simple editor opens as many frames, the drawn ones as drawn.
         const QString simpleWork = fx.root.path() + "/simple";
         QDir().mkpath(simpleWork);
@@ -149,6 +198,45 @@ private slots:
             QVERIFY2(fx.canvas().layer(tavx::CanvasTavx::MaskLayer).image() == mask,
                      qPrintable(QStringLiteral("frame %1").arg(i)));
         }
+    }
+
+    // A video given at start keeps the canvas's size and its frames their own, larger than full HD: the save says
+    // "All saved!" and the editor's own Open takes the document back, every frame.
+    void startUpVideoSavedThenOpened_data()
+    {
+        QTest::addColumn<QSize>("video");
+        QTest::newRow("2560 x 1440") << QSize(2560, 1440);
+        QTest::newRow("3840 x 2160") << QSize(3840, 2160);
+    }
+    void startUpVideoSavedThenOpened()
+    {
+        QFETCH(QSize, video);
+        EditorFixture fx;
+        const QString avi = solidVideo(fx.root.path() + "/start.avi", video, 2);
+        QVERIFY(!avi.isEmpty());
+        frmMain& e = fx.open(avi);
+        QCOMPARE(fx.strip().ImageCount(), 2);
+        const QSize canvas(fx.canvas().PictureWidth(), fx.canvas().PictureHeight().toInt());
+        QVERIFY(canvas != video);
+        const QString path = fx.root.path() + "/Start video";
+        fx.files.push_back(document::FileDialogResult::confirmed(path));
+        QCOMPARE(e.SaveAnimation(), frmMain::SaveResult::Saved);
+        QVERIFY(fx.messages->messages().empty());
+        QVERIFY(fx.asked.contains("done"));
+
+        fx.answers = {true};
+        QVERIFY(e.close());
+        fx.editor.reset();
+        frmMain& again = fx.open();
+        fx.files.push_back(document::FileDialogResult::confirmed(path + ".mvla"));
+        QVERIFY(again.OpenAnimation());
+        QVERIFY2(fx.messages->messages().empty(),
+                 qPrintable(fx.messages->messages().empty() ? QString() : fx.messages->messages().front().text));
+        QCOMPARE(fx.strip().ImageCount(), 2);
+        QCOMPARE(raster::declaredPictureSize(fx.tempFile(tavx::frameForegroundName(1))), video);
+        // The video's frame shows on the canvas, fitted to its size (blue, give or take the video's rounding).
+        selectFrame(fx.strip(), 1);
+        QCOMPARE(fx.canvasPixel(canvas.width() / 2, canvas.height() / 2) & 0xF0F0F0, std::int32_t(0xF00000));
     }
 };
 
