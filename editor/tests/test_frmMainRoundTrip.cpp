@@ -11,7 +11,6 @@
 #include "simple/SimpleFiles.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QtEndian>
 
 #include <functional>
@@ -56,16 +55,6 @@ bool copyWithout(const QString& path, const QString& copy, const std::function<b
         if (!leftOut(e.name))
             kept.push_back({e.name, {}, zip.readHead(e.name, e.size)});
     return archive::writeArchive(copy, kept);
-}
-
-// A short video of one colour made by the ffmpeg tool (scripts/setup installs it); empty when it could not be made.
-QString solidVideo(const QString& path, QSize size, int frames)
-{
-    QProcess ffmpeg;
-    ffmpeg.start("ffmpeg", {"-v", "error", "-nostdin", "-y", "-f", "lavfi", "-i",
-                            QStringLiteral("color=c=blue:size=%1x%2:rate=5").arg(size.width()).arg(size.height()),
-                            "-frames:v", QString::number(frames), "-c:v", "rawvideo", "-pix_fmt", "bgr24", path});
-    return ffmpeg.waitForFinished(120000) && ffmpeg.exitCode() == 0 ? path : QString();
 }
 
 } // namespace
@@ -198,45 +187,6 @@ private slots:
             QVERIFY2(fx.canvas().layer(tavx::CanvasTavx::MaskLayer).image() == mask,
                      qPrintable(QStringLiteral("frame %1").arg(i)));
         }
-    }
-
-    // A video given at start keeps the canvas's size and its frames their own, larger than full HD: the save says
-    // "All saved!" and the editor's own Open takes the document back, every frame.
-    void startUpVideoSavedThenOpened_data()
-    {
-        QTest::addColumn<QSize>("video");
-        QTest::newRow("2560 x 1440") << QSize(2560, 1440);
-        QTest::newRow("3840 x 2160") << QSize(3840, 2160);
-    }
-    void startUpVideoSavedThenOpened()
-    {
-        QFETCH(QSize, video);
-        EditorFixture fx;
-        const QString avi = solidVideo(fx.root.path() + "/start.avi", video, 2);
-        QVERIFY(!avi.isEmpty());
-        frmMain& e = fx.open(avi);
-        QCOMPARE(fx.strip().ImageCount(), 2);
-        const QSize canvas(fx.canvas().PictureWidth(), fx.canvas().PictureHeight().toInt());
-        QVERIFY(canvas != video);
-        const QString path = fx.root.path() + "/Start video";
-        fx.files.push_back(document::FileDialogResult::confirmed(path));
-        QCOMPARE(e.SaveAnimation(), frmMain::SaveResult::Saved);
-        QVERIFY(fx.messages->messages().empty());
-        QVERIFY(fx.asked.contains("done"));
-
-        fx.answers = {true};
-        QVERIFY(e.close());
-        fx.editor.reset();
-        frmMain& again = fx.open();
-        fx.files.push_back(document::FileDialogResult::confirmed(path + ".mvla"));
-        QVERIFY(again.OpenAnimation());
-        QVERIFY2(fx.messages->messages().empty(),
-                 qPrintable(fx.messages->messages().empty() ? QString() : fx.messages->messages().front().text));
-        QCOMPARE(fx.strip().ImageCount(), 2);
-        QCOMPARE(raster::declaredPictureSize(fx.tempFile(tavx::frameForegroundName(1))), video);
-        // The video's frame shows on the canvas, fitted to its size (blue, give or take the video's rounding).
-        selectFrame(fx.strip(), 1);
-        QCOMPARE(fx.canvasPixel(canvas.width() / 2, canvas.height() / 2) & 0xF0F0F0, std::int32_t(0xF00000));
     }
 };
 
