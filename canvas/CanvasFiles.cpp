@@ -3,6 +3,7 @@
 
 #include "canvas/CanvasInput.h"
 #include "canvas/FilePaths.h"
+#include "canvas/FrameComposition.h"
 
 #include "platform/raster/BmpFile.h"
 #include "platform/raster/FileNames.h"
@@ -34,17 +35,17 @@ bool CanvasTavx::writeLayerPair(const QString& foreground, const QString& mask)
 bool CanvasTavx::readLayerPair(const QString& foreground, const QString& mask)
 {
     // Both are read before either layer changes, so a bad file leaves the picture whole.
-    QString error;
-    const raster::Picture fore = raster::loadPicture(foreground, &error);
-    if (fore.isNull())
-        return fail(error);
-    const raster::Picture maskPicture = raster::loadPicture(mask, &error);
-    if (maskPicture.isNull())
-        return fail(error);
+    const FrameFiles files = readFrameFiles(foreground, mask);
+    if (!files.error.isEmpty())
+        return fail(files.error);
+    if (files.foreground.isNull()) {
+        clearDrawingLayers();
+        return true;
+    }
     raster::Surface& foreLayer = layers_[ForegroundLayer];
     raster::Surface& maskLayer = layers_[MaskLayer];
-    raster::drawPicture(foreLayer, fore, foreLayer.bounds());
-    raster::drawPicture(maskLayer, maskPicture, maskLayer.bounds());
+    raster::drawPicture(foreLayer, raster::Picture(files.foreground.image()), foreLayer.bounds());
+    raster::drawPicture(maskLayer, raster::Picture(files.mask.image()), maskLayer.bounds());
     return true;
 }
 
@@ -60,12 +61,9 @@ bool CanvasTavx::LoadFrame(int Index)
 {
     const QString fore = raster::joinFolder(tempPath_, frameForegroundName(Index));
     const QString mask = raster::joinFolder(tempPath_, frameMaskName(Index));
-    if (QFileInfo::exists(fore) && QFileInfo::exists(mask)) {
-        if (!readLayerPair(fore, mask))
-            return false;
-    } else {
-        clearDrawingLayers();
-    }
+    // A frame lacking one of its files shows what the other holds, and is stored whole again.
+    if (!readLayerPair(fore, mask))
+        return false;
     // UndoClear composes the loaded frame before it tells the host, so there is nothing left to compose here.
     return UndoClear();
 }

@@ -1,13 +1,35 @@
 #include "canvas/FrameComposition.h"
 
 #include "platform/raster/Blit.h"
+#include "platform/raster/Picture.h"
 #include "platform/raster/PictureFit.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
 namespace tavx {
+
+FrameFiles readFrameFiles(const QString& foregroundPath, const QString& maskPath)
+{
+    FrameFiles files;
+    const bool hasForeground = QFileInfo::exists(foregroundPath);
+    const bool hasMask = QFileInfo::exists(maskPath);
+    const auto read = [&files](const QString& path, raster::Surface& layer) {
+        const raster::Picture picture = raster::loadPicture(path, &files.error);
+        layer = picture.toSurface();
+        return !picture.isNull();
+    };
+    if ((hasForeground && !read(foregroundPath, files.foreground)) || (hasMask && !read(maskPath, files.mask)))
+        return {{}, {}, files.error};
+    if (hasForeground && !hasMask)
+        files.mask = raster::Surface(files.foreground.width(), files.foreground.height(), raster::kBlack);
+    else if (hasMask && !hasForeground)
+        files.foreground = raster::Surface(files.mask.width(), files.mask.height(), raster::kWhite);
+    return files;
+}
 
 void composeFrame(raster::Surface& target, const QRect& area, const FrameBase& base, const raster::Surface& mask,
                   const raster::Surface& foreground)

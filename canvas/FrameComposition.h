@@ -3,6 +3,7 @@
 #include "platform/raster/Surface.h"
 
 #include <QRect>
+#include <QString>
 
 namespace tavx {
 
@@ -13,6 +14,17 @@ struct FrameBase {
     raster::OleColour colour = raster::kWhite;
     bool fill = true; // without a picture: false keeps what the target already shows
 };
+
+// A frame's layers as its two files hold them. A frame lacking one file keeps what the other holds: without its
+// mask its whole foreground shows (a full mask), without its foreground its mask's shape shows over white (a white
+// foreground). Both null when neither file is there. error says why a file that is there cannot be read (the layers
+// are then both null).
+struct FrameFiles {
+    raster::Surface foreground;
+    raster::Surface mask;
+    QString error;
+};
+FrameFiles readFrameFiles(const QString& foregroundPath, const QString& maskPath);
 
 // Composes into the area of target: the base, then the mask with MERGEPAINT, then the foreground with SRCAND. Mask
 // and foreground are stretched over the area (shrinking ANDs) whatever their size; a null layer is left out.

@@ -40,8 +40,6 @@ constexpr qint64 kMaxPictureFileBytes = 4 * tavx::kMaxPicturePixels + 64 * 1024;
 constexpr qint64 kMaxRecordBytes = 64 * 1024;
 // Enough of a picture file for the headers of every format the canvas reads.
 constexpr qint64 kHeadBytes = 64 * 1024;
-// The most pixels a frame of another size than the first may have when the first is smaller: a full HD video's.
-constexpr qint64 kOtherFramePixels = 1920 * 1080;
 
 // A frame file's number and layer; -1 for any other name. Only the canvas's own spelling counts (the whole name,
 // no leading zeros past four digits), so no two names mean one frame.
@@ -187,6 +185,74 @@ DocumentEntries chooseDocumentEntries(const archive::ZipReader& reader)
     return chosen;
 }
 
+namespace {
+
+// The entries of every frame of the strip, added to entries in order. One never drawn on has no files and goes in
+// as a blank pair, as the canvas would have written it, every blank entry sharing one picture.
+void frameEntries(const SaveRequest& request, std::vector<archive::ArchiveEntry>& entries)
+{
+    const QDir folder(request.workingFolder);
+    QSize size = request.pictureSize;
+    for (int i = 0; i < request.frameCount && !size.isValid(); ++i)
+        if (const QString fore = folder.filePath(tavx::frameForegroundName(i)); QFileInfo::exists(fore))
+            size = raster::declaredPictureSize(fore);
+    QByteArray blank;
+    for (int i = 0; i < request.frameCount; ++i) {
+        // A frame that lost one of its files on disk goes in with the other alone, never a blank over it: it
+        // reopens showing what it holds.
+        const QString fore = folder.filePath(tavx::frameForegroundName(i));
+        const QString mask = folder.filePath(tavx::frameMaskName(i));
+        const bool hasFore = QFileInfo::exists(fore);
+        const bool hasMask = QFileInfo::exists(mask);
+        if (hasFore)
+            entries.push_back({tavx::frameForegroundName(i), fore, {}});
+        if (hasMask)
+            entries.push_back({tavx::frameMaskName(i), mask, {}});
+        if (hasFore || hasMask)
+            continue;
+        if (!size.isValid())
+            continue; // no picture at all: a document of sound or background alone
+        if (blank.isNull())
+            blank = raster::encodeBmp(raster::Surface(size.width(), size.height()));
+        entries.push_back({tavx::frameForegroundName(i), {}, blank});
+        entries.push_back({tavx::frameMaskName(i), {}, blank});
+    }
+}
+
+} // namespace
+
+SaveEstimate estimateSave(const SaveRequest& request)
+{
+    SaveEstimate estimate;
+    std::vector<archive::ArchiveEntry> entries;
+    frameEntries(request, entries);
+    qint64 packedBlank = 0; // the shared blank picture as it packs, worked out once
+    for (const archive::ArchiveEntry& e : entries) {
+        if (!e.sourcePath.isEmpty()) {
+            const qint64 size = QFileInfo(e.sourcePath).size();
+            estimate.documentBytes += size;
+            estimate.packedBytes += size;
+            continue;
+        }
+        if (packedBlank == 0)
+            packedBlank = qCompress(e.bytes, archive::kDocumentLevel).size();
+        estimate.documentBytes += packedBlank;
+        estimate.packedBytes += e.bytes.size();
+    }
+    if (!request.background.isNull()) {
+        const qint64 background = tavx::frameFileBytes(request.background.width(), request.background.height());
+        estimate.documentBytes += background;
+        estimate.packedBytes += background;
+    }
+    if (!request.soundPath.isEmpty())
+        estimate.documentBytes += QFileInfo(request.soundPath).size();
+    estimate.documentBytes += kDocInfoSize + largestThumbnailBytes(static_cast<int>(request.stripPictures.size()));
+    // Each entry's name and headers, twice (beside its data and in the directory), with room to spare.
+    constexpr qint64 kEntryHeaders = 256;
+    estimate.documentBytes += (static_cast<qint64>(entries.size()) + 4) * kEntryHeaders;
+    return estimate;
+}
+
 SaveResult WriteDocumentZip(const QString& target, const SaveRequest& request)
 {
     const QDir folder(request.workingFolder);
@@ -201,30 +267,7 @@ SaveResult WriteDocumentZip(const QString& target, const SaveRequest& request)
         add(kBackgroundName, path);
     }
 
-    // Every frame of the strip goes in; one never drawn on has no files and goes in as a blank pair, as the canvas
-    // would have written it.
-    QSize size = request.pictureSize;
-    for (int i = 0; i < request.frameCount && !size.isValid(); ++i)
-        if (const QString fore = folder.filePath(tavx::frameForegroundName(i)); QFileInfo::exists(fore))
-            size = raster::declaredPictureSize(fore);
-    QByteArray blank; // one picture for every blank entry: the copies share it
-    for (int i = 0; i < request.frameCount; ++i) {
-        const QString fore = folder.filePath(tavx::frameForegroundName(i));
-        if (QFileInfo::exists(fore)) {
-            add(tavx::frameForegroundName(i), fore);
-            // A mask lost on disk costs only that entry: the foreground still reopens.
-            const QString mask = folder.filePath(tavx::frameMaskName(i));
-            if (QFileInfo::exists(mask))
-                add(tavx::frameMaskName(i), mask);
-            continue;
-        }
-        if (!size.isValid())
-            continue; // no picture at all: a document of sound or background alone
-        if (blank.isNull())
-            blank = raster::encodeBmp(raster::Surface(size.width(), size.height()));
-        entries.push_back({tavx::frameForegroundName(i), {}, blank});
-        entries.push_back({tavx::frameMaskName(i), {}, blank});
-    }
+    frameEntries(request, entries);
 
     if (!request.soundPath.isEmpty() && QFileInfo(request.soundPath).isFile())
         add(QFileInfo(request.soundPath).fileName(), request.soundPath);
@@ -300,8 +343,8 @@ OpenResult OpenDocumentZip(const QString& path, const QString& workingFolder, co
     if (picture.isValid() && !tavx::pictureFits(picture.width(), picture.height()))
         return openFailed(framesTooBigText(picture.width(), picture.height()));
     // Every frame file's own size: the room asked for is reckoned by it. A frame may differ from the first (a video
-    // opened at start is stored at its own size beside the canvas's frames; loading fits it), but not by more than
-    // such a picture: a large frame behind a small first one is damage, and would take minutes to decode.
+    // opened at start is stored at its own size beside the canvas's frames; loading fits it): any frame within the
+    // picture limits is one the editor can hold.
     std::vector<QSize> frameSizes(static_cast<size_t>(entries.names.size()));
     for (qsizetype i = 0; i < entries.names.size(); ++i) {
         const QString& name = entries.names[i];
@@ -314,14 +357,6 @@ OpenResult OpenDocumentZip(const QString& path, const QString& workingFolder, co
         if (!tavx::pictureFits(size.width(), size.height()))
             return openFailed(framesTooBigText(size.width(), size.height()));
         frameSizes[static_cast<size_t>(i)] = size;
-        if (picture.isValid() && size != picture &&
-            qint64(size.width()) * size.height() > std::max(qint64(picture.width()) * picture.height(), kOtherFramePixels))
-            return openFailed(damaged(QStringLiteral("\"%1\" is %2 x %3 pixels, the first frame %4 x %5.")
-                                          .arg(name)
-                                          .arg(size.width())
-                                          .arg(size.height())
-                                          .arg(picture.width())
-                                          .arg(picture.height())));
     }
     if (const QString refusal = otherSizesRefusal(frameSizes, picture); !refusal.isEmpty())
         return openFailed(refusal);

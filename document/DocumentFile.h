@@ -37,6 +37,15 @@ struct SaveRequest {
     std::function<void(double done)> progress; // share of the archive written, 0 to 1, when set
 };
 
+// What a save will write, worked out before anything is written: the document at most (each frame file as it lies
+// in the working folder, each blank pair as it packs, the background, sound, record and thumbnail), and the bytes of
+// pictures it packs, which take the time.
+struct SaveEstimate {
+    qint64 documentBytes = 0;
+    qint64 packedBytes = 0;
+};
+SaveEstimate estimateSave(const SaveRequest& request);
+
 struct SaveResult {
     bool saved = false;
     // For the user when not empty: the save error (also after a good archive whose thumbnail is incomplete).
@@ -45,8 +54,9 @@ struct SaveResult {
 };
 
 // Writes the document to target, replacing it only when the whole archive was written. Entries in order: the
-// background, a pair for every frame of the strip (a blank pair for a frame without files), the sound, the record
-// and the thumbnail. The working folder's frame files are never changed.
+// background, a pair for every frame of the strip (a blank pair for a frame without files, the one file it has for a
+// frame that lost the other), the sound, the record and the thumbnail. The working folder's frame files are never
+// changed. A frame lacking a file reopens as tavx::readFrameFiles reads it: what the other file holds.
 SaveResult WriteDocumentZip(const QString& target, const SaveRequest& request);
 
 struct OpenResult {

@@ -19,10 +19,13 @@ inline const QString kThumbnailName = QStringLiteral("anithm.gif");
 // The editor's hidden thumbnail box: 1530 x 960 twips.
 constexpr int kThumbnailWidth = 102;
 constexpr int kThumbnailHeight = 64;
-// The largest thumbnail a document can hold: an image for each frame, each with its own palette and codes of at most
-// 12 bits a pixel.
-constexpr qint64 kMaxThumbnailBytes =
-    qint64(tavx::kMaxFrames) * (kThumbnailWidth * kThumbnailHeight * 3 / 2 + 1024) + 64 * 1024;
+// The largest thumbnail of that many frames: an image for each, each with its own palette and codes of at most 12 bits
+// a pixel; the largest a document can hold.
+constexpr qint64 largestThumbnailBytes(int frames)
+{
+    return qint64(frames) * (kThumbnailWidth * kThumbnailHeight * 3 / 2 + 1024) + 64 * 1024;
+}
+constexpr qint64 kMaxThumbnailBytes = largestThumbnailBytes(tavx::kMaxFrames);
 
 // Hundredths of a second per image at a frame speed (0..100, higher is faster): 100 - speed, at least 1.
 int frameDelay(int speed);

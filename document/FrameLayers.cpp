@@ -9,14 +9,9 @@ namespace document {
 
 FrameLayers readFrameLayers(const QString& folder, int index)
 {
-    FrameLayers layers;
-    layers.foreground = raster::loadSurface(folder + tavx::frameForegroundName(index));
-    if (layers.foreground.isNull())
-        return layers;
-    layers.mask = raster::loadSurface(folder + tavx::frameMaskName(index));
-    if (layers.mask.isNull())
-        layers.foreground = raster::Surface();
-    return layers;
+    const tavx::FrameFiles files =
+        tavx::readFrameFiles(folder + tavx::frameForegroundName(index), folder + tavx::frameMaskName(index));
+    return {files.foreground, files.mask};
 }
 
 QImage composeFramePicture(const QString& folder, int index, QSize picture, const raster::Surface& background)

@@ -15,8 +15,9 @@ struct FrameLayers {
     bool isNull() const { return foreground.isNull() || mask.isNull(); }
 };
 
-// Both layers of frame index in folder (ending with a separator); null when either file is missing or unreadable,
-// so that the frame shows its background alone.
+// Both layers of frame index in folder (ending with a separator), as the canvas reads them: a frame lacking one file
+// shows what the other holds; null when neither file is there or one cannot be read, so that the frame shows its
+// background alone.
 FrameLayers readFrameLayers(const QString& folder, int index);
 
 // Frame index as it is printed: the background stretched over a w x h picture (white without one), then the frame's

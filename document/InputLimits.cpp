@@ -27,16 +27,43 @@ QString previewTooLargeText()
                             QStringLiteral("Too large to preview"));
 }
 
-QString spaceRefusal(qint64 needed, const QString& folder, const FreeSpace& freeSpace)
+namespace {
+// What is free on the disk of folder when it is less than needed and the margin; -1 when there is room, or the disk
+// cannot be asked (the writes themselves then say when it is full).
+qint64 shortOfRoom(qint64 needed, const QString& folder, const FreeSpace& freeSpace)
 {
     const qint64 free = freeSpace ? freeSpace(folder) : raster::freeBytes(folder);
-    // A disk that cannot be asked is left to the writes themselves, which say so when it is full.
-    if (free < 0 || needed <= free - kSpaceMargin)
+    return free < 0 || needed <= free - kSpaceMargin ? -1 : std::max<qint64>(free, 0);
+}
+} // namespace
+
+QString spaceRefusal(qint64 needed, const QString& folder, const FreeSpace& freeSpace)
+{
+    const qint64 free = shortOfRoom(needed, folder, freeSpace);
+    if (free < 0)
         return {};
     return movalo::Message(QStringLiteral("NoDiskSpace"),
                            QStringLiteral("This needs %1 of disk space for the working files, but the disk has only "
                                           "%2 free."))
-        .arg(sizeText(needed), sizeText(std::max<qint64>(free, 0)));
+        .arg(sizeText(needed), sizeText(free));
+}
+
+QString saveSpaceRefusal(qint64 needed, const QString& folder, const FreeSpace& freeSpace)
+{
+    const qint64 free = shortOfRoom(needed, folder, freeSpace);
+    if (free < 0)
+        return {};
+    return movalo::Message(QStringLiteral("SaveNoDiskSpace"),
+                           QStringLiteral("This save needs up to %1 of disk space, but the disk has only %2 free."))
+        .arg(sizeText(needed), sizeText(free));
+}
+
+QString longSaveText(qint64 documentBytes)
+{
+    return movalo::Message(QStringLiteral("LongSave"),
+                           QStringLiteral("This animation is large: saving it writes up to %1 and may take several "
+                                          "minutes. Save it now?"))
+        .arg(sizeText(documentBytes));
 }
 
 namespace {

@@ -36,6 +36,15 @@ using words::writeFailureText;
 // needed and what is free.
 QString spaceRefusal(qint64 needed, const QString& folder, const FreeSpace& freeSpace = {});
 
+// The same for a save: empty when the disk of folder has needed bytes free besides the margin; otherwise the sentence
+// that names what the save needs and what is free.
+QString saveSpaceRefusal(qint64 needed, const QString& folder, const FreeSpace& freeSpace = {});
+// Packing more picture bytes than this, or writing a document larger, is long work the user is asked about first.
+constexpr qint64 kLongSavePackedBytes = 2LL * 1024 * 1024 * 1024;
+constexpr qint64 kLongSaveDocumentBytes = 200LL * 1000 * 1000;
+// The question before such a save, naming what it writes.
+QString longSaveText(qint64 documentBytes);
+
 // The sentences of a refusal, from the language file.
 QString pictureTooBigText(long long width, long long height);
 // A document's frames, or its background, larger than may be; each names the limit it goes past.

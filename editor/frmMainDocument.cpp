@@ -4,6 +4,7 @@
 #include "editor/frmMainUi.h"
 
 #include "canvas/CanvasTavx.h"
+#include "canvas/DocumentLimits.h"
 #include "canvas/FrameComposition.h"
 #include "core/AppState.h"
 #include "core/CommonFolders.h"
@@ -168,6 +169,24 @@ frmMain::SaveResult frmMain::SaveAnimation()
     request.record.FrameSpeed = movalo::State.CurrentFrameSpeed;
     request.record.LoopCount = movalo::Options.LoopCount;
     request.soundPath = movalo::State.SoundPath;
+    // What the save will write, before anything is: refused when the disk cannot take the document, asked about
+    // when it is long work. Each GIF or video copy composes every frame at the picture's size once more.
+    const document::SaveEstimate cost = document::estimateSave(request);
+    if (const QString refusal = document::saveSpaceRefusal(cost.documentBytes, QFileInfo(target).absolutePath());
+        !refusal.isEmpty()) {
+        document::showSaveError(refusal);
+        return SaveResult::Failed;
+    }
+    qint64 packed = cost.packedBytes;
+    for (const QString& copy : copyPaths(target, chosen.saveChoice))
+        if (!copy.endsWith(QStringLiteral(".html")))
+            packed += qint64(request.frameCount) * tavx::frameFileBytes(request.pictureSize.width(),
+                                                                        request.pictureSize.height());
+    if ((packed > document::kLongSavePackedBytes || cost.documentBytes > document::kLongSaveDocumentBytes)
+        && activex::messageBox(document::longSaveText(cost.documentBytes), activex::vbYesNo | activex::vbQuestion,
+                               QStringLiteral("Movalo"))
+               != activex::vbYes)
+        return SaveResult::Cancelled;
     const QString caption = fileText(QStringLiteral("Saving"), QStringLiteral("Saving"));
     document::SaveResult result;
     {

@@ -264,19 +264,18 @@ void frmMain::RefreshThumbnail(int index)
     widgets::FilmStrip& strip = *ui_->FilmStrip1;
     if (index < 0 || index >= strip.ImageCount())
         return;
-    // The background thumbnail, with the frame over it when both its files can be read.
+    // The background thumbnail, with the frame over it as the canvas shows it (a frame lacking one of its files
+    // with what the other holds).
     raster::Surface thumb = ui_->picThumb;
     const movalo::FrameStore store = frameStore();
-    if (store.hasForeground(index)) {
-        const raster::Surface fore = raster::loadSurface(store.foregroundPath(index));
-        const raster::Surface mask = fore.isNull() ? raster::Surface() : raster::loadSurface(store.maskPath(index));
-        if (!fore.isNull() && !mask.isNull()) {
-            const QRect r = tavx::thumbnailFit(fore.width(), fore.height(), thumb.width(), thumb.height());
-            thumb = thumbnailBase(r);
-            tavx::FrameBase keep;
-            keep.fill = false;
-            tavx::composeFrameSmooth(thumb, r, keep, mask, fore);
-        }
+    const tavx::FrameFiles files = tavx::readFrameFiles(store.foregroundPath(index), store.maskPath(index));
+    if (!files.foreground.isNull()) {
+        const QRect r =
+            tavx::thumbnailFit(files.foreground.width(), files.foreground.height(), thumb.width(), thumb.height());
+        thumb = thumbnailBase(r);
+        tavx::FrameBase keep;
+        keep.fill = false;
+        tavx::composeFrameSmooth(thumb, r, keep, files.mask, files.foreground);
     }
     strip.setPicture(index, thumb.image());
 }

@@ -1,7 +1,10 @@
 // Feeds arbitrary bytes to the document open as the editor runs it: the entries chosen, the pictures' headers
 // checked, everything staged beside the working folder, then every frame loaded as the canvas loads it, and the
 // thumbnail as the open dialogs preview it. A refusal says why and leaves the working folder as it was; an open
-// stays within the room it is given and gives frames of one size. Nothing may crash, hang or land elsewhere.
+// stays within the room it is given and gives frames within the picture limits, each of its own size. Nothing may
+// crash, hang or land elsewhere.
+#include "FuzzChecks.h"
+
 #include "canvas/DocumentLimits.h"
 #include "canvas/FilePaths.h"
 #include "document/DocumentFile.h"
@@ -11,48 +14,28 @@
 #include "platform/raster/Picture.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QMap>
 #include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
 
+using fuzzing::check;
+using fuzzing::snapshot;
+
 constexpr qint64 kRoom = 64 * 1024 * 1024;
 
-// Every file and folder under root with its bytes.
-QMap<QString, QByteArray> snapshot(const QString& root)
-{
-    QMap<QString, QByteArray> found;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        found.insert(QDir(root).relativeFilePath(path),
-                     QFileInfo(path).isFile() && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<other>"));
-    }
-    return found;
-}
-
-void check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
-
-// A frame file as the canvas reads it: absent, unreadable (the canvas says so), or of the document's size.
-void loadsAtSize(const QString& path, const QSize& size)
+// A frame file as the canvas reads it: absent, unreadable (the canvas says so), or a picture within the limits,
+// which the canvas fits to its size (a frame may differ from the first, as a start-up video's do).
+void loadsWithinLimits(const QString& path)
 {
     if (!QFileInfo::exists(path))
         return;
     const raster::Picture picture = raster::loadPicture(path);
-    check(picture.isNull() || !size.isValid() || QSize(picture.width(), picture.height()) == size);
+    check(picture.isNull() || tavx::pictureFits(picture.width(), picture.height()));
 }
 
 } // namespace
@@ -94,8 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         check(written <= kRoom);
         for (int n = 0; n < r.frameCount; ++n) {
-            loadsAtSize(QDir(work).filePath(tavx::frameForegroundName(n)), r.pictureSize);
-            loadsAtSize(QDir(work).filePath(tavx::frameMaskName(n)), r.pictureSize);
+            loadsWithinLimits(QDir(work).filePath(tavx::frameForegroundName(n)));
+            loadsWithinLimits(QDir(work).filePath(tavx::frameMaskName(n)));
         }
     }
 

@@ -73,7 +73,8 @@ private slots:
         QCOMPARE(other->MaskingPicture().image(), maskBefore);
     }
 
-    void anIncompletePairLoadsBlank()
+    // A frame lacking its mask shows its whole foreground: a full mask.
+    void anIncompletePairKeepsWhatItHas()
     {
         auto c = newCanvas();
         c->NewPicture(50, 50);
@@ -83,8 +84,8 @@ private slots:
         QFile::remove(c->TempPath() + "cFrameMask0003.bmp");
         record(*c);
         QVERIFY(c->LoadFrame(3));
-        QCOMPARE(px(c->layer(CanvasTavx::ForegroundLayer), 5, 5), raster::kWhite);
-        QCOMPARE(px(c->layer(CanvasTavx::MaskLayer), 5, 5), raster::kWhite);
+        QCOMPARE(px(c->layer(CanvasTavx::ForegroundLayer), 5, 5), raster::OleColour(0xFF0000));
+        QCOMPARE(px(c->layer(CanvasTavx::MaskLayer), 5, 5), raster::kBlack);
         QCOMPARE(c->UndoList().ListCount(), 1);
         QCOMPARE(*events_, (QStringList{"HistoryUpdated", "PictureUpdated", "HistoryCleared"}));
     }

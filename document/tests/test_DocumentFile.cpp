@@ -7,6 +7,7 @@
 #include "document/tests/CostlyInputs.h"
 #include "platform/archive/ZipArchive.h"
 #include "platform/raster/BmpFile.h"
+#include "platform/raster/Picture.h"
 #include "platform/testing/OutsideTool.h"
 #include "platform/win/Folders.h"
 #include "platform/win/tests/SideFileNames.h"
@@ -142,9 +143,11 @@ TEST_F(DocumentFolders, EntriesComeInTheirOrderWithTheRecord)
     writePair(2, 0x00FF00u);
     QFile::remove(inWork(tavx::frameMaskName(2))); // a lost mask costs only its entry
     writePair(3, 0xFF0000u);
+    writePair(4, 0x808080u);
+    QFile::remove(inWork(tavx::frameForegroundName(4))); // a lost foreground costs only its entry, never the mask
     const QString sound = inWork(document::kSoundName);
     writeBytes(sound, "RIFF sound");
-    auto r = request(4);
+    auto r = request(5);
     r.background = QImage(64, 48, QImage::Format_RGB32);
     r.background.fill(QColor(10, 200, 30));
     r.soundPath = sound;
@@ -155,14 +158,44 @@ TEST_F(DocumentFolders, EntriesComeInTheirOrderWithTheRecord)
     EXPECT_TRUE(result.message.isEmpty());
     EXPECT_EQ(entryNames(target), QStringList({"BGTav.bmp", "cFrameFore0000.bmp", "cFrameMask0000.bmp",
                                                "cFrameFore0001.bmp", "cFrameMask0001.bmp", "cFrameFore0002.bmp",
-                                               "cFrameFore0003.bmp", "cFrameMask0003.bmp", "currSound.noi",
-                                               "aninfo.txt", "anithm.gif"}));
+                                               "cFrameFore0003.bmp", "cFrameMask0003.bmp", "cFrameMask0004.bmp",
+                                               "currSound.noi", "aninfo.txt", "anithm.gif"}));
     EXPECT_EQ(runTool("unzip", {"-tq", target}).exitCode, 0);
-    EXPECT_EQ(entryBytes(target, "aninfo.txt").toHex(), QByteArray::fromHex("0000 04000000 46000000 03000000").toHex());
+    EXPECT_EQ(entryBytes(target, "aninfo.txt").toHex(), QByteArray::fromHex("0000 05000000 46000000 03000000").toHex());
     EXPECT_EQ(entryBytes(target, "cFrameFore0002.bmp"), readAll(inWork("cFrameFore0002.bmp")));
+    EXPECT_EQ(entryBytes(target, "cFrameMask0004.bmp"), readAll(inWork("cFrameMask0004.bmp")));
     EXPECT_EQ(entryBytes(target, "BGTav.bmp"), readAll(inWork("BGTav.bmp")));
     const auto info = runTool("gifsicle", {"--info", inWork(document::kThumbnailName)});
-    EXPECT_TRUE(info.out.contains("4 images")) << info.out.toStdString();
+    EXPECT_TRUE(info.out.contains("5 images")) << info.out.toStdString();
+}
+
+// A save is reckoned before anything is written: the document is never larger than the estimate, and a tiny document
+// of many blank frames of the largest size is seen for what its save is: a quarter of a GB to write and hundreds of
+// GB of pictures to pack.
+TEST_F(DocumentFolders, ASaveIsReckonedBeforeAnythingIsWritten)
+{
+    writePair(0, 0x0000FFu, {640, 480});
+    writePair(1, 0x00FF00u, {640, 480});
+    auto r = request(4);
+    r.pictureSize = {640, 480};
+    const auto before = snapshot(root.path());
+    const document::SaveEstimate estimate = document::estimateSave(r);
+    EXPECT_EQ(snapshot(root.path()), before);
+    EXPECT_EQ(estimate.packedBytes, 4 * tavx::framePairBytes(640, 480));
+    const QString target = root.filePath("four.mvla");
+    ASSERT_TRUE(document::WriteDocumentZip(target, r).saved);
+    EXPECT_LE(QFileInfo(target).size(), estimate.documentBytes);
+    EXPECT_LT(estimate.documentBytes,
+              2 * tavx::framePairBytes(640, 480) + document::largestThumbnailBytes(4) + 16 * 1024);
+
+    auto large = request(tavx::kMaxFrames);
+    large.pictureSize = {4096, 2048};
+    const document::SaveEstimate cost = document::estimateSave(large);
+    EXPECT_EQ(cost.packedBytes - 2 * tavx::framePairBytes(640, 480),
+              (tavx::kMaxFrames - 2) * tavx::framePairBytes(4096, 2048));
+    EXPECT_GT(cost.packedBytes, document::kLongSavePackedBytes);
+    EXPECT_GT(cost.documentBytes, document::kLongSaveDocumentBytes);
+    EXPECT_LT(cost.documentBytes, 320LL * 1000 * 1000);
 }
 
 TEST_F(DocumentFolders, EveryFrameGoesInABlankOneAsABlankPairAndTheWorkingFolderStaysAsItWas)
@@ -412,12 +445,6 @@ TEST_F(DocumentFolders, OversizedAndOverlongDocumentsAreRefusedBeforeAnythingIsW
     std::vector<archive::ArchiveEntry> manyFrames;
     for (int n = 0; n <= 5000; n += 100)
         manyFrames.push_back({tavx::frameForegroundName(n), {}, bmpOf(2, 2, 0xFFu)});
-    std::vector<archive::ArchiveEntry> mixedFrames{{tavx::frameForegroundName(0), {}, bmpOf(20, 10, 0xFFu)},
-                                                   {tavx::frameMaskName(0), {}, bmpOf(20, 10, 0u)}};
-    for (int n = 1; n <= 40; ++n) {
-        mixedFrames.push_back({tavx::frameForegroundName(n), {}, runLengthBmp(4096, 2048)});
-        mixedFrames.push_back({tavx::frameMaskName(n), {}, runLengthBmp(4096, 2048)});
-    }
     // A sound that inflates past what a document keeps.
     const QString loud = zipOf("loud.mvla", {{"cFrameFore0000.bmp", {}, bmpOf(20, 10, 0xFFu)},
                                              {"currSound.noi", {}, QByteArray(64, 'S')}});
@@ -445,12 +472,6 @@ TEST_F(DocumentFolders, OversizedAndOverlongDocumentsAreRefusedBeforeAnythingIsW
          "The background is 65535 x 65535 pixels. Movalo reads backgrounds of at most 16384 pixels a side and "
          "67,108,864 pixels in all."},
         {zipOf("long.mvla", manyFrames), "The animation has 5,001 frames. Movalo works with at most 5,000 frames."},
-        // 40 frames of the largest size behind a small first one: each fits, but not the first frame's reckoning.
-        {zipOf("mixed.mvla", mixedFrames), "The document is damaged.\n\"cFrameFore0001.bmp\" is 4096 x 2048 pixels, "
-                                           "the first frame 20 x 10."},
-        {zipOf("mixedmask.mvla", {{"cFrameFore0000.bmp", {}, bmpOf(20, 10, 0xFFu)},
-                                  {"cFrameMask0000.bmp", {}, runLengthBmp(4096, 2048)}}),
-         "The document is damaged.\n\"cFrameMask0000.bmp\" is 4096 x 2048 pixels, the first frame 20 x 10."},
         {loud, "The document is damaged.\n\"currSound.noi\" unpacks to 134.2 MB, more than such a file can be."},
         {zipOf("stuffed.mvla", {{"cFrameFore0000.bmp", {}, bmpOf(20, 10, 0xFFu)},
                                 {"cFrameMask0000.bmp", {}, QByteArray(33 * 1024 * 1024, '\0')}}),
@@ -467,29 +488,38 @@ TEST_F(DocumentFolders, OversizedAndOverlongDocumentsAreRefusedBeforeAnythingIsW
 }
 
 // A video opened at start keeps the canvas's size, and a save stores the canvas's frame beside the video's: such a
-// document opens, its other frames counted at their own size.
+// document opens whatever the video's size within the picture limits, every frame counted at its own size.
 TEST_F(DocumentFolders, FramesOfAVideoBesideTheCanvasSizeOpen)
 {
-    const QString path = root.filePath("video.mvla");
-    std::vector<archive::ArchiveEntry> entries{{tavx::frameForegroundName(0), {}, bmpOf(440, 380, 0xFFu)},
-                                               {tavx::frameMaskName(0), {}, bmpOf(440, 380, 0u)}};
-    for (int n = 1; n < 3; ++n) {
-        entries.push_back({tavx::frameForegroundName(n), {}, bmpOf(1920, 1080, 0xFF00u)});
-        entries.push_back({tavx::frameMaskName(n), {}, bmpOf(1920, 1080, 0u)});
-    }
-    ASSERT_TRUE(archive::writeArchive(path, entries));
-    document::OpenChecks checks;
-    checks.freeSpace = [](const QString&) { return qint64(1) << 40; };
-    const auto opened = document::OpenDocumentZip(path, work, {}, checks);
-    ASSERT_TRUE(opened.opened) << opened.detail.toStdString();
-    EXPECT_EQ(opened.frameCount, 3);
-    EXPECT_EQ(QImage(QDir(work).filePath(tavx::frameForegroundName(2))).size(), QSize(1920, 1080));
+    for (const QSize video : {QSize(1920, 1080), QSize(2560, 1440), QSize(3840, 2160), QSize(4096, 2048),
+                              QSize(4096, 100), QSize(100, 4096)}) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(video.width()).arg(video.height()).toStdString());
+        const QString path = root.filePath("video.mvla");
+        // The canvas's frame first and small; the video's frames run-length coded, as small in the archive as
+        // any hostile one.
+        std::vector<archive::ArchiveEntry> entries{{tavx::frameForegroundName(0), {}, bmpOf(20, 10, 0xFFu)},
+                                                   {tavx::frameMaskName(0), {}, bmpOf(20, 10, 0u)}};
+        for (int n = 1; n < 3; ++n) {
+            entries.push_back({tavx::frameForegroundName(n), {}, runLengthBmp(video.width(), video.height())});
+            entries.push_back({tavx::frameMaskName(n), {}, runLengthBmp(video.width(), video.height())});
+        }
+        ASSERT_TRUE(archive::writeArchive(path, entries));
+        // Four frame files of the video's size and a little: enough, and 1 MB short.
+        const qint64 needed = 4 * tavx::frameFileBytes(video.width(), video.height())
+                              + 2 * tavx::frameFileBytes(20, 10) + tavx::framesWithUndoBytes(0, 20, 10, 0);
+        document::OpenChecks checks;
+        checks.freeSpace = [&](const QString&) { return needed + document::kSpaceMargin - 1000 * 1000; };
+        const auto refused = document::OpenDocumentZip(path, work, {}, checks);
+        EXPECT_FALSE(refused.opened);
+        EXPECT_TRUE(refused.detail.startsWith("This needs ")) << refused.detail.toStdString();
 
-    // 4 frame files of 1920 x 1080 do not fit in 20 MB, though 6 of 440 x 380 would.
-    checks.freeSpace = [](const QString&) { return qint64(20) * 1000 * 1000; };
-    const auto refused = document::OpenDocumentZip(path, work, {}, checks);
-    EXPECT_FALSE(refused.opened);
-    EXPECT_TRUE(refused.detail.startsWith("This needs ")) << refused.detail.toStdString();
+        checks.freeSpace = [&](const QString&) { return needed + document::kSpaceMargin; };
+        const auto opened = document::OpenDocumentZip(path, work, {}, checks);
+        ASSERT_TRUE(opened.opened) << opened.detail.toStdString();
+        EXPECT_EQ(opened.frameCount, 3);
+        EXPECT_EQ(opened.pictureSize, QSize(20, 10));
+        EXPECT_EQ(raster::declaredPictureSize(QDir(work).filePath(tavx::frameMaskName(2))), video);
+    }
 }
 
 // The film strip decodes every frame file whole: frames of other sizes than the first may cost at most the decoding

@@ -194,7 +194,8 @@ TEST(FrameLayers, AFrameIsComposedOverItsBackgroundOrWhite)
 {
     QTemporaryDir dir;
     const QString folder = dir.path() + QLatin1Char('/');
-    // Frame 0: red in the left half, the mask painted there. Frame 1: foreground only. Frame 2: nothing.
+    // Frame 0: red in the left half, the mask painted there. Frame 1: foreground only. Frame 2: nothing. Frame 3:
+    // mask only.
     raster::Surface fore(8, 4, raster::kWhite);
     raster::Surface mask(8, 4, raster::kWhite);
     for (int y = 0; y < 4; ++y)
@@ -205,17 +206,24 @@ TEST(FrameLayers, AFrameIsComposedOverItsBackgroundOrWhite)
     ASSERT_TRUE(raster::saveBmp(fore, folder + "cFrameFore0000.bmp"));
     ASSERT_TRUE(raster::saveBmp(mask, folder + "cFrameMask0000.bmp"));
     ASSERT_TRUE(raster::saveBmp(fore, folder + "cFrameFore0001.bmp"));
+    ASSERT_TRUE(raster::saveBmp(mask, folder + "cFrameMask0003.bmp"));
     const raster::Surface blue(2, 2, 0xFF0000);
 
     const QImage first = document::composeFramePicture(folder, 0, {16, 8}, blue);
     ASSERT_EQ(first.size(), QSize(16, 8));
     EXPECT_EQ(first.pixelColor(2, 2), QColor(Qt::red));
     EXPECT_EQ(first.pixelColor(12, 6), QColor(Qt::blue));
-    // A foreground without its mask, or no files at all: the background alone.
-    for (int frame : {1, 2}) {
-        const QImage alone = document::composeFramePicture(folder, frame, {16, 8}, blue);
-        EXPECT_EQ(alone.pixelColor(2, 2), QColor(Qt::blue)) << frame;
-        EXPECT_TRUE(document::readFrameLayers(folder, frame).isNull()) << frame;
+    // A frame lacking one file keeps what the other holds: a foreground alone shows whole, a mask alone its shape
+    // in white. No files at all: the background alone.
+    const struct {
+        int frame;
+        QColor left, right;
+    } cases[] = {{1, Qt::red, Qt::white}, {2, Qt::blue, Qt::blue}, {3, Qt::white, Qt::blue}};
+    for (const auto& c : cases) {
+        const QImage shown = document::composeFramePicture(folder, c.frame, {16, 8}, blue);
+        EXPECT_EQ(shown.pixelColor(2, 2), c.left) << c.frame;
+        EXPECT_EQ(shown.pixelColor(12, 6), c.right) << c.frame;
+        EXPECT_EQ(document::readFrameLayers(folder, c.frame).isNull(), c.frame == 2) << c.frame;
     }
     // No background: white under the frame.
     const QImage white = document::composeFramePicture(folder, 0, {16, 8}, raster::Surface());

@@ -188,11 +188,11 @@ private slots:
         QCOMPARE(first.pixelColor(68 + 100, 200), QColor(Qt::red));   // the frame's painted half
         QCOMPARE(first.pixelColor(68 + 400, 200), QColor(Qt::blue));  // the background around it
         QCOMPARE(first.pixelColor(20, 200), QColor(Qt::white));       // outside the picture
-        // Frame 1 has no files and frame 2 no mask: the background alone.
-        for (int frame : {1, 2}) {
+        // Frame 1 has no files: the background alone. Frame 2 has no mask: its whole foreground.
+        for (const auto& [frame, colour] : {std::pair{1, QColor(Qt::blue)}, std::pair{2, QColor(Qt::red)}}) {
             tick(d);
             QCOMPARE(d.currentFrame(), frame);
-            QCOMPARE(d.shownPicture().pixelColor(68 + 100, 200), QColor(Qt::blue));
+            QCOMPARE(d.shownPicture().pixelColor(68 + 100, 200), colour);
         }
     }
 

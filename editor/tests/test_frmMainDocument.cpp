@@ -1,8 +1,11 @@
 #include "EditorFixture.h"
 
+#include "canvas/FilePaths.h"
 #include "core/AppState.h"
 #include "editor/EditorContent.h"
 #include "editor/EditorServices.h"
+#include "platform/win/tests/SmallDisk.h"
+#include "platform/archive/ZipArchive.h"
 #include "platform/raster/Picture.h"
 
 #include <QApplication>
@@ -41,6 +44,15 @@ QMap<QString, QByteArray> frameFiles()
 void nextFrame(frmMain& e)
 {
     QTest::mouseClick(e.findChild<QToolButton*>("cmdNextFrame"), Qt::LeftButton);
+}
+
+// The picture a document entry holds; null when the document has no such entry.
+QImage entryPicture(const QString& document, const QString& name)
+{
+    archive::ZipReader zip;
+    if (!zip.open(document))
+        return {};
+    return raster::loadPictureFromData(zip.readHead(name, 1 << 20)).image();
 }
 } // namespace
 
@@ -101,6 +113,93 @@ private slots:
         const QImage thumb = fx.strip().picture(2);
         QCOMPARE(thumb.pixelColor(5, 30), QColor(0, 0, 255));
         QCOMPARE(thumb.pixelColor(96, 30), QColor(255, 255, 0));
+    }
+
+    // A damaged document whose frame 1 lacks its foreground and frame 2 its mask: each shows what it holds (the
+    // mask's shape over white, the whole foreground), on the canvas and in the strip, and unchanged Saves write it
+    // back, before the frames were looked at (the files as they are) and after (as the canvas stores them).
+    void aFrameLackingAFileShowsAndSavesWhatItHas()
+    {
+        EditorFixture fx;
+        const QSize size(120, 80);
+        raster::Surface red(size.width(), size.height(), testcolours::kRed);
+        raster::Surface green(size.width(), size.height(), testcolours::kGreen);
+        raster::Surface full(size.width(), size.height(), raster::kBlack);
+        raster::Surface leftHalf(size.width(), size.height(), raster::kWhite);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width() / 2; ++x)
+                leftHalf.setPixel(x, y, raster::kBlack);
+        const QString path = fx.root.path() + "/damaged.mvla";
+        QVERIFY(archive::writeArchive(path, {{tavx::frameForegroundName(0), {}, raster::encodeBmp(red)},
+                                             {tavx::frameMaskName(0), {}, raster::encodeBmp(full)},
+                                             {tavx::frameMaskName(1), {}, raster::encodeBmp(leftHalf)},
+                                             {tavx::frameForegroundName(2), {}, raster::encodeBmp(green)}}));
+        frmMain& e = fx.open(path);
+        QVERIFY(fx.messages->messages().empty());
+        QCOMPARE(fx.strip().ImageCount(), 3);
+        QCOMPARE(fx.thumbCentre(2), testcolours::qt(testcolours::kGreen));
+
+        const auto savedFramesHoldTheirPictures = [&](bool looked) {
+            fx.files.push_back(document::FileDialogResult::confirmed(path));
+            QCOMPARE(e.SaveAnimation(), frmMain::SaveResult::Saved);
+            QVERIFY(fx.messages->messages().empty());
+            QCOMPARE(entryPicture(path, tavx::frameMaskName(1)), raster::Picture(leftHalf.image()).image());
+            QCOMPARE(entryPicture(path, tavx::frameForegroundName(2)), raster::Picture(green.image()).image());
+            // Once looked at, the canvas stores each frame whole: white where the foreground was missing, a full
+            // mask where the mask was.
+            if (looked) {
+                QCOMPARE(entryPicture(path, tavx::frameForegroundName(1)),
+                         raster::Picture(raster::Surface(size.width(), size.height()).image()).image());
+                QCOMPARE(entryPicture(path, tavx::frameMaskName(2)), raster::Picture(full.image()).image());
+            }
+        };
+        savedFramesHoldTheirPictures(false);
+
+        nextFrame(e);
+        const auto& mask = fx.canvas().layer(tavx::CanvasTavx::MaskLayer);
+        QCOMPARE(mask.pixel(10, 10), std::int32_t(raster::kBlack));
+        QCOMPARE(mask.pixel(100, 10), std::int32_t(raster::kWhite));
+        QCOMPARE(fx.canvasPixel(10, 10), std::int32_t(raster::kWhite));
+        nextFrame(e);
+        QCOMPARE(fx.canvasPixel(100, 70), std::int32_t(testcolours::kGreen));
+        QCOMPARE(mask.pixel(100, 70), std::int32_t(raster::kBlack));
+        savedFramesHoldTheirPictures(true);
+    }
+
+    // A save says what it costs before it starts: one that packs gigabytes of blank frames asks first (No, or a
+    // closed box, writes nothing), and one the disk cannot take is refused naming both figures.
+    void aSaveSaysWhatItCostsBeforeItStarts()
+    {
+        EditorFixture fx;
+        frmMain& e = fx.open();
+        QVERIFY(fx.canvas().NewPicture(1024, 1024));
+        fx.strip().setImageCount(800);
+        fx.draw(testcolours::kRed);
+        e.setDirtyDoc(true);
+        const QString big = fx.root.path() + "/big";
+        fx.files.push_back(document::FileDialogResult::confirmed(big));
+        fx.messages->queueAnswer(activex::vbNo);
+        QCOMPARE(e.SaveAnimation(), frmMain::SaveResult::Cancelled);
+        QCOMPARE(fx.messages->messages().size(), std::size_t(1));
+        const auto& question = fx.messages->messages().front();
+        QVERIFY2(question.text.startsWith("This animation is large: saving it writes up to "), qPrintable(question.text));
+        QVERIFY(question.text.endsWith(" and may take several minutes. Save it now?"));
+        QCOMPARE(question.style & 0xF, int(activex::vbYesNo));
+        QVERIFY(!QFileInfo::exists(big + ".mvla"));
+        QVERIFY(!fx.asked.contains("done"));
+        QVERIFY(e.UnsavedChanges());
+
+        SmallDisk disk(fx.root.path() + "/disk", 1024);
+        if (!disk.mounted)
+            QSKIP("no small disk can be made here");
+        fx.messages->clear();
+        fx.files.push_back(document::FileDialogResult::confirmed(disk.path + "/film"));
+        QCOMPARE(e.SaveAnimation(), frmMain::SaveResult::Failed);
+        QCOMPARE(fx.messages->messages().size(), std::size_t(1));
+        const QString refusal = fx.messages->messages().front().text;
+        QVERIFY2(refusal.startsWith("Unable to Save!\nThis save needs up to "), qPrintable(refusal));
+        QVERIFY(refusal.contains(" of disk space, but the disk has only "));
+        QVERIFY(QDir(disk.path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
     }
 
     // A document that cannot be written is reported; the window stays open with the changes still marked, and

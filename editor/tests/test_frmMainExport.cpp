@@ -1,5 +1,6 @@
 #include "EditorFixture.h"
 
+#include "canvas/FilePaths.h"
 #include "core/AppState.h"
 #include "document/AnimationExport.h"
 #include "editor/EditorServices.h"
@@ -54,6 +55,15 @@ QString ffmpegGif(const QString& folder, const QString& name, int frames)
 QString ffmpegAvi(const QString& folder, const QString& name, int frames)
 {
     return ffmpegFile(folder, name, frames, {"-c:v", "rawvideo", "-pix_fmt", "bgr24"});
+}
+
+// A short video of one colour of any size, made by the ffmpeg tool; empty when it could not be made.
+QString solidVideo(const QString& path, QSize size, int frames)
+{
+    const QString colour = QStringLiteral("color=c=blue:size=%1x%2:rate=5").arg(size.width()).arg(size.height());
+    const ToolRun run = runTool("ffmpeg", {"-v", "error", "-nostdin", "-y", "-f", "lavfi", "-i", colour, "-frames:v",
+                                           QString::number(frames), "-c:v", "rawvideo", "-pix_fmt", "bgr24", path});
+    return run.exitCode == 0 ? path : QString();
 }
 
 // An animated GIF of two 64 x 48 frames: the left half red, the right half green made transparent.
@@ -288,6 +298,46 @@ private slots:
             QVERIFY(fx.messages->messages().empty());
             Q_UNUSED(e);
         }
+    }
+
+    // A video given at start keeps the canvas's size and its frames their own, larger than full HD: the save says
+    // "All saved!" and the editor's own Open takes the document back, every frame.
+    void startUpVideoSavedThenOpened_data()
+    {
+        QTest::addColumn<QSize>("video");
+        QTest::newRow("2560 x 1440") << QSize(2560, 1440);
+        QTest::newRow("3840 x 2160") << QSize(3840, 2160);
+    }
+    void startUpVideoSavedThenOpened()
+    {
+        QFETCH(QSize, video);
+        EditorFixture fx;
+        const QString avi = solidVideo(fx.root.path() + "/start.avi", video, 2);
+        QVERIFY(!avi.isEmpty());
+        frmMain& e = fx.open(avi);
+        QCOMPARE(fx.strip().ImageCount(), 2);
+        const QSize canvas(fx.canvas().PictureWidth(), fx.canvas().PictureHeight().toInt());
+        QVERIFY(canvas != video);
+        const QString path = fx.root.path() + "/Start video";
+        fx.files.push_back(document::FileDialogResult::confirmed(path));
+        QCOMPARE(e.SaveAnimation(), frmMain::SaveResult::Saved);
+        QVERIFY(fx.messages->messages().empty());
+        QVERIFY(fx.asked.contains("done"));
+
+        fx.answers = {true};
+        QVERIFY(e.close());
+        fx.editor.reset();
+        frmMain& again = fx.open();
+        fx.files.push_back(document::FileDialogResult::confirmed(path + ".mvla"));
+        QVERIFY(again.OpenAnimation());
+        QVERIFY2(fx.messages->messages().empty(),
+                 qPrintable(fx.messages->messages().empty() ? QString() : fx.messages->messages().front().text));
+        QCOMPARE(fx.strip().ImageCount(), 2);
+        QCOMPARE(raster::declaredPictureSize(fx.tempFile(tavx::frameForegroundName(1))), video);
+        // The video's frame shows on the canvas, fitted to its size (blue, give or take the video's rounding).
+        QTest::mouseClick(again.findChild<QToolButton*>("cmdNextFrame"), Qt::LeftButton);
+        QCOMPARE(fx.strip().SelectedImage(), 1);
+        QCOMPARE(fx.canvasPixel(canvas.width() / 2, canvas.height() / 2) & 0xF0F0F0, std::int32_t(0xF00000));
     }
 
     // A document with a sound saved with the web page choice leaves the archive, the AVI, the GIF and the page;

@@ -204,7 +204,8 @@ private slots:
         QCOMPARE(tall.pixelColor(27, 32), qt(kGreen));
         QCOMPARE(tall.pixelColor(74, 32), qt(kGreen));
         QCOMPARE(tall.pixelColor(75, 32), QColor(Qt::white));
-        QCOMPARE(fx.thumbCentre(3), QColor(Qt::white));
+        // A frame without its mask shows whole; one whose file is broken shows the background alone.
+        QCOMPARE(fx.thumbCentre(3), qt(kBlue));
         QCOMPARE(fx.thumbCentre(4), QColor(Qt::white));
     }
 

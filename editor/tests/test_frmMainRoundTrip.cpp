@@ -2,13 +2,18 @@
 // pixels, the speed, the transparency, the background and the sound. The simple editor opens as many frames.
 #include "EditorFixture.h"
 
+#include "canvas/FilePaths.h"
 #include "core/AppState.h"
+#include "document/DocumentFile.h"
 #include "document/frmNew.h"
+#include "platform/archive/ZipArchive.h"
 #include "platform/raster/Picture.h"
 #include "simple/SimpleFiles.h"
 
 #include <QDir>
 #include <QtEndian>
+
+#include <functional>
 
 namespace {
 
@@ -39,6 +44,18 @@ std::pair<QImage, QImage> expectedLayers(QSize size, bool drawn, int frame)
     return {fore.image(), mask.image()};
 }
 
+// The document at path written again as copy, without the entries left out; false when it cannot be.
+bool copyWithout(const QString& path, const QString& copy, const std::function<bool(const QString&)>& leftOut)
+{
+    archive::ZipReader zip;
+    if (!zip.open(path))
+        return false;
+    std::vector<archive::ArchiveEntry> kept;
+    for (const archive::EntryInfo& e : zip.entryInfo())
+        if (!leftOut(e.name))
+            kept.push_back({e.name, {}, zip.readHead(e.name, e.size)});
+    return archive::writeArchive(copy, kept);
+}
 
 } // namespace
 
@@ -108,6 +125,27 @@ private slots:
         QCOMPARE(e.SaveAnimation(), frmMain::SaveResult::Saved);
         QVERIFY2(fx.messages->messages().empty(),
                  qPrintable(fx.messages->messages().empty() ? QString() : fx.messages->messages().front().text));
+
+        // Either half of the document brings every frame back alone: without its record, the pair of every frame
+        // (a blank one for a frame never drawn); without the pairs of the frames never drawn, the record's count.
+        const auto undrawnPair = [&](const QString& name) {
+            for (int i = 0; i < frames; ++i)
+                if (!drawn.contains(i) && (name == tavx::frameForegroundName(i) || name == tavx::frameMaskName(i)))
+                    return true;
+            return false;
+        };
+        const QString halves = fx.root.path() + "/halves";
+        QVERIFY(QDir().mkpath(halves));
+        for (const auto& [name, leftOut] :
+             {std::pair<QString, std::function<bool(const QString&)>>{
+                  "record lost", [](const QString& entry) { return entry == document::kDocInfoName; }},
+              {"blank pairs lost", undrawnPair}}) {
+            const QString half = fx.root.path() + "/half.mvla";
+            QVERIFY(copyWithout(path + ".mvla", half, leftOut));
+            const document::OpenResult opened = document::OpenDocumentZip(half, halves, {});
+            QVERIFY2(opened.opened, qPrintable(opened.detail));
+            QVERIFY2(opened.frameCount == frames, qPrintable(name));
+        }
 
         // The simple editor opens as many frames, the drawn ones as drawn.
         const QString simpleWork = fx.root.path() + "/simple";

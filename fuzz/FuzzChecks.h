@@ -1,0 +1,36 @@
+#pragma once
+// What the fuzz targets check with: a failed expectation stops the run, and a folder's files as they stand.
+#include <QByteArray>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QString>
+
+#include <cstdlib>
+
+namespace fuzzing {
+
+inline void check(bool ok)
+{
+    if (!ok)
+        std::abort();
+}
+
+// Every file and folder under root with its bytes.
+inline QMap<QString, QByteArray> snapshot(const QString& root)
+{
+    QMap<QString, QByteArray> found;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        found.insert(QDir(root).relativeFilePath(path),
+                     QFileInfo(path).isFile() && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<other>"));
+    }
+    return found;
+}
+
+} // namespace fuzzing
