@@ -7,6 +7,9 @@
 #include "movalo_config.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+#include <optional>
 
 namespace movalo {
 namespace {
@@ -41,17 +44,34 @@ std::optional<QByteArray> readWhole(const QString& path) {
     return file.readAll();
 }
 
+QString pagePath(const QString& gifPath) { return StripExtension(gifPath) + QStringLiteral(".html"); }
+QString stampBeside(const QString& page) { return GetFolder(page) + kPathSeparator + kStampName; }
+std::optional<QByteArray> shippedLogo() { return readWhole(win::programFolder() + kPathSeparator + kStampPath); }
+// The file at stamp is a copy of the logo already (its size checked before a large picture is read).
+bool holdsLogo(const QString& stamp, const QByteArray& logo) {
+    const QFileInfo info(stamp);
+    return info.isFile() && info.size() == logo.size() && readWhole(stamp) == logo;
+}
+
 }  // namespace
 
+QStringList HtmlPageFiles(const QString& gifPath) {
+    const QString page = pagePath(gifPath);
+    const QString stamp = stampBeside(page);
+    const auto logo = shippedLogo();
+    if (logo && holdsLogo(stamp, *logo))
+        return {page};
+    return {page, stamp};
+}
+
 bool WriteHtmlPage(const QString& gifPath) {
-    const QString page = StripExtension(gifPath) + QStringLiteral(".html");
-    const QString folder = GetFolder(page);
-    if (folder.isEmpty())
+    const QString page = pagePath(gifPath);
+    if (GetFolder(page).isEmpty())
         return false;  // a page without a folder would put its logo at the root
-    const QString stamp = folder + kPathSeparator + kStampName;
+    const QString stamp = stampBeside(page);
 
     const auto templateText = readWhole(win::programFolder() + kPathSeparator + kTemplatePath);
-    const auto logo = readWhole(win::programFolder() + kPathSeparator + kStampPath);
+    const auto logo = shippedLogo();
     if (!templateText || !logo)
         return false;
 
@@ -62,7 +82,9 @@ bool WriteHtmlPage(const QString& gifPath) {
     text.replace("[logo]", "<a href=\"" + escaped(QStringLiteral(MOVALO_WEB_ADDRESS)) + "\"><img src=\"" +
                                escaped(GetFileName(stamp)) + "\" border=\"0\" alt=\"Created with Movalo\" /></a>");
 
-    return win::writeFileAtomically(stamp, *logo) && win::writeFileAtomically(page, text);
+    // Another page's stamp that already is the logo stays as it is: nothing to replace.
+    const bool stampReady = holdsLogo(stamp, *logo) || win::writeFileAtomically(stamp, *logo);
+    return stampReady && win::writeFileAtomically(page, text);
 }
 
 }  // namespace movalo
