@@ -459,8 +459,8 @@ private slots:
         frmMain& e = fx.open();
         fx.canvas().NewPicture(60, 40);
         fx.draw(testcolours::kRed, QRect(5, 5, 10, 10));
-        const QString d = fx.root.path();
-        QVERIFY(QDir(d).mkdir("dog.gif"));
+        const QString d = fx.root.path() + "/anims";
+        QVERIFY(QDir().mkpath(d + "/dog.gif"));
         const struct {
             const char* typed;
             const char* said;

@@ -349,7 +349,7 @@ private slots:
         });
         const auto answer = frmSimpleSave::Ask(nullptr, false, {".gif"});
         QCOMPARE(answer.kind, Kind::Confirmed);
-        QCOMPARE(State.DialogFileName, fx_->saves + "/My Animation.mvla");
+        QCOMPARE(State.DialogFileName, fx_->saves + "/My Animation.gif"); // simple mode's dialog answers with the GIF
         QVERIFY(!State.DialogCancelled);
         QVERIFY(!State.SwitchDialogStyle);
 
@@ -359,7 +359,7 @@ private slots:
         });
         frmSimpleSave::Ask(nullptr, true, {".mvla", ".gif"});
         QVERIFY(State.SwitchDialogStyle);
-        QCOMPARE(State.DialogFileName, fx_->saves + "/My Animation.mvla");
+        QCOMPARE(State.DialogFileName, fx_->saves + "/My Animation.gif");
         QVERIFY(!State.DialogCancelled);
     }
 
