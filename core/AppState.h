@@ -2,6 +2,7 @@
 // The program-wide variables through which windows hand results to each other.
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -18,6 +19,8 @@ struct AppState {
     QString SoundPath;                   // the document's sound file, "" when none
     QString OpenAnimation;               // the document or GIF the editor's animation was opened from or last
                                          // saved as; "" for a new one: its save replaces it unasked
+    QStringList OwnCopies;               // the copies the last save wrote beside OwnCopiesOf: while that is still
+    QString OwnCopiesOf;                 // OpenAnimation, the next save replaces them unasked too
     bool HasSound = false;
     bool NoCamera = false;               // no capture device, or the configured one was not found
     bool EditorLoaded = false;           // the main editor window is loaded

@@ -24,14 +24,30 @@ QString StripPath(const QString& path);
 
 // The file a save under the typed path writes, for an ending such as ".mvla" or ".gif": the path as it is when it
 // ends so (any case), a typed animation ending (".mvla" or ".gif") swapped for it, else the ending added:
-// "my.dog" -> "my.dog.mvla", "robot.gif" -> "robot.mvla". Inline, so that the small programs share the rule.
+// "my.dog" -> "my.dog.mvla", "robot.gif" -> "robot.mvla". A swap never leaves two animation endings behind it:
+// "x.mvla.gif" -> "x.mvla.gif.mvla". "" when the file's name is no name: empty, or empty or a dot before its
+// ending (".gif", "..mvla", ".cat"), which would be a hidden file that no Open list shows. Inline, so that the
+// small programs share the rule.
 inline QString WithEnding(const QString& path, const QString& ending) {
-    if (path.endsWith(ending, Qt::CaseInsensitive))
-        return path;
-    for (const QLatin1StringView typed : {QLatin1StringView(".mvla"), QLatin1StringView(".gif")})
-        if (path.endsWith(typed, Qt::CaseInsensitive))
-            return path.chopped(typed.size()) + ending;
-    return path + ending;
+    const auto animationEnding = [](const QString& text) -> qsizetype {
+        for (const QLatin1StringView typed : {QLatin1StringView(".mvla"), QLatin1StringView(".gif")})
+            if (text.endsWith(typed, Qt::CaseInsensitive))
+                return typed.size();
+        return 0;
+    };
+    const QString name = path.mid(path.lastIndexOf(u'/') + 1);
+    QString result = path + ending;
+    QString title = name;
+    if (name.endsWith(ending, Qt::CaseInsensitive)) {
+        result = path;
+        title = name.chopped(ending.size());
+    } else if (const qsizetype typed = animationEnding(name); typed > 0 && animationEnding(name.chopped(typed)) == 0) {
+        result = path.chopped(typed) + ending;
+        title = name.chopped(typed);
+    }
+    if (title.isEmpty() || title.startsWith(u'.'))
+        return {};
+    return result;
 }
 
 }  // namespace movalo

@@ -9,6 +9,9 @@
 #include "movalo_config.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+#include <optional>
 
 namespace movalo {
 namespace {
@@ -43,7 +46,25 @@ std::optional<QByteArray> readWhole(const QString& path) {
     return file.readAll();
 }
 
+QString pagePath(const QString& gifPath) { return StripExtension(gifPath) + QStringLiteral(".html"); }
+QString stampBeside(const QString& page) { return GetFolder(page) + kPathSeparator + kStampName; }
+std::optional<QByteArray> shippedLogo() { return readWhole(win::programFolder() + kPathSeparator + kStampPath); }
+// The file at stamp is a copy of the logo already (its size checked before a large picture is read).
+bool holdsLogo(const QString& stamp, const QByteArray& logo) {
+    const QFileInfo info(stamp);
+    return info.isFile() && info.size() == logo.size() && readWhole(stamp) == logo;
+}
+
 }  // namespace
+
+QStringList HtmlPageFiles(const QString& gifPath) {
+    const QString page = pagePath(gifPath);
+    const QString stamp = stampBeside(page);
+    const auto logo = shippedLogo();
+    if (logo && holdsLogo(stamp, *logo))
+        return {page};
+    return {page, stamp};
+}
 
 bool WriteHtmlPage(const QString& gifPath, QString* why) {
     const auto failed = [why](const QString& reason) {
@@ -51,14 +72,13 @@ bool WriteHtmlPage(const QString& gifPath, QString* why) {
             *why = reason;
         return false;
     };
-    const QString page = StripExtension(gifPath) + QStringLiteral(".html");
-    const QString folder = GetFolder(page);
-    if (folder.isEmpty())  // a page without a folder would put its logo at the root
+    const QString page = pagePath(gifPath);
+    if (GetFolder(page).isEmpty())  // a page without a folder would put its logo at the root
         return failed(words::writeFailureAt(page, raster::kNoFolderText));
-    const QString stamp = folder + kPathSeparator + kStampName;
+    const QString stamp = stampBeside(page);
 
     const auto templateText = readWhole(win::programFolder() + kPathSeparator + kTemplatePath);
-    const auto logo = readWhole(win::programFolder() + kPathSeparator + kStampPath);
+    const auto logo = shippedLogo();
     if (!templateText || !logo)
         return failed(words::message(QStringLiteral("PageTemplateMissing"),
                                      QStringLiteral("The web page's template is missing from the program folder.")));
@@ -70,7 +90,8 @@ bool WriteHtmlPage(const QString& gifPath, QString* why) {
     text.replace("[logo]", "<a href=\"" + escaped(QStringLiteral(MOVALO_WEB_ADDRESS)) + "\"><img src=\"" +
                                escaped(GetFileName(stamp)) + "\" border=\"0\" alt=\"Created with Movalo\" /></a>");
 
-    if (!win::writeFileAtomically(stamp, *logo))
+    // Another page's stamp that already is the logo stays as it is: nothing to replace.
+    if (!holdsLogo(stamp, *logo) && !win::writeFileAtomically(stamp, *logo))
         return failed(words::writeFailureAt(stamp, {}));
     if (!win::writeFileAtomically(page, text))
         return failed(words::writeFailureAt(page, {}));

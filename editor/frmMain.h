@@ -307,10 +307,18 @@ private:
     bool importFrames(const QString& path, ImportRoad road);
     document::FrameSource frameSource() const;
     // The copies a save writes after the archive: the AVI with a sound, then the GIF and its web page as chosen.
-    // The names of those that could not be written; an earlier copy of each stays whole.
-    QStringList writeCopies(const QString& documentPath, int saveChoice);
+    // The names of those that could not be written; an earlier copy of each stays whole. written gets the paths of
+    // those that were.
+    QStringList writeCopies(const QString& documentPath, int saveChoice, QStringList* written = nullptr);
     // The copies writeCopies writes beside the document, with the sound as it is now.
     static QStringList copyPaths(const QString& documentPath, int saveChoice);
+    // Every file a save writes or replaces: the document, its copies, the web page's stamp picture.
+    static QStringList savedFiles(const QString& documentPath, int saveChoice);
+    // The copies beside a saved document that its save did not write and that would look current (the video of a
+    // sound since removed), but never the file the animation was opened from.
+    static QStringList staleCopies(const QString& documentPath, int saveChoice, const QString& openedFrom);
+    // Asks whether to remove them; No leaves them as they were.
+    void offerToRemoveStaleCopies(const QStringList& stale);
     // The cover over the frame row while the document is unchanged (frmMainDocumentState.cpp).
     void placeDocumentCover();
 

@@ -73,7 +73,14 @@ document::FileDialogResult windowsStyleSaveDialog(QWidget* owner)
                                + mvla,
                            fileText(QStringLiteral("SaveOnly"), QStringLiteral("Movalo File Only")) + mvla});
     dialog.setDefaultSuffix(QStringLiteral("mvla"));
-    dialog.selectFile(QStringLiteral("Untitled.mvla"));
+    // The save asks about every file it writes, all in one question, once the choice of copies is known.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // An animation with a name of its own is offered under it, in its folder.
+    const QFileInfo own(movalo::State.OpenAnimation);
+    if (!movalo::State.OpenAnimation.isEmpty() && own.dir().exists())
+        dialog.setDirectory(own.absolutePath());
+    dialog.selectFile((movalo::State.OpenAnimation.isEmpty() ? QStringLiteral("Untitled") : own.completeBaseName())
+                      + document::kDocumentEnding);
     // Escape and the window manager's close reject the dialog: a cancel.
     const QString path = widgets::askShowingEveryColumn(dialog);
     if (path.isEmpty())
@@ -123,8 +130,8 @@ void frmMain::addDocumentDialogs(Dialogs& d)
         return systemStyle ? previewOpenDialog(owner) : frmSimpleOpen::Ask(owner, true);
     };
     d.saveFile = [](QWidget* owner, bool systemStyle) {
-        // The simple dialog's save writes the GIF copy beside the document.
-        // It asks before replacing any file the save writes: the document and its copies.
+        // The simple dialog's save writes the GIF copy beside the document. It asks before replacing any file the
+        // save writes: the document and its copies.
         QStringList endings{document::kDocumentEnding};
         for (const QString& copy : copyPaths(QStringLiteral("x") + document::kDocumentEnding, kLargeButtonSaveChoice))
             endings << u'.' + QFileInfo(copy).suffix();
@@ -147,15 +154,14 @@ frmMain::SaveResult frmMain::SaveAnimation()
     if (!chosen.isConfirmed())
         return SaveResult::Cancelled;
     const QString target = movalo::WithEnding(chosen.path, document::kDocumentEnding);
-    // The dialog asked about the name it was given (the large-button one about the copies too); an ending added
-    // since names another file, and the system's dialog knows nothing of the copies.
-    QStringList unasked =
-        chosen.saveChoice == kLargeButtonSaveChoice ? QStringList() : copyPaths(target, chosen.saveChoice);
-    if (target != chosen.path)
-        unasked.prepend(target);
-    if (const QString other = document::fileToReplace(unasked, movalo::State.OpenAnimation);
-        !other.isEmpty() && !document::askToReplace(other))
+    if (target.isEmpty()) {
+        document::sayTypeAName(fileText(QStringLiteral("SaveTitle"), QStringLiteral("Save Animation")));
         return SaveResult::Cancelled;
+    }
+    // The large-button dialog asked already, and stays open on No; the system's dialog asks nothing itself.
+    if (!chosen.replaceAsked && !document::confirmReplacing(savedFiles(target, chosen.saveChoice)))
+        return SaveResult::Cancelled;
+    const QString openedFrom = movalo::State.OpenAnimation;
 
     const tavx::CanvasTavx& c = *ui_->picCanvas;
     document::SaveRequest request;
@@ -201,9 +207,18 @@ frmMain::SaveResult frmMain::SaveAnimation()
         showError(result.message, result.detail, target);
     if (!result.saved)
         return SaveResult::Failed;
-    const QStringList notWritten = writeCopies(target, chosen.saveChoice);
+    QStringList copies;
+    const QStringList notWritten = writeCopies(target, chosen.saveChoice, &copies);
+    // Copies an earlier save of this same file wrote stay its own, also one that this save could not rewrite.
+    if (movalo::State.OwnCopiesOf != target)
+        movalo::State.OwnCopies.clear();
     movalo::State.OpenAnimation = target;
+    movalo::State.OwnCopiesOf = target;
+    for (const QString& copy : copies)
+        if (!movalo::State.OwnCopies.contains(copy))
+            movalo::State.OwnCopies << copy;
     setDirtyDoc(false);
+    offerToRemoveStaleCopies(staleCopies(target, chosen.saveChoice, openedFrom));
     if (!notWritten.isEmpty()) {
         // The document is safe; "All saved!" would hide that a copy is missing or out of date.
         activex::messageBox(movalo::Message(QStringLiteral("CopyNotSaved"), kCopyNotSavedText)

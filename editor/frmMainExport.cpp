@@ -18,10 +18,12 @@
 #include "platform/raster/Picture.h"
 #include "platform/widgets/FilmStrip.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
 
+const QString kFileDlg = QStringLiteral("FileDlg");
 const QString kGifCaption = QStringLiteral("Loading & Converting");
 const QString kAviCaption = QStringLiteral("Loading & converting");
 
@@ -164,7 +166,72 @@ QStringList frmMain::copyPaths(const QString& documentPath, int saveChoice)
     return paths;
 }
 
-QStringList frmMain::writeCopies(const QString& documentPath, int saveChoice)
+QStringList frmMain::savedFiles(const QString& documentPath, int saveChoice)
+{
+    QStringList paths{documentPath};
+    for (const QString& copy : copyPaths(documentPath, saveChoice))
+        paths << (copy.endsWith(QStringLiteral(".html"))
+                      ? movalo::HtmlPageFiles(movalo::StripExtension(copy) + QStringLiteral(".gif"))
+                      : QStringList{copy});
+    return paths;
+}
+
+QStringList frmMain::staleCopies(const QString& documentPath, int saveChoice, const QString& openedFrom)
+{
+    const QString base = movalo::StripExtension(documentPath);
+    if (base.isEmpty())
+        return {};
+    const QStringList written = copyPaths(documentPath, saveChoice);
+    const QString gif = base + QStringLiteral(".gif");
+    QStringList stale;
+    for (const char* ending : {".avi", ".gif", ".html"}) {
+        const QString path = base + QLatin1String(ending);
+        // A page whose GIF was written shows the new pictures.
+        if (written.contains(path) || (path.endsWith(QStringLiteral(".html")) && written.contains(gif)))
+            continue;
+        if (QFileInfo(path).isFile() && QFileInfo(path) != QFileInfo(openedFrom))
+            stale << path;
+    }
+    return stale;
+}
+
+void frmMain::offerToRemoveStaleCopies(const QStringList& stale)
+{
+    if (stale.isEmpty())
+        return;
+    QStringList names;
+    for (const QString& path : stale)
+        names << movalo::StripPath(path);
+    const QString question =
+        stale.size() == 1
+            ? movalo::LangText(kFileDlg, QStringLiteral("StaleCopy"),
+                               QStringLiteral("%1 beside your animation was not made by this save, so it shows an "
+                                              "earlier version."))
+                      .arg(names.front())
+                  + u'\n'
+                  + movalo::LangText(kFileDlg, QStringLiteral("StaleCopyAsk"), QStringLiteral("Do you want to remove it?"))
+            : movalo::LangText(kFileDlg, QStringLiteral("StaleCopies"),
+                               QStringLiteral("These files beside your animation were not made by this save, so they "
+                                              "show an earlier version:"))
+                  + u'\n' + names.join(u'\n') + u'\n'
+                  + movalo::LangText(kFileDlg, QStringLiteral("StaleCopiesAsk"),
+                                     QStringLiteral("Do you want to remove them?"));
+    if (activex::messageBox(question, activex::vbYesNo | activex::vbQuestion | activex::vbDefaultButton2,
+                            movalo::LangText(kFileDlg, QStringLiteral("SaveTitle"), QStringLiteral("Save Animation")))
+        != activex::vbYes)
+        return;
+    QStringList kept;
+    for (const QString& path : stale)
+        if (!QFile::remove(path))
+            kept << movalo::StripPath(path);
+    if (!kept.isEmpty())
+        activex::messageBox(movalo::LangText(kFileDlg, QStringLiteral("StaleNotRemoved"),
+                                             QStringLiteral("This could not be removed: %1"))
+                                .arg(kept.join(QStringLiteral(", "))),
+                            activex::vbOKOnly | activex::vbExclamation, QStringLiteral("Error"));
+}
+
+QStringList frmMain::writeCopies(const QString& documentPath, int saveChoice, QStringList* writtenPaths)
 {
     const QString caption = movalo::LangText(QStringLiteral("FileDlg"), QStringLiteral("Saving"),
                                              QStringLiteral("Saving"));
@@ -192,6 +259,8 @@ QStringList frmMain::writeCopies(const QString& documentPath, int saveChoice)
                           : (gifWritten = document::ExportGif(path, source, movalo::State.CurrentFrameSpeed,
                                                               movalo::Options.LoopCount, progress, &why));
         }
+        if (written && writtenPaths)
+            *writtenPaths << path;
         if (!written) {
             const QString name = movalo::StripPath(path);
             failed << (why.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, document::writeFailureText(why)));

@@ -35,8 +35,10 @@ QString defaultChooseFile(QWidget* owner, const FileQuestion& q)
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.selectFile(q.fileName);
-        // A name typed without its ending gets the proposed name's, and the overwrite question asks about that file.
+        // A name typed without its ending gets the proposed name's. The program asks before it replaces a file, once
+        // it knows the file the save writes.
         dialog.setDefaultSuffix(QFileInfo(q.fileName).suffix());
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);

@@ -40,7 +40,7 @@ struct FileQuestion {
     QString folder;      // where the dialog starts ("" for the dialog's own choice)
 };
 struct Dialogs {
-    // The chosen path, whole; "" when cancelled.
+    // The chosen path, whole; "" when cancelled. A save's dialog asks nothing about an existing file: its caller does.
     std::function<QString(QWidget* owner, const FileQuestion&)> chooseFile;
     // Several existing files at once, in the order the dialog gives them; none when cancelled.
     std::function<QStringList(QWidget* owner, const FileQuestion&)> chooseFiles;

@@ -620,10 +620,19 @@ void frmMain::finish()
                                                        true, documents});
     if (chosen.isEmpty())
         return;
-    // Without its ending the viewer's open dialog would not list the file. The dialog asked about the name it was
-    // given ("Sam.Jones"), so the file the ending makes of it is asked about here, in the dialog's words.
+    // Without its ending the viewer's open dialog would not list the file; an ending alone is no name. The dialog
+    // asks nothing itself: the file the save writes is asked about here, whatever name was typed.
     const QString target = movalo::WithEnding(chosen, kGifEnding);
-    if (target != chosen && QFileInfo::exists(target)
+    if (target.isEmpty()) {
+        dialogs().showError(this, title, LangText(QStringLiteral("MsgNoName"), QStringLiteral("Type a name for your animation.")));
+        return;
+    }
+    if (QFileInfo(target).isDir()) {
+        dialogs().showError(this, title, LangText(QStringLiteral("ReplaceFolder"), QStringLiteral("%1 is a folder."))
+                                             .arg(QFileInfo(target).fileName()));
+        return;
+    }
+    if ((QFileInfo::exists(target) || QFileInfo(target).isSymLink())
         && !dialogs().askYesNo(this, title,
                                LangText(QStringLiteral("ReplaceExists"), QStringLiteral("%1 already exists."))
                                        .arg(QFileInfo(target).fileName())

@@ -36,7 +36,14 @@ document::FileDialogResult systemSaveDialog(QWidget* owner)
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters({QStringLiteral("Animated Gifs (*.gif)")});
     dialog.setDefaultSuffix(QStringLiteral("gif"));
-    dialog.selectFile(QStringLiteral("Untitled.gif"));
+    // The save asks itself, in the same words on every road.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // An animation with a name of its own is offered under it, in its folder.
+    const QFileInfo own(movalo::State.OpenAnimation);
+    if (!movalo::State.OpenAnimation.isEmpty() && own.dir().exists())
+        dialog.setDirectory(own.absolutePath());
+    dialog.selectFile((movalo::State.OpenAnimation.isEmpty() ? QStringLiteral("Untitled") : own.completeBaseName())
+                      + kGifEnding);
     const QString path = widgets::askShowingEveryColumn(dialog);
     return path.isEmpty() ? document::FileDialogResult::cancelled() : document::FileDialogResult::confirmed(path);
 }
@@ -126,17 +133,20 @@ SimpleSaveResult SaveSimpleAnimation(QWidget* owner, const SimpleDialogs& dialog
         dialogs.saveFile ? dialogs.saveFile(owner, systemStyle) : document::FileDialogResult::cancelled();
     if (!chosen.isConfirmed())
         return SimpleSaveResult::Cancelled;
-    const QString target = systemStyle ? movalo::WithEnding(chosen.path, kGifEnding) : SimpleGifPath(chosen.path);
-    // The system-style dialog asked about the name it was given; an ending added since names another file. (The
-    // simple dialog asked about the GIF itself.)
-    if (systemStyle && target != chosen.path && !document::fileToReplace({target}, movalo::State.OpenAnimation).isEmpty()
-        && !document::askToReplace(target))
+    const QString target = SimpleGifPath(chosen.path);
+    if (target.isEmpty()) {
+        document::sayTypeAName(movalo::LangText(kFileDlg, QStringLiteral("SaveTitle"), QStringLiteral("Save Animation")));
+        return SimpleSaveResult::Cancelled;
+    }
+    // The large-button dialog asked about the GIF itself; the system-style one asks nothing.
+    if (!chosen.replaceAsked && !document::confirmReplacing({target}))
         return SimpleSaveResult::Cancelled;
     QApplication::processEvents();
     if (!ExportSimpleGif(target, frames, canvas, movalo::State.CurrentFrameSpeed, movalo::Options.LoopCount,
                          WorkingFolder()))
         return SimpleSaveResult::Failed;
     movalo::State.OpenAnimation = target;
+    movalo::State.OwnCopies.clear();
     // Both dialogs end with the same notice.
     if (dialogs.savedNotice)
         dialogs.savedNotice(owner);

@@ -164,9 +164,10 @@ QStringList AnimationNames(const QString& folder)
             continue;
         const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
         const QString name = dot < 0 ? QString() : file.left(dot);
-        if (seen.contains(name.toLower()))
+        // A document and its GIF copy are one animation; names that differ in case are two.
+        if (seen.contains(name))
             continue;
-        seen.insert(name.toLower());
+        seen.insert(name);
         names << name;
     }
     return names;

@@ -12,7 +12,8 @@
 namespace movalo::simple {
 
 // The names (without extension) of the documents and GIFs in folder: files ending exactly in "mvla" or ".gif",
-// each name once (letter case aside), in the order of the file names without regard to case. A missing folder lists nothing.
+// each name once (names that differ in case are different animations), in the order of the file names without
+// regard to case. A missing folder lists nothing.
 QStringList AnimationNames(const QString& folder);
 // text itself, or its first head characters, "..." and its last tail characters when longer than limit.
 QString ShortenedTitle(const QString& text, int limit, int head, int tail);

@@ -18,7 +18,7 @@ inline constexpr QRgb kExportBackColour = 0xff00ffff;
 bool ExportSimpleGif(const QString& path, const std::vector<QImage>& frames, QSize canvas, int frameSpeed,
                      int loopSetting, const QString& workingFolder);
 
-// The GIF path the simple save dialog's document path stands for: its ending taken off, ".gif" added.
+// The GIF a save dialog's answer stands for, by the one naming rule (movalo::WithEnding): "" for no name.
 QString SimpleGifPath(const QString& dialogFileName);
 
 } // namespace movalo::simple

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -55,7 +56,11 @@ void frmSimpleSave::LoadLanguage()
 {
     setTitle(kTitleLimit, kTitleHead, kTitleTail);
     defaultName_ = movalo::Caption(kSection, QStringLiteral("Untitled"));
-    txtFileName_->setText(defaultName_);
+    // An animation that has a name of its own is saved under it again unless the child types another.
+    const QString own = QFileInfo(movalo::State.OpenAnimation).completeBaseName();
+    ownName_ = !own.isEmpty();
+    proposedName_ = ownName_ ? own : defaultName_;
+    txtFileName_->setText(proposedName_);
     auto* lblSave = findChild<QLabel*>(QStringLiteral("lblSave"));
     lblSave->setText(movalo::Caption(kSection, QStringLiteral("DlgCaption")));
     lblSave->adjustSize();
@@ -77,37 +82,45 @@ frmSimpleSave::Choice frmSimpleSave::AcceptChoice()
         txtFileName_->selectAll();
         return Choice::NotAName;
     }
-    // A typed ".gif" or ".mvla" is the ending, not part of the name.
-    const QString documentPath = movalo::WithEnding(folder() + name, document::kDocumentEnding);
-    QStringList written;
-    for (const QString& ending : writtenEndings_)
-        written << movalo::WithEnding(documentPath, ending);
-    const QString taken = document::fileToReplace(written, movalo::State.OpenAnimation);
-    if (!taken.isEmpty() && !document::askToReplace(taken)) {
+    // A typed ".gif" or ".mvla" is the ending, not part of the name; an ending alone is no name.
+    const QString ending = writtenEndings_.value(0, document::kDocumentEnding);
+    const QString path = movalo::WithEnding(folder() + name, ending);
+    if (path.isEmpty()) {
+        document::sayTypeAName(movalo::Caption(kSection, QStringLiteral("DlgCaption")));
+        txtFileName_->setFocus();
+        txtFileName_->selectAll();
+        return Choice::NotAName;
+    }
+    QStringList written{path};
+    for (const QString& copy : writtenEndings_.mid(1))
+        written << movalo::StripExtension(path) + copy;
+    if (!document::confirmReplacing(written)) {
         txtFileName_->setFocus();
         txtFileName_->selectAll();
         return Choice::NotReplaced;
     }
     // A fresh account may have no documents folder yet: the child's file still needs a home.
     QDir().mkpath(folder());
-    finish(document::FileDialogResult::confirmed(documentPath));
+    document::FileDialogResult answer = document::FileDialogResult::confirmed(path);
+    answer.replaceAsked = true;
+    finish(answer);
     return Choice::Taken;
 }
 
 void frmSimpleSave::okClicked()
 {
-    // An empty box (Enter while the emptied box had the focus) gets the default name back and the dialog stays.
+    // An empty box (Enter while the emptied box had the focus) gets the proposed name back and the dialog stays.
     if (AcceptChoice() == Choice::Empty)
-        txtFileName_->setText(defaultName_);
+        txtFileName_->setText(proposedName_);
 }
 
 bool frmSimpleSave::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == txtFileName_) {
-        if (event->type() == QEvent::FocusIn && txtFileName_->text() == defaultName_)
+        if (event->type() == QEvent::FocusIn && !ownName_ && txtFileName_->text() == defaultName_)
             txtFileName_->clear();
         else if (event->type() == QEvent::FocusOut && txtFileName_->text().isEmpty())
-            txtFileName_->setText(defaultName_);
+            txtFileName_->setText(proposedName_);
     }
     return SimpleFileDialog::eventFilter(watched, event);
 }

@@ -71,6 +71,12 @@ TEST(FileNames, WithEndingGivesOneEnding) {
         {"/s/robot.gif", ".mvla", "/s/robot.mvla"}, {"/s/robot.GIF", ".gif", "/s/robot.GIF"},
         {"/s/Sam.Jones", ".gif", "/s/Sam.Jones.gif"}, {"/s/x.mvla", ".gif", "/s/x.gif"},
         {"/my.gif/cat", ".gif", "/my.gif/cat.gif"},
+        // Two endings are kept as typed and one added, never doubled into "x.mvla.mvla".
+        {"/s/x.mvla.gif", ".mvla", "/s/x.mvla.gif.mvla"}, {"/s/x.gif.MVLA", ".gif", "/s/x.gif.MVLA.gif"},
+        {"/s/x.mvla.gif", ".gif", "/s/x.mvla.gif"},
+        // No name before the ending: nothing, never a hidden file.
+        {"/s/.gif", ".gif", ""}, {"/s/.mvla", ".gif", ""}, {"/s/..mvla", ".mvla", ""}, {"/s/", ".mvla", ""},
+        {"/s/.cat", ".mvla", ""}, {"/s/...", ".gif", ""}, {".MVLA", ".mvla", ""}, {"/.hidden/cat", ".gif", "/.hidden/cat.gif"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WithEnding(c.typed, c.ending), c.written) << c.typed;

@@ -71,6 +71,16 @@ TEST_F(HtmlPage, OverwritesAnExistingPageAndLogo) {
     EXPECT_EQ(bytesOf(anims("stamp.png")), kLogoBytes);
 }
 
+// What a page's save would replace: the page, and the stamp picture unless it already is the logo.
+TEST_F(HtmlPage, ListsTheStampUnlessItIsTheLogoAlready) {
+    const QStringList both{anims("cat.html"), anims("stamp.png")};
+    EXPECT_EQ(HtmlPageFiles(anims("cat.gif")), both);
+    writeBytes(anims("stamp.png"), "someone's own stamp");
+    EXPECT_EQ(HtmlPageFiles(anims("cat.gif")), both);
+    writeBytes(anims("stamp.png"), kLogoBytes);
+    EXPECT_EQ(HtmlPageFiles(anims("cat.gif")), QStringList{anims("cat.html")});
+}
+
 TEST_F(HtmlPage, NoPageWithoutTemplateLogoOrFolderAndTheCallerIsTold) {
     EXPECT_FALSE(WriteHtmlPage(anims("cat.gif")));
     EXPECT_FALSE(QFile::exists(anims("cat.html")));

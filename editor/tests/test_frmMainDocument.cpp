@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QTimer>
 #include <QToolButton>
 
@@ -227,6 +228,38 @@ private slots:
         QVERIFY(!e.close());
         QVERIFY(e.isVisible());
         QVERIFY(QFile::exists(fx.tempFile("cFrameFore0000.bmp")));
+    }
+
+    // The system-style save proposes the animation's own name in its folder, a new animation "Untitled"; the
+    // dialog asks nothing about an existing file itself: the save asks once, naming every file it writes.
+    void theSystemSaveProposesTheAnimationsOwnName()
+    {
+        EditorFixture fx;
+        const QString d = fx.root.path();
+        const struct {
+            QString open;
+            QString proposed;
+        } cases[] = {{QString(), "Untitled.mvla"}, {d + "/my.cat.gif", d + "/my.cat.mvla"},
+                     {d + "/Robot.mvla", d + "/Robot.mvla"}};
+        for (const auto& c : cases) {
+            movalo::State.OpenAnimation = c.open;
+            QStringList selected;
+            bool confirms = true;
+            QTimer::singleShot(0, [&] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                if (!dialog)
+                    return;
+                selected = dialog->selectedFiles();
+                confirms = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+                dialog->reject();
+            });
+            QVERIFY(!frmMain::defaultDialogs().saveFile(nullptr, true).isConfirmed());
+            QCOMPARE(selected.size(), 1);
+            QVERIFY2(c.open.isEmpty() ? selected[0].endsWith('/' + c.proposed) : selected[0] == c.proposed,
+                     qPrintable(selected[0]));
+            QVERIFY(!confirms);
+        }
+        movalo::State.OpenAnimation.clear();
     }
 
     // An open that is cancelled or cannot be done leaves the document, its sound and the working files alone.

@@ -90,6 +90,28 @@ QString halfTransparentGif(const QString& folder)
     return maker.CloseGIF() ? path : QString();
 }
 
+// The page template and logo of the build, in the fixture's program folder.
+bool shipPageFiles(const EditorFixture& fx)
+{
+    const QString built = qEnvironmentVariable("MOVALO_PROGRAM_DIR");
+    return QDir().mkpath(fx.program + "/Data")
+           && QFile::copy(built + "/Data/template.html", fx.program + "/Data/template.html")
+           && QFile::copy(built + "/Data/stamp.png", fx.program + "/Data/stamp.png");
+}
+
+QByteArray bytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& content)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
 QString frameFile(int index) { return movalo::GetTempFolder() + QStringLiteral("cFrameFore%1.bmp").arg(index, 4, 10, QChar('0')); }
 
 } // namespace
@@ -345,10 +367,7 @@ private slots:
     void saveWritesTheChosenCopies()
     {
         EditorFixture fx;
-        const QString built = qEnvironmentVariable("MOVALO_PROGRAM_DIR");
-        QVERIFY(QDir().mkpath(fx.program + "/Data"));
-        QVERIFY(QFile::copy(built + "/Data/template.html", fx.program + "/Data/template.html"));
-        QVERIFY(QFile::copy(built + "/Data/stamp.png", fx.program + "/Data/stamp.png"));
+        QVERIFY(shipPageFiles(fx));
         frmMain& e = fx.open();
         fx.canvas().NewPicture(120, 80);
         fx.strip().setImageCount(3);
@@ -452,16 +471,135 @@ private slots:
         film.close();
         fx.messages->clear();
         fx.files.push_back(document::FileDialogResult::confirmed(fx.root.path() + "/cat.mvla"));
+        fx.messages->queueAnswer(activex::vbYes); // the earlier film is no copy of this document's saves
         QCOMPARE(e.SaveAnimation(), frmMain::SaveResult::Saved);
         movalo::State.SoundPath.clear();
-        QCOMPARE(fx.messages->messages().size(), size_t(1));
-        QCOMPARE(fx.messages->messages().back().text,
-                 QStringLiteral("Your animation is saved, but this copy of it could not be written: cat.avi (The sound "
-                                "could not be added.)"));
+        QCOMPARE(fx.messages->messages().size(), size_t(2));
+        QCOMPARE(fx.messages->messages().front().text,
+                 QStringLiteral("These files already exist:\ncat.mvla\ncat.avi\ncat.gif\nDo you want to replace them?"));
+        QVERIFY2(fx.messages->messages().back().text.startsWith(
+                     "Your animation is saved, but this copy of it could not be written: cat.avi ("),
+                 qPrintable(fx.messages->messages().back().text));
         QVERIFY(film.open(QIODevice::ReadOnly));
         QCOMPARE(film.readAll(), QByteArray("an earlier film"));
         QCOMPARE(QDir(fx.root.path()).entryList({"cat*"}, QDir::Files),
                  QStringList({"cat.avi", "cat.gif", "cat.mvla"}));
+    }
+
+    // Started with a GIF and saved under its name with the web page: the document and the stamp picture already
+    // there are other files. One question names every file the save would replace, with No the default; No touches
+    // nothing, Yes replaces them. The next save of the same document replaces its own files unasked.
+    void theReplaceQuestionNamesEveryFileAndNoTouchesNothing()
+    {
+        EditorFixture fx;
+        QVERIFY(shipPageFiles(fx));
+        frmMain& e = fx.open();
+        fx.canvas().NewPicture(60, 40);
+        fx.draw(testcolours::kRed, QRect(5, 5, 10, 10));
+        const QString d = fx.root.path();
+        writeBytes(d + "/cat.mvla", "another document");
+        writeBytes(d + "/cat.gif", "the GIF it started with");
+        writeBytes(d + "/stamp.png", "a picture of a stamp");
+        movalo::State.OpenAnimation = d + "/cat.gif";
+        document::FileDialogResult withPage = document::FileDialogResult::confirmed(d + "/cat");
+        withPage.saveChoice = 2;
+
+        fx.files.push_back(withPage);
+        fx.messages->queueAnswer(activex::vbNo);
+        QCOMPARE(e.SaveAnimation(), frmMain::SaveResult::Cancelled);
+        QCOMPARE(fx.messages->messages().size(), size_t(1));
+        const auto& question = fx.messages->messages().front();
+        QCOMPARE(question.text, QStringLiteral("These files already exist:\ncat.mvla\ncat.gif\nstamp.png\n"
+                                               "Do you want to replace them?"));
+        QCOMPARE(question.style, activex::vbYesNo | activex::vbExclamation | activex::vbDefaultButton2);
+        QCOMPARE(bytes(d + "/cat.mvla"), QByteArray("another document"));
+        QCOMPARE(bytes(d + "/cat.gif"), QByteArray("the GIF it started with"));
+        QCOMPARE(bytes(d + "/stamp.png"), QByteArray("a picture of a stamp"));
+        QCOMPARE(QDir(d).entryList(QDir::Files), QStringList({"cat.gif", "cat.mvla", "stamp.png"}));
+        QVERIFY(!fx.asked.contains("done"));
+
+        fx.files.push_back(withPage);
+        fx.messages->queueAnswer(activex::vbYes);
+        QCOMPARE(e.SaveAnimation(), frmMain::SaveResult::Saved);
+        QCOMPARE(fx.asked.last(), QStringLiteral("done"));
+        QVERIFY(bytes(d + "/cat.mvla").startsWith("PK"));
+        QVERIFY(bytes(d + "/cat.gif").startsWith("GIF8"));
+        QCOMPARE(bytes(d + "/stamp.png"), bytes(fx.program + "/Data/stamp.png"));
+        QVERIFY(exists(d + "/cat.html"));
+
+        fx.messages->clear();
+        fx.files.push_back(withPage);
+        QCOMPARE(e.SaveAnimation(), frmMain::SaveResult::Saved);
+        QVERIFY(fx.messages->messages().empty());
+    }
+
+    // A folder holding a name the save writes is said at once, and a name that is only an ending is refused: the
+    // save writes nothing. Two animation endings are kept and one added, never doubled.
+    void aFolderInTheWayOrNoNameWritesNothing()
+    {
+        EditorFixture fx;
+        frmMain& e = fx.open();
+        fx.canvas().NewPicture(60, 40);
+        fx.draw(testcolours::kRed, QRect(5, 5, 10, 10));
+        const QString d = fx.root.path() + "/anims";
+        QVERIFY(QDir().mkpath(d + "/dog.gif"));
+        const struct {
+            const char* typed;
+            const char* said;
+        } cases[] = {{"dog", "dog.gif is a folder."}, {"dog.mvla", "dog.gif is a folder."},
+                     {".mvla", "Type a name for your animation."}, {"..gif", "Type a name for your animation."}};
+        for (const auto& c : cases) {
+            fx.messages->clear();
+            fx.files.push_back(document::FileDialogResult::confirmed(d + '/' + c.typed));
+            QCOMPARE(e.SaveAnimation(), frmMain::SaveResult::Cancelled);
+            QCOMPARE(fx.messages->messages().size(), size_t(1));
+            QCOMPARE(fx.messages->messages().front().text, QString::fromLatin1(c.said));
+            QCOMPARE(QDir(d).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"dog.gif"});
+        }
+        document::FileDialogResult only = document::FileDialogResult::confirmed(d + "/x.mvla.gif");
+        only.saveChoice = 3;
+        fx.files.push_back(only);
+        QCOMPARE(e.SaveAnimation(), frmMain::SaveResult::Saved);
+        QVERIFY(exists(d + "/x.mvla.gif.mvla"));
+    }
+
+    // The sound removed and the document saved under the same name: the video of the earlier save is not left
+    // looking current. The save asks whether to remove it (No the default); No leaves it as it was, Yes removes it.
+    void aCopyTheSaveNoLongerWritesIsOfferedForRemoving()
+    {
+        EditorFixture fx;
+        frmMain& e = fx.open();
+        fx.canvas().NewPicture(60, 40);
+        fx.strip().setImageCount(2);
+        fx.draw(testcolours::kRed, QRect(5, 5, 10, 10));
+        const ToolRun tone = runTool(
+            "ffmpeg", {"-v", "error", "-nostdin", "-y", "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=8000:duration=1",
+                       "-c:a", "pcm_s16le", "-f", "wav", fx.tempFile("currSound.noi")});
+        QCOMPARE(tone.exitCode, 0);
+        movalo::State.SoundPath = fx.tempFile("currSound.noi");
+        const QString d = fx.root.path();
+        fx.files.push_back(document::FileDialogResult::confirmed(d + "/cat"));
+        QCOMPARE(e.SaveAnimation(), frmMain::SaveResult::Saved);
+        QVERIFY(exists(d + "/cat.avi"));
+        const QByteArray video = bytes(d + "/cat.avi");
+        movalo::State.SoundPath.clear();
+
+        const QString question = QStringLiteral("cat.avi beside your animation was not made by this save, so it shows "
+                                                "an earlier version.\nDo you want to remove it?");
+        for (const int answer : {activex::vbNo, activex::vbYes}) {
+            fx.messages->clear();
+            fx.asked.clear();
+            fx.draw(testcolours::kBlue, QRect(20, 5, 10, 10));
+            fx.files.push_back(document::FileDialogResult::confirmed(d + "/cat"));
+            fx.messages->queueAnswer(answer);
+            QCOMPARE(e.SaveAnimation(), frmMain::SaveResult::Saved);
+            QCOMPARE(fx.messages->messages().size(), size_t(1));
+            QCOMPARE(fx.messages->messages().front().text, question);
+            QVERIFY(fx.messages->messages().front().style & activex::vbDefaultButton2);
+            QCOMPARE(fx.asked, QStringList({"saveAs", "done"}));
+            QCOMPARE(bytes(d + "/cat.avi"), answer == activex::vbNo ? video : QByteArray());
+        }
+        QCOMPARE(QDir(d).entryList(QDir::Files), QStringList({"cat.gif", "cat.mvla"}));
     }
 };
 

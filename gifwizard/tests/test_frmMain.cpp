@@ -367,6 +367,24 @@ private slots:
         QVERIFY(w.window.isVisible());
         QVERIFY(w.enabled("cmdNext6"));
 
+        // Only an ending is no name, and a folder holding the name is no file to replace: each is said at once,
+        // nothing is asked or written, and the Finish page stays.
+        QVERIFY(QDir(pictures.path()).mkdir(QStringLiteral("Box.gif")));
+        const struct {
+            const char* typed;
+            const char* said;
+        } refused[] = {{".gif", "Save Animation: Type a name for your animation."},
+                       {"Box", "Save Animation: Box.gif is a folder."}};
+        for (const auto& r : refused) {
+            w.fake.files << pictures.filePath(QString::fromLatin1(r.typed));
+            w.click(QStringLiteral("cmdNext6"));
+            QCOMPARE(w.fake.errors.last(), QString::fromLatin1(r.said));
+            QCOMPARE(w.fake.questions, 1);
+            QVERIFY(w.window.isVisible());
+            QVERIFY(w.enabled("cmdNext6"));
+        }
+        QVERIFY(!QFileInfo::exists(pictures.filePath(QStringLiteral(".gif"))));
+
         // Yes: a byte-identical copy under the name with ".gif", the viewer with it, then the wizard closes.
         w.fake.answerYes = true;
         w.fake.files << pictures.filePath(QStringLiteral("Sam.Jones"));

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace activex {
 
@@ -63,6 +64,11 @@ int DialogMessageService::show(const QString& text, int style, const QString& ti
     default:
         box.setStandardButtons(QMessageBox::Ok);
         break;
+    }
+    if (style & vbDefaultButton2) {
+        if (QAbstractButton* second = box.button((style & kButtonsMask) == vbOKCancel ? QMessageBox::Cancel
+                                                                                       : QMessageBox::No))
+            box.setDefaultButton(qobject_cast<QPushButton*>(second));
     }
     switch (box.exec()) {
     case QMessageBox::Cancel:

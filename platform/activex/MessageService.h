@@ -7,7 +7,7 @@
 
 namespace activex {
 
-// Buttons and icon as the platform's message box numbers them (sum one of each).
+// Buttons, icon and default button as the platform's message box numbers them (sum one of each).
 enum MessageStyle : int {
     vbOKOnly = 0,
     vbOKCancel = 1,
@@ -17,6 +17,7 @@ enum MessageStyle : int {
     vbQuestion = 32,
     vbExclamation = 48,
     vbInformation = 64,
+    vbDefaultButton2 = 256, // the second button (No of Yes/No) is the default: Enter takes it
 };
 enum MessageResult : int { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
 

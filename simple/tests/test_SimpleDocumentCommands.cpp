@@ -9,6 +9,7 @@
 #include "simple/tests/SimpleDialogFixture.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QtTest>
 
@@ -95,12 +96,12 @@ private slots:
     void theSimpleSaveWritesNameDotGifAndSaysSo()
     {
         movalo::State.CurrentFrameSpeed = 60;
-        answer_ = FileDialogResult::confirmed(fx_->saves + "/name.gif.mvla");
+        answer_ = FileDialogResult::confirmed(fx_->saves + "/name.mvla");
         const std::vector<QImage> frames{SimpleDialogFixture::filled(20, 10, qRgb(255, 0, 0)),
                                          SimpleDialogFixture::filled(20, 10, qRgb(0, 0, 255))};
         QCOMPARE(movalo::simple::SaveSimpleAnimation(nullptr, scripted(), frames, {40, 20}), SimpleSaveResult::Saved);
         gif::GifAnimation read;
-        QVERIFY(read.load(fx_->saves + "/name.gif.gif"));
+        QVERIFY(read.load(fx_->saves + "/name.gif"));
         QCOMPARE(read.frameCount(), 2);
         QCOMPARE(read.width(), 40);
         QCOMPARE(read.delay(0), 40);
@@ -142,6 +143,53 @@ private slots:
         QCOMPARE(fx_->messages->messages()[0].text,
                  QStringLiteral("Unable to Save!\nx.gif\nA name cannot hold the character \"/\"."));
         QCOMPARE(notices_, 1);
+    }
+
+    // After opening a document, a save under its name through the system's dialog is asked about the GIF of that
+    // name, which is another file; a name that is only an ending is refused. Neither writes anything.
+    void theSystemSaveAsksAboutTheOpenDocumentsGifAndRefusesNoName()
+    {
+        movalo::Options.WindowsStyleDialogs = true;
+        movalo::State.OpenAnimation = fx_->saves + "/cat.mvla";
+        SimpleDialogFixture::touch(fx_->saves + "/cat.gif", "unrelated");
+        const std::vector<QImage> frames{SimpleDialogFixture::filled(4, 4, 0xff000000)};
+        for (const char* typed : {"/cat", "/cat.gif"}) {
+            fx_->messages->clear();
+            fx_->messages->queueAnswer(activex::vbNo);
+            answer_ = FileDialogResult::confirmed(fx_->saves + typed);
+            QCOMPARE(movalo::simple::SaveSimpleAnimation(nullptr, scripted(), frames, {4, 4}), SimpleSaveResult::Cancelled);
+            QCOMPARE(fx_->messages->messages().size(), std::size_t(1));
+            QCOMPARE(fx_->messages->messages()[0].text, QStringLiteral("cat.gif already exists.\nDo you want to replace it?"));
+        }
+        fx_->messages->clear();
+        answer_ = FileDialogResult::confirmed(fx_->saves + "/.gif");
+        QCOMPARE(movalo::simple::SaveSimpleAnimation(nullptr, scripted(), frames, {4, 4}), SimpleSaveResult::Cancelled);
+        QCOMPARE(fx_->messages->messages().size(), std::size_t(1));
+        QCOMPARE(fx_->messages->messages()[0].text, QStringLiteral("Type a name for your animation."));
+        QCOMPARE(QDir(fx_->saves).entryList(QDir::Files | QDir::Hidden), QStringList{"cat.gif"});
+        QFile unrelated(fx_->saves + "/cat.gif");
+        QVERIFY(unrelated.open(QIODevice::ReadOnly));
+        QCOMPARE(unrelated.readAll(), QByteArray("unrelated"));
+        movalo::State.OpenAnimation.clear();
+    }
+
+    // The system-style save proposes the animation's own name in its folder and leaves the question to the save.
+    void theSystemSaveProposesTheAnimationsOwnName()
+    {
+        movalo::State.OpenAnimation = fx_->saves + "/Rocket.mvla";
+        QStringList selected;
+        bool confirms = true;
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                selected = dialog->selectedFiles();
+                confirms = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+                dialog->reject();
+            }
+        });
+        QVERIFY(!movalo::simple::defaultSimpleDialogs().saveFile(nullptr, true).isConfirmed());
+        QCOMPARE(selected, QStringList{fx_->saves + "/Rocket.gif"});
+        QVERIFY(!confirms);
+        movalo::State.OpenAnimation.clear();
     }
 
     // The system-style open dialog starts on the filter that lists every kind the simple editor opens.

@@ -31,6 +31,14 @@ TEST_F(SimpleFilesTest, ListsEachAnimationNameOnceWithExactEndings)
     // In the order of the file names: "plainmvla" gives the empty name.
     EXPECT_EQ(movalo::simple::AnimationNames(fx.saves), (QStringList{"A", "b", "", "two.dots"}));
     EXPECT_TRUE(movalo::simple::AnimationNames(fx.saves + "/missing").isEmpty());
+
+    // Names that differ only in case are two animations, each listed.
+    SimpleDialogFixture::touch(at("B.mvla"));
+    SimpleDialogFixture::touch(at("a.gif"));
+    QStringList names = movalo::simple::AnimationNames(fx.saves);
+    EXPECT_EQ(names.size(), 6);
+    names.sort(Qt::CaseSensitive);
+    EXPECT_EQ(names, (QStringList{"", "A", "B", "a", "b", "two.dots"}));
 }
 
 TEST_F(SimpleFilesTest, ShortensLongTitles)

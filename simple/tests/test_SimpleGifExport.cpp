@@ -150,10 +150,10 @@ TEST_F(SimpleGifExportTest, AFailureSaysSoOnceAndKeepsTheOldFile)
     EXPECT_EQ(fx.messages->messages().size(), 1u);
 }
 
-TEST(SimpleGifPath, TakesTheDocumentEndingOff)
+TEST(SimpleGifPath, TakesTheDocumentEndingOffButNeverDoublesAnEnding)
 {
     EXPECT_EQ(movalo::simple::SimpleGifPath("/s/My Animation.mvla"), QStringLiteral("/s/My Animation.gif"));
-    EXPECT_EQ(movalo::simple::SimpleGifPath("/s/name.gif.mvla"), QStringLiteral("/s/name.gif.gif"));
+    EXPECT_EQ(movalo::simple::SimpleGifPath("/s/name.gif.mvla"), QStringLiteral("/s/name.gif.mvla.gif"));
 }
 
 } // namespace

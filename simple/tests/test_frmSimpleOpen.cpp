@@ -187,6 +187,19 @@ private slots:
         }
     }
 
+    // Two animations whose names differ only in case are both listed, and each opens its own file.
+    void namesThatDifferInCaseAreEachListedAndOpened()
+    {
+        SimpleDialogFixture::writeDocument(fx_->saves + "/both.mvla", {0}, 40);
+        frmSimpleOpen d;
+        QVERIFY(showUp(d));
+        QVERIFY2(entries(d).contains("Both") && entries(d).contains("both"), qPrintable(entries(d).join(',')));
+        QCOMPARE(entries(d).size(), 4);
+        choose(d, "both");
+        QTest::keyClick(&d, Qt::Key_Return);
+        QCOMPARE(d.result().path, fx_->saves + "/both.mvla");
+    }
+
     void nothingChosenOrAVanishedFileAnswersCancelled()
     {
         {

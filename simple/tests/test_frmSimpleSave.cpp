@@ -77,7 +77,10 @@ private slots:
     void answersTheFolderTheNameAndTheDocumentEnding()
     {
         {
+            // The open document and the GIF its last save wrote are its own.
             State.OpenAnimation = fx_->saves + "/Rocket.mvla";
+            State.OwnCopiesOf = State.OpenAnimation;
+            State.OwnCopies = {fx_->saves + "/Rocket.gif"};
             frmSimpleSave d;
             QVERIFY(showUp(d));
             clickEntry(find<QListWidget>(d, "lstFiles"), 1);
@@ -85,7 +88,10 @@ private slots:
             QTest::mouseClick(find<QWidget>(d, "cmdOK"), Qt::LeftButton);
             QCOMPARE(d.result().kind, Kind::Confirmed);
             QCOMPARE(d.result().path, fx_->saves + "/Rocket.mvla");
+            QVERIFY(d.result().replaceAsked);
             QVERIFY(!d.isVisible());
+            State.OpenAnimation.clear();
+            State.OwnCopies.clear();
         }
         {
             frmSimpleSave d;
@@ -116,41 +122,57 @@ private slots:
         QVERIFY(fx_->messages->messages().empty()); // the open animation's own files are replaced unasked
     }
 
-    // A name whose document or GIF exists and is not the open animation's: the dialog asks first, in the system
-    // dialog's words. No keeps the dialog open with the name selected; Yes answers.
+    // A name whose document or GIF exists and is not the open animation itself: the dialog asks first, naming
+    // every file the save would replace, with No the default. No keeps the dialog open with the name selected; Yes
+    // answers. Simple mode's dialog answers with the GIF it writes.
     void asksBeforeReplacingAnotherAnimation_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("endings");
+        QTest::addColumn<QString>("open");
         QTest::addColumn<QString>("asked");
-        QTest::newRow("document") << QStringLiteral("Rocket") << QStringList{".mvla", ".gif"}
-                                  << QStringLiteral("Rocket.mvla");
-        QTest::newRow("GIF copy") << QStringLiteral("Bird") << QStringList{".mvla", ".gif"}
-                                  << QStringLiteral("Bird.gif");
-        QTest::newRow("typed ending") << QStringLiteral("Bird.gif") << QStringList{".gif"}
-                                      << QStringLiteral("Bird.gif");
-        QTest::newRow("GIF of simple mode") << QStringLiteral("Rocket.mvla") << QStringList{".gif"}
-                                            << QStringLiteral("Rocket.gif");
+        QTest::addColumn<QString>("answer");
+        const QString both = QStringLiteral("These files already exist:\nRocket.mvla\nRocket.gif\nDo you want to "
+                                            "replace them?");
+        QTest::newRow("document and GIF") << QStringLiteral("Rocket") << QStringList{".mvla", ".gif"} << "Other.mvla"
+                                          << both << "Rocket.mvla";
+        QTest::newRow("GIF copy") << QStringLiteral("Bird") << QStringList{".mvla", ".gif"} << "Other.mvla"
+                                  << "Bird.gif already exists.\nDo you want to replace it?" << "Bird.mvla";
+        QTest::newRow("typed ending") << QStringLiteral("Bird.gif") << QStringList{".gif"} << "Other.mvla"
+                                      << "Bird.gif already exists.\nDo you want to replace it?" << "Bird.gif";
+        QTest::newRow("GIF of simple mode") << QStringLiteral("Rocket.mvla") << QStringList{".gif"} << "Other.mvla"
+                                            << "Rocket.gif already exists.\nDo you want to replace it?"
+                                            << "Rocket.gif";
+        // Started with the GIF: the document of its name is another file.
+        QTest::newRow("the open GIF's name") << QStringLiteral("Rocket") << QStringList{".mvla", ".gif"}
+                                             << "Rocket.gif" << both << "Rocket.mvla";
+        // Simple mode after opening the document: the GIF of its name is another file.
+        QTest::newRow("the open document's name") << QStringLiteral("Rocket") << QStringList{".gif"} << "Rocket.mvla"
+                                                  << "Rocket.gif already exists.\nDo you want to replace it?"
+                                                  << "Rocket.gif";
     }
     void asksBeforeReplacingAnotherAnimation()
     {
         QFETCH(QString, typed);
         QFETCH(QStringList, endings);
+        QFETCH(QString, open);
         QFETCH(QString, asked);
-        State.OpenAnimation = fx_->saves + "/Other.mvla";
+        QFETCH(QString, answer);
+        State.OpenAnimation = fx_->saves + "/" + open;
         frmSimpleSave d;
         d.setWrittenEndings(endings);
         QVERIFY(showUp(d));
         auto* box = find<QLineEdit>(d, "txtFileName");
         box->setFocus();
+        box->selectAll();
         QTest::keyClicks(box, typed);
         fx_->messages->queueAnswer(activex::vbNo);
         QTest::mouseClick(find<QWidget>(d, "cmdOK"), Qt::LeftButton);
         const auto& said = fx_->messages->messages();
         QCOMPARE(int(said.size()), 1);
-        QCOMPARE(said[0].text, asked + QStringLiteral(" already exists.\nDo you want to replace it?"));
+        QCOMPARE(said[0].text, asked);
         QCOMPARE(said[0].title, QStringLiteral("Save Animation"));
-        QCOMPARE(said[0].style, activex::vbYesNo | activex::vbExclamation);
+        QCOMPARE(said[0].style, activex::vbYesNo | activex::vbExclamation | activex::vbDefaultButton2);
         QVERIFY(d.isVisible());
         QCOMPARE(d.result().kind, Kind::Cancelled);
         QCOMPARE(box->selectedText(), typed);
@@ -159,7 +181,58 @@ private slots:
         QTest::mouseClick(find<QWidget>(d, "cmdOK"), Qt::LeftButton);
         QCOMPARE(int(said.size()), 2);
         QCOMPARE(d.result().kind, Kind::Confirmed);
-        QCOMPARE(d.result().path, fx_->saves + "/" + QFileInfo(asked).completeBaseName() + ".mvla");
+        QCOMPARE(d.result().path, fx_->saves + "/" + answer);
+    }
+
+    // A folder that holds the name is said at once, never offered for replacing; an ending alone is no name.
+    void refusesAFolderAndANameThatIsOnlyAnEnding_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("folder") << QStringLiteral("Box") << QStringLiteral("Box.mvla is a folder.");
+        QTest::newRow("folder of the copy") << QStringLiteral("Tin") << QStringLiteral("Tin.gif is a folder.");
+        QTest::newRow("only an ending") << QStringLiteral(".gif") << QStringLiteral("Type a name for your animation.");
+        QTest::newRow("dot before the ending") << QStringLiteral("..mvla")
+                                               << QStringLiteral("Type a name for your animation.");
+        QTest::newRow("hidden") << QStringLiteral(".cat") << QStringLiteral("Type a name for your animation.");
+    }
+    void refusesAFolderAndANameThatIsOnlyAnEnding()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, said);
+        QVERIFY(QDir(fx_->saves).mkdir("Box.mvla"));
+        QVERIFY(QDir(fx_->saves).mkdir("Tin.gif"));
+        frmSimpleSave d;
+        QVERIFY(showUp(d));
+        auto* box = find<QLineEdit>(d, "txtFileName");
+        box->setFocus();
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.result().kind, Kind::Cancelled);
+        const auto& messages = fx_->messages->messages();
+        QCOMPARE(int(messages.size()), 1);
+        QCOMPARE(messages[0].text, said);
+        QCOMPARE(messages[0].style, activex::vbOKOnly | activex::vbExclamation);
+        QCOMPARE(box->selectedText(), typed);
+    }
+
+    // The open animation's own name is proposed and stays when the box is entered; a new one gets the default.
+    void proposesTheOpenAnimationsName()
+    {
+        State.OpenAnimation = fx_->saves + "/Bird.gif";
+        frmSimpleSave d;
+        QVERIFY(showUp(d));
+        auto* box = find<QLineEdit>(d, "txtFileName");
+        QCOMPARE(box->text(), QStringLiteral("Bird"));
+        box->setFocus();
+        QCOMPARE(box->text(), QStringLiteral("Bird"));
+        box->clear();
+        find<QListWidget>(d, "lstFiles")->setFocus();
+        QCOMPARE(box->text(), QStringLiteral("Bird"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(d.result().path, fx_->saves + "/Bird.mvla");
+        QVERIFY(fx_->messages->messages().empty());
     }
 
     // A name nothing has: no question.
@@ -276,7 +349,7 @@ private slots:
         });
         const auto answer = frmSimpleSave::Ask(nullptr, false, {".gif"});
         QCOMPARE(answer.kind, Kind::Confirmed);
-        QCOMPARE(State.DialogFileName, fx_->saves + "/My Animation.mvla");
+        QCOMPARE(State.DialogFileName, fx_->saves + "/My Animation.gif"); // simple mode's dialog answers with the GIF
         QVERIFY(!State.DialogCancelled);
         QVERIFY(!State.SwitchDialogStyle);
 
@@ -286,7 +359,7 @@ private slots:
         });
         frmSimpleSave::Ask(nullptr, true, {".mvla", ".gif"});
         QVERIFY(State.SwitchDialogStyle);
-        QCOMPARE(State.DialogFileName, fx_->saves + "/My Animation.mvla");
+        QCOMPARE(State.DialogFileName, fx_->saves + "/My Animation.gif");
         QVERIFY(!State.DialogCancelled);
     }
 

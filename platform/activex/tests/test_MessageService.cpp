@@ -3,6 +3,7 @@
 #include "WithApplication.h"
 
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -59,5 +60,27 @@ TEST_F(DialogMessages, ShowTheTitleTextAndButtonsAndReturnTheChoice)
         EXPECT_EQ(service.show(QStringLiteral("3"), c.style, QStringLiteral("Selected Tool")), c.expected) << c.style;
         EXPECT_EQ(seenTitle, QStringLiteral("Selected Tool"));
         EXPECT_EQ(seenText, QStringLiteral("3"));
+    }
+}
+
+// Enter takes the default button: Yes of a plain Yes/No box, No where the second button is the default (the safe
+// answer of a question about replacing or removing files).
+TEST_F(DialogMessages, EnterTakesTheSecondButtonWhereItIsTheDefault)
+{
+    const struct {
+        int style;
+        int expected;
+    } cases[] = {{vbYesNo, vbYes}, {vbYesNo | vbExclamation | vbDefaultButton2, vbNo},
+                 {vbOKCancel | vbDefaultButton2, vbCancel}};
+    for (const auto& c : cases) {
+        QTimer::singleShot(0, [] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(box, &enter);
+        });
+        DialogMessageService service;
+        EXPECT_EQ(service.show(QStringLiteral("Replace?"), c.style, QStringLiteral("Save Animation")), c.expected)
+            << c.style;
     }
 }
