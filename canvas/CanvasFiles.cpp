@@ -59,6 +59,7 @@ void CanvasTavx::clearDrawingLayers()
 
 bool CanvasTavx::LoadFrame(int Index)
 {
+    input_->endSelection();
     const QString fore = raster::joinFolder(tempPath_, frameForegroundName(Index));
     const QString mask = raster::joinFolder(tempPath_, frameMaskName(Index));
     // A frame lacking one of its files shows what the other holds, and is stored whole again.
@@ -70,14 +71,18 @@ bool CanvasTavx::LoadFrame(int Index)
 
 bool CanvasTavx::SaveFrame(int Index, const QString& /*Watermark: no caller passes one*/)
 {
+    PutDownPiece();
     return writeLayerPair(raster::joinFolder(tempPath_, frameForegroundName(Index)),
                           raster::joinFolder(tempPath_, frameMaskName(Index)));
 }
+
+void CanvasTavx::PutDownPiece() { input_->putDownPiece(); }
 
 bool CanvasTavx::NewPicture(int Width, int Height)
 {
     if (!pictureFits(Width, Height))
         return fail(QStringLiteral("A picture of %1 x %2 pixels cannot be made").arg(Width).arg(Height));
+    input_->endSelection();
     pictureWidth_ = Width;
     pictureHeight_ = Height;
     setZoomMode(Auto_Zoom);

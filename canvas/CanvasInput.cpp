@@ -242,4 +242,16 @@ void CanvasInput::dropSelection()
     selectionStart_ = selectionEnd_ = QPoint(-1, -1);
 }
 
+void CanvasInput::putDownPiece()
+{
+    if (floating_)
+        dropSelection();
+}
+
+void CanvasInput::endSelection()
+{
+    if (state_ != None || floating_)
+        dropSelection();
+}
+
 } // namespace tavx

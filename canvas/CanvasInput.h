@@ -48,6 +48,11 @@ public:
     void commitPendingText();
     // ... and ends by dropping the selection: state None, corners at -1, -1.
     void dropSelection();
+    // A pasted piece that still floats stays where it is drawn and floats no more: the selection ends.
+    void putDownPiece();
+    // The picture under the selection is being replaced (another frame, a new picture, an undo): any selection
+    // ends, so that no piece or outline of the old picture is left over the new one.
+    void endSelection();
 
     // Clipboard members of the canvas.
     void clearClipboard();

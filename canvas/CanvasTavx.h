@@ -86,11 +86,15 @@ public:
     int UndoLevels() const { return undoLevels_; }
     void setUndoLevels(int levels);
 
-    // Frame files: false with the reason in lastError() when a file cannot be read or written.
+    // Frame files: false with the reason in lastError() when a file cannot be read or written. A save puts a
+    // floating pasted piece down first; a load ends any selection.
     bool LoadFrame(int Index);
     bool SaveFrame(int Index, const QString& Watermark = QString());
-    // Sizes that tavx::pictureFits refuses are refused (false, nothing changes).
+    // Sizes that tavx::pictureFits refuses are refused (false, nothing changes); a new picture ends any selection.
     bool NewPicture(int Width, int Height);
+    // A pasted piece that still floats is put down where it is drawn (its selection ends); for commands that
+    // read the frame.
+    void PutDownPiece();
     void UpdateCanvas();
     int TranslateX(int Value) const;
     int TranslateY(int Value) const;
@@ -104,6 +108,7 @@ public:
     SelectionRect GetSelectionRect() const;
     bool UndoAdd();
     bool UndoClear();
+    // Ends any selection first: the piece or outline of a paste goes with the level it was pasted on.
     bool UndoRevert();
     QString lastError() const { return lastError_; }
 

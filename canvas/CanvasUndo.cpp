@@ -1,6 +1,8 @@
 // Undo by snapshots: the foreground and mask layers written as level files, their names kept in llUndoList.
 #include "canvas/CanvasTavx.h"
 
+#include "canvas/CanvasInput.h"
+
 #include "platform/activex/MessageService.h"
 #include "platform/raster/FileNames.h"
 
@@ -75,6 +77,7 @@ bool CanvasTavx::UndoClear()
 
 bool CanvasTavx::UndoRevert()
 {
+    input_->endSelection();
     removeLevelFiles(undoList_.DropLevel());
     const QString nameTemplate = undoList_.TailValue();
     if (nameTemplate.isEmpty())

@@ -17,6 +17,7 @@ std::unique_ptr<BackgroundTarget> backgroundTargetOf(frmMain& editor);
 bool ShowBackgroundMaker(frmMain& editor, QSize size);
 // What OK in the sound chooser means for the document: a chosen file is copied in as the document's sound, "no
 // sound" takes the sound away, nothing chosen keeps it. A copy that fails is reported and changes nothing.
-void AttachSound(const frmInsertSound::Result& chosen);
+// True when the document's sound changed.
+bool AttachSound(const frmInsertSound::Result& chosen);
 
 } // namespace movalo::editor

@@ -76,6 +76,7 @@ frmMain::Dialogs frmMain::defaultDialogs()
     };
     addDocumentDialogs(d);
     addPictureDialogs(d);
+    d.chooseSound = [](QWidget* owner, bool hasSound) { return frmInsertSound::Choose(owner, hasSound); };
     return d;
 }
 
@@ -200,9 +201,13 @@ void frmMain::StopAllTimers()
 
 void frmMain::ShowOptionsDialog()
 {
+    const std::int32_t speed = movalo::State.CurrentFrameSpeed;
     frmOptions dialog(this);
     dialog.exec();
     ApplyOptions();
+    // The speed chosen there is the document's too.
+    if (movalo::State.CurrentFrameSpeed != speed)
+        setDirtyDoc(true);
 }
 
 void frmMain::resizeEvent(QResizeEvent* e)

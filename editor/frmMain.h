@@ -9,6 +9,7 @@
 
 #include "document/FileDialogResult.h"
 #include "help/SaveAnswer.h"
+#include "tools/frmInsertSound.h"
 
 #include <cstdint>
 #include <functional>
@@ -65,6 +66,8 @@ public:
         // The scanning window; it hands a picture that Done saved to makeBackground (false keeps it open).
         std::function<void(QWidget* owner, const std::function<bool(const QImage& picture)>& makeBackground)>
             scanPicture;
+        // The sound chooser, told whether the document has a sound; nothing when it was cancelled.
+        std::function<std::optional<frmInsertSound::Result>(QWidget* owner, bool hasSound)> chooseSound;
     };
     static Dialogs defaultDialogs();
 
@@ -103,6 +106,8 @@ public:
     // Document (frmMainDocument.cpp).
     // The document-changed flag: it enables the commands that need a document and hides the frame row's cover.
     // An opened document sets it too, but only a change since the last open or save makes the save question come.
+    // Every change a save keeps sets it: the drawing, the frames, the sound, the speed, the background and what
+    // the content tools apply.
     bool DirtyDoc() const { return dirtyDoc_; }
     void setDirtyDoc(bool changed);
     bool UnsavedChanges() const { return unsavedChanges_; }

@@ -39,28 +39,31 @@ bool ShowBackgroundMaker(frmMain& editor, QSize size)
                                   : frmMakeBG::MakeBackground(&editor, target, size);
 }
 
-void AttachSound(const frmInsertSound::Result& chosen)
+bool AttachSound(const frmInsertSound::Result& chosen)
 {
     switch (chosen.choice) {
     case frmInsertSound::Choice::Nothing:
-        break;
-    case frmInsertSound::Choice::NoSound:
+        return false;
+    case frmInsertSound::Choice::NoSound: {
+        const bool had = State.HasSound || !State.SoundPath.isEmpty();
         State.SoundPath.clear();
         State.HasSound = false;
-        break;
+        return had;
+    }
     case frmInsertSound::Choice::File: {
         const document::SoundCopy copy = document::CopyDocumentSound(chosen.file, GetTempFolder());
         if (!copy.copied) {
             activex::messageBox(Message(QStringLiteral("SoundNotAdded"), QStringLiteral("The sound could not be added."))
                                     + QStringLiteral("\n") + copy.error,
                                 activex::vbOKOnly | activex::vbExclamation, QStringLiteral("Movalo"));
-            break;
+            return false;
         }
         State.SoundPath = copy.path;
         State.HasSound = true;
-        break;
+        return true;
     }
     }
+    return false;
 }
 
 } // namespace movalo::editor

@@ -156,6 +156,7 @@ void frmMain::mnuFSFX_Click()
         if (frame == ui_->FilmStrip1->SelectedImage())
             loadFrame(frame);
         RefreshThumbnail(frame);
+        setDirtyDoc(true);
     });
 }
 

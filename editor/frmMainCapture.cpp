@@ -180,7 +180,7 @@ void frmMain::CaptureMode()
     ui_->tmrCapturePlayer->start();
     StartButtonRings();
     ConnectCamera();
-    ui_->picCanvas->setTransparent(false);
+    // The canvas is only hidden: its background and transparency stay the document's, and show again on leaving.
     ui_->picCaptureContainer->show();
     ui_->picCaptureContainer->raise();
     raiseLayers();

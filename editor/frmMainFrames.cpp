@@ -166,6 +166,7 @@ void frmMain::FilmStrip1_AddImage()
     strip.setSelectedImage(strip.ImageCount() - 1);
     loadFrame(strip.SelectedImage());
     RefreshThumbnail(strip.ImageCount() - 1);
+    setDirtyDoc(true);
 }
 
 void frmMain::FilmStrip1_FrameCopy(int source, int target)
@@ -182,6 +183,7 @@ void frmMain::FilmStrip1_FrameCopy(int source, int target)
     strip.setSelectedImage(target);
     loadFrame(target);
     RefreshThumbnail(target);
+    setDirtyDoc(true);
 }
 
 // --- Inserting and removing --------------------------------------------------------------------------------------
@@ -214,6 +216,7 @@ void frmMain::ShiftFramesUp(int first, int source)
         return;
     }
     RefreshFilmStrip();
+    setDirtyDoc(true);
 }
 
 void frmMain::RemoveFrames()
@@ -319,4 +322,5 @@ void frmMain::InBlitween1_ProgressComplete()
         RefreshThumbnail(i);
     // The frames were rewritten on disk: the canvas's old picture must not be stored over them.
     loadFrame(ui_->FilmStrip1->SelectedImage());
+    setDirtyDoc(true);
 }

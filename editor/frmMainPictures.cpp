@@ -94,6 +94,7 @@ void frmMain::ScanBackground()
         if (picture.isNull() || !storeFrame(ui_->FilmStrip1->SelectedImage()))
             return false;
         SetBackground(raster::Picture(picture), false);
+        setDirtyDoc(true);
         return true;
     });
 }

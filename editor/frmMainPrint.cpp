@@ -48,8 +48,12 @@ void frmMain::PreviewAnimation()
         document.background = raster::Surface::fromImage(background_);
     document.frameCount = ui_->FilmStrip1->ImageCount();
     document.folder = ui_->picCanvas->TempPath();
+    const std::int32_t speed = movalo::State.CurrentFrameSpeed;
     frmPreview preview(this, std::move(document));
     preview.exec();
+    // The speed set while playing is the one a save keeps.
+    if (movalo::State.CurrentFrameSpeed != speed)
+        setDirtyDoc(true);
 }
 
 void frmMain::PrintAnimation()

@@ -280,9 +280,9 @@ void frmMain::AddSoundMode()
         QWidget* cover;
         ~CoverDown() { cover->hide(); }
     } coverDown{ui_->pnlCover};
-    const auto chosen = frmInsertSound::Choose(this, movalo::State.HasSound);
-    if (chosen)
-        movalo::editor::AttachSound(*chosen);
+    const auto chosen = dialogs_.chooseSound ? dialogs_.chooseSound(this, movalo::State.HasSound) : std::nullopt;
+    if (chosen && movalo::editor::AttachSound(*chosen))
+        setDirtyDoc(true);
 }
 
 void frmMain::ClickNow()

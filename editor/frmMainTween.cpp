@@ -45,6 +45,8 @@ void frmMain::inbetweenStopped()
     for (int i = 0; i < ui_->FilmStrip1->ImageCount(); ++i)
         RefreshThumbnail(i);
     loadFrame(ui_->FilmStrip1->SelectedImage());
+    // Frames the run wrote before it stopped stay written.
+    setDirtyDoc(true);
 }
 
 void frmMain::ShowTweenJobbie()

@@ -49,8 +49,8 @@ public:
     // A new document: four blank frames, the first selected, the strip row under its cover. A document with
     // changes asks the save question first; a save the user wanted that did not happen keeps it.
     void NewDoc();
-    // The document-changed flag: every change of the frames sets it (a stroke, a frame added, copied or deleted,
-    // a webcam picture); New, Open and a save clear it.
+    // The document-changed flag: every change a save keeps sets it (a stroke, a frame added, copied or deleted,
+    // a webcam picture, the speed); New, Open and a save clear it.
     bool DirtyDoc() const { return dirtyDoc_; }
     // The click sound, from the start on every call.
     void ClickNow();

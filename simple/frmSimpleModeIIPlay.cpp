@@ -72,7 +72,10 @@ void frmSimpleModeII::cmdPlay_Click()
     ui_->picSlow->show();
     ui_->picFast->show();
     ui_->Slider1->blockSignals(false);
+    // Showing the speed in use changes nothing.
+    const bool changed = dirtyDoc_;
     ui_->Slider1->setValue(movalo::State.CurrentFrameSpeed);
+    dirtyDoc_ = changed;
     ui_->Slider1->show();
     ui_->txtSlideSpeed->show();
     ui_->pnlCover->show();
@@ -120,6 +123,9 @@ void frmSimpleModeII::Slider1_Change()
 {
     const tavpim::Slider& s = *ui_->Slider1;
     const movalo::simple::Speed speed = movalo::simple::speedFor(s.Min(), s.Max(), s.Value());
+    // The speed is saved with the frames: another one is a change.
+    if (speed.frameSpeed != movalo::State.CurrentFrameSpeed)
+        dirtyDoc_ = true;
     movalo::State.CurrentFrameSpeed = speed.frameSpeed;
     if (speed.intervalMs)
         ui_->tmrPlay->setInterval(*speed.intervalMs);

@@ -1,6 +1,7 @@
 #include "canvas/tests/CanvasInputSupport.h"
 
 #include <QClipboard>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -228,6 +229,67 @@ private slots:
         QVERIFY(frameDrawingIsWhole());
         QCOMPARE(layerRuleBreak(*c), QPoint(-1, -1));
         look(c.get(), "clipboard-moved-alone");
+    }
+
+    // A pasted piece floats only over the picture it was pasted on: storing the frame puts it down, loading
+    // another frame or Undo ends its selection (Undo right after the paste takes the piece away too). A drag
+    // afterwards draws a new outline and moves nothing, so no pixels of the old picture come back.
+    void floatingPieceNeverOutlivesItsPicture_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("frame stored") << "store";
+        QTest::newRow("other frame loaded") << "load";
+        QTest::newRow("undo key") << "undo";
+    }
+    void floatingPieceNeverOutlivesItsPicture()
+    {
+        QFETCH(QString, step);
+        auto c = newInputCanvas();
+        // Frame 1: green where the piece will float on frame 0.
+        for (int y = 270; y < 300; ++y)
+            for (int x = 270; x < 300; ++x)
+                paint(*c, x, y, raster::rgb(0, 200, 0));
+        QVERIFY(c->SaveFrame(1));
+        for (const char* name : {"cFrameFore0000.bmp", "cFrameMask0000.bmp"})
+            QFile::remove(c->TempPath() + name);
+        QVERIFY(c->LoadFrame(0)); // no files: blank
+        piece(*c, 285, 285);       // frame 0's drawing, under the paste to come
+        choose(*c, tavx::Tavx_Selection_Tool);
+        QImage pasted = outsidePicture(20, 20);
+        pasted.fill(QColor(0, 0, 200));
+        QGuiApplication::clipboard()->setImage(pasted);
+        QVERIFY(inputOf(*c).Paste());
+        QCOMPARE(inputOf(*c).GetSelectionState(), CanvasInput::Idle);
+        const raster::Surface& fore = c->layer(CanvasTavx::ForegroundLayer);
+        const raster::Surface& mask = c->layer(CanvasTavx::MaskLayer);
+
+        if (step == "store") {
+            QVERIFY(c->SaveFrame(0));
+        } else if (step == "load") {
+            QVERIFY(c->SaveFrame(0));
+            QVERIFY(c->LoadFrame(1));
+        } else {
+            QWidget* view = viewOf(*c);
+            QTest::keyPress(view, Qt::Key_Z, Qt::ControlModifier);
+            QTest::keyRelease(view, Qt::Key_Z, Qt::ControlModifier);
+        }
+        QCOMPARE(inputOf(*c).GetSelectionState(), CanvasInput::None);
+        QVERIFY(!c->findChild<QFrame*>("shpSelection")->isVisible());
+        QVERIFY(!c->findChild<QWidget*>("picTabs7")->isVisible());
+        const QImage before = fore.image().copy();
+        const QImage beforeMask = mask.image().copy();
+        if (step == "store")
+            QCOMPARE(px(fore, 295, 295), raster::rgb(0, 0, 200)); // put down where it was
+        else if (step == "load")
+            QCOMPARE(px(fore, 295, 295), raster::rgb(0, 200, 0)); // frame 1 as it was stored
+        else
+            QCOMPARE(px(mask, 297, 297), raster::kWhite); // the piece went with the undo
+
+        // A drag where the piece was only draws an outline: both layers stay as they are.
+        stroke(viewOf(*c), {{290, 290}, {100, 100}});
+        QCOMPARE(fore.image(), before);
+        QCOMPARE(mask.image(), beforeMask);
+        QCOMPARE(layerRuleBreak(*c), QPoint(-1, -1));
     }
 };
 

@@ -67,6 +67,8 @@ struct EditorFixture : ProgramFolderFixture {
     // Pictures the scanning window hands over, in order, and whether the editor took the last one.
     std::deque<QImage> scans;
     bool scanAccepted = false;
+    // The sound chooser's answers, in order; an empty queue cancels it.
+    std::deque<frmInsertSound::Result> soundChoices;
     std::shared_ptr<activex::RecordingMessageService> messages = std::make_shared<activex::RecordingMessageService>();
     std::unique_ptr<frmMain> editor;
 
@@ -131,6 +133,14 @@ struct EditorFixture : ProgramFolderFixture {
                 scanAccepted = makeBackground(scans.front());
                 scans.pop_front();
             }
+        };
+        d.chooseSound = [this](QWidget*, bool) -> std::optional<frmInsertSound::Result> {
+            asked << "sound";
+            if (soundChoices.empty())
+                return std::nullopt;
+            const frmInsertSound::Result r = soundChoices.front();
+            soundChoices.pop_front();
+            return r;
         };
         return d;
     }

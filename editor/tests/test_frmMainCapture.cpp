@@ -262,6 +262,39 @@ private slots:
         QVERIFY(!movalo::State.InCaptureMode);
     }
 
+    // Leaving the mode shows the canvas exactly as before it: the document's background, or the checkerboard of
+    // a document without one, with the frame over it; what a save writes is what it was.
+    void leavingShowsTheCanvasAsBefore_data()
+    {
+        QTest::addColumn<bool>("background");
+        QTest::newRow("a background") << true;
+        QTest::newRow("no background") << false;
+    }
+    void leavingShowsTheCanvasAsBefore()
+    {
+        QFETCH(bool, background);
+        EditorFixture fx;
+        CameraChoice camera(true);
+        frmMain& e = fx.open();
+        e.SetBackground(background ? raster::Picture(EditorFixture::twoToneBackground({480, 480})) : raster::Picture(),
+                        false);
+        fx.draw(kRed, QRect(10, 10, 40, 40));
+        tavx::CanvasTavx& c = fx.canvas();
+        QCOMPARE(c.Transparent(), !background);
+        const QImage shown = c.layer(tavx::CanvasTavx::CompositeLayer).image().copy();
+        const QImage view = c.findChild<QWidget*>("picInner")->grab().toImage();
+
+        click(toolbarKey(e, "keyCam"));
+        QVERIFY(movalo::State.InCaptureMode);
+        QTRY_VERIFY(!child<movalo::capture::LiveView>(e, "VideoCam")->picture().isNull());
+        click(child<QToolButton>(e, "cmdExitCapMode"));
+        QVERIFY(!movalo::State.InCaptureMode);
+        QCOMPARE(c.Transparent(), !background);
+        QCOMPARE(c.layer(tavx::CanvasTavx::CompositeLayer).image(), shown);
+        QCOMPARE(c.findChild<QWidget*>("picInner")->grab().toImage(), view);
+        fx.saveShot(e, background ? "capture-left-background.png" : "capture-left-transparent.png");
+    }
+
     // A drawing that cannot be stored keeps the editor out of the mode, and the user is told.
     void failedStoreKeepsTheCanvas()
     {

@@ -572,7 +572,12 @@ private slots:
         EditorFixture fx;
         for (int i = 1; i <= 9; ++i)
             fx.write(QStringLiteral("Clipsound/%1.wav").arg(i, 2, 10, QChar('0')), clipWav(i));
-        frmMain& e = fx.open();
+        // The window's own sound chooser, driven below.
+        frmMain::Dialogs dialogs = fx.scripted();
+        dialogs.chooseSound = frmMain::defaultDialogs().chooseSound;
+        fx.editor = std::make_unique<frmMain>(nullptr, dialogs);
+        frmMain& e = *fx.editor;
+        e.show();
         fx.draw(0x0000FF);
         e.setDirtyDoc(true);
         auto chooseAndOk = [&](const char* button) {

@@ -1,7 +1,11 @@
 #include "EditorFixture.h"
 
+#include "canvas/CanvasInput.h"
 #include "canvas/InBlitween.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QToolButton>
 
 using namespace testcolours;
@@ -284,6 +288,62 @@ private slots:
         QVERIFY(!e.BusyCover());
         QCOMPARE(fx.canvasPixel(), std::int32_t(kBlue));
         QCOMPARE(fx.thumbCentre(0), qt(kBlue));
+    }
+
+    // A pasted piece still floating stays on its frame: going to the next frame puts it down, and a drag there
+    // moves nothing of the other frame; Undo right after a paste takes the piece and its outline away.
+    void pastedPieceStaysOnItsFrame()
+    {
+        EditorFixture fx;
+        frmMain& e = fx.open();
+        fx.writeFrame(1, kGreen);
+        e.RefreshFilmStrip();
+        fx.draw(kRed);
+        tavx::CanvasTavx& c = fx.canvas();
+        QWidget* view = c.findChild<QWidget*>("picInner");
+        QWidget* outline = c.findChild<QWidget*>("shpSelection");
+        QTest::mouseClick(e.findChild<QToolButton*>("cmdToolBox11"), Qt::LeftButton); // the selection tool
+        const auto pasteBlue = [&] {
+            QImage piece(40, 40, QImage::Format_RGB32);
+            piece.fill(QColor(0, 0, 200));
+            QGuiApplication::clipboard()->setImage(piece);
+            QTest::keyPress(view, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyRelease(view, Qt::Key_V, Qt::ControlModifier);
+            QVERIFY(outline->isVisible());
+            QCOMPARE(fx.canvasPixel(470, 470), std::int32_t(0xC80000)); // in the corner, floating
+        };
+        // A drag from the piece's place to the middle, in picture pixels.
+        const auto drag = [&] {
+            const auto send = [&](QEvent::Type type, int x, Qt::MouseButton button, Qt::MouseButtons held) {
+                const QPointF p(c.PictureToView(x), c.PictureToView(x));
+                QMouseEvent event(type, p, view->mapToGlobal(p), button, held, Qt::NoModifier);
+                QApplication::sendEvent(view, &event);
+            };
+            send(QEvent::MouseButtonPress, 460, Qt::LeftButton, Qt::LeftButton);
+            send(QEvent::MouseMove, 240, Qt::NoButton, Qt::LeftButton);
+            send(QEvent::MouseButtonRelease, 240, Qt::LeftButton, Qt::NoButton);
+        };
+
+        pasteBlue();
+        click(e, "cmdNextFrame");
+        QCOMPARE(fx.strip().SelectedImage(), 1);
+        QVERIFY(!outline->isVisible());
+        drag();
+        QCOMPARE(fx.canvasPixel(460, 460), std::int32_t(kGreen));
+        QCOMPARE(fx.canvasPixel(240, 240), std::int32_t(kGreen));
+        // The piece stayed down on frame 0 where it was pasted.
+        click(e, "cmdPreviousFrame");
+        QCOMPARE(fx.canvasPixel(470, 470), std::int32_t(0xC80000));
+        QCOMPARE(fx.canvasPixel(150, 150), std::int32_t(kRed));
+
+        click(e, "cmdNextFrame");
+        pasteBlue();
+        QTest::mouseClick(toolbarKey(e, "keyUndo"), Qt::LeftButton);
+        QVERIFY(!outline->isVisible());
+        QCOMPARE(fx.canvasPixel(470, 470), std::int32_t(kGreen));
+        drag();
+        QCOMPARE(fx.canvasPixel(240, 240), std::int32_t(kGreen));
+        QCOMPARE(fx.canvasPixel(470, 470), std::int32_t(kGreen));
     }
 };
 

@@ -64,6 +64,32 @@ private slots:
         QCOMPARE(movalo::State.CurrentFrameSpeed, 30);
     }
 
+    // The speed is saved with the frames: a new speed on the slider is a change, so Exit asks to save; playing
+    // at the speed in use, even one the slider cannot show, is none.
+    void aNewSpeedIsAChange_data()
+    {
+        QTest::addColumn<int>("speed");
+        QTest::newRow("standard") << 50;
+        QTest::newRow("below the slider") << 0;
+    }
+    void aNewSpeedIsAChange()
+    {
+        QFETCH(int, speed);
+        SimpleFixture fx;
+        movalo::State.CurrentFrameSpeed = speed;
+        frmSimpleModeII& w = fx.open();
+        fx.child<QToolButton>("cmdPlay")->click();
+        fx.child<QToolButton>("cmdStop")->click();
+        QVERIFY(!w.DirtyDoc());
+        fx.child<QToolButton>("cmdPlay")->click();
+        fx.child<tavpim::Slider>("Slider1")->setValue(80);
+        fx.child<QToolButton>("cmdStop")->click();
+        QVERIFY(w.DirtyDoc());
+        fx.answers = {true, false}; // Exit: yes; save: no
+        QVERIFY(w.close());
+        QCOMPARE(fx.asked, (QStringList{"exit", "save"}));
+    }
+
     // The frames in order, the first shown for two intervals; one frame shows on every tick; a frame deleted
     // while playing never sends the position past the end.
     void tickOrder()
