@@ -127,7 +127,7 @@ void DeleteTempFiles(const QString& folder, const QStringList& keep) {
     const QDir dir(folder);
     // A set: an open keeps up to 10,000 frame files, each looked up once.
     const QSet<QString> kept(keep.begin(), keep.end());
-    for (const QString& pattern : kTempFilePatterns)
+    for (const QString& pattern : kTempFilePatterns + QStringList{kWorkingThumbnailName, kWorkingRecordName})
         for (const QString& name : dir.entryList({pattern}, QDir::Files))
             if (!kept.contains(name))
                 QFile::remove(dir.filePath(name));

@@ -43,17 +43,22 @@ std::optional<QByteArray> readWhole(const QString& path) {
 
 }  // namespace
 
-bool WriteHtmlPage(const QString& gifPath) {
+bool WriteHtmlPage(const QString& gifPath, QString* why, win::Placing placing) {
+    const auto failed = [why](const QString& reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
     const QString page = StripExtension(gifPath) + QStringLiteral(".html");
     const QString folder = GetFolder(page);
     if (folder.isEmpty())
-        return false;  // a page without a folder would put its logo at the root
+        return failed(QString());  // a page without a folder would put its logo at the root
     const QString stamp = folder + kPathSeparator + kStampName;
 
     const auto templateText = readWhole(win::programFolder() + kPathSeparator + kTemplatePath);
     const auto logo = readWhole(win::programFolder() + kPathSeparator + kStampPath);
     if (!templateText || !logo)
-        return false;
+        return failed(QString());
 
     const QString title = GetFileTitle(gifPath);
     QByteArray text = withCrLfLines(*templateText);
@@ -62,7 +67,11 @@ bool WriteHtmlPage(const QString& gifPath) {
     text.replace("[logo]", "<a href=\"" + escaped(QStringLiteral(MOVALO_WEB_ADDRESS)) + "\"><img src=\"" +
                                escaped(GetFileName(stamp)) + "\" border=\"0\" alt=\"Created with Movalo\" /></a>");
 
-    return win::writeFileAtomically(stamp, *logo) && win::writeFileAtomically(page, text);
+    // The page's picture is named when it is the one that failed; the page's own failure is the page's.
+    QString reason;
+    if (!win::writeFileAtomically(stamp, *logo, &reason))
+        return failed(QStringLiteral("\"%1\": %2").arg(GetFileName(stamp), reason));
+    return win::writeFileAtomically(page, text, why, placing);
 }
 
 }  // namespace movalo

@@ -240,7 +240,7 @@ SaveResult WriteDocumentZip(const QString& target, const SaveRequest& request)
     if (thumb.written)
         add(kThumbnailName, thumbPath);
 
-    if (!archive::writeArchive(target, entries, &why, request.progress))
+    if (!archive::writeArchive(target, entries, &why, request.progress, request.placing))
         return saveFailed(writeFailureText(why));
     result.saved = true;
     return result;

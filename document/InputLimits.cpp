@@ -165,7 +165,17 @@ QString gifReadText(const gif::GifAnimation& animation)
 
 QString writeFailureText(const QString& why)
 {
-    return why.endsWith(raster::kDiskFullText) ? diskFullText() : why;
+    if (why.endsWith(raster::kDiskFullText))
+        return diskFullText();
+    // These name the file before them: the name stays, the reason is said in the user's language.
+    const auto translated = [&why](const QString& english, const QString& key) {
+        return why.chopped(english.size()) + movalo::Message(key, english);
+    };
+    if (why.endsWith(win::kReadOnlyText))
+        return translated(win::kReadOnlyText, QStringLiteral("ReadOnly"));
+    if (why.endsWith(win::kTargetAppearedText))
+        return translated(win::kTargetAppearedText, QStringLiteral("FileAppeared"));
+    return why;
 }
 
 } // namespace document

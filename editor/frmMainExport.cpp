@@ -165,7 +165,7 @@ QStringList frmMain::copyPaths(const QString& documentPath, int saveChoice)
     return paths;
 }
 
-QStringList frmMain::writeCopies(const QString& documentPath, int saveChoice)
+QStringList frmMain::writeCopies(const QString& documentPath, int saveChoice, const QStringList& newFiles)
 {
     const QString caption = movalo::LangText(QStringLiteral("FileDlg"), QStringLiteral("Saving"),
                                              QStringLiteral("Saving"));
@@ -181,17 +181,18 @@ QStringList frmMain::writeCopies(const QString& documentPath, int saveChoice)
         const QString ending = QFileInfo(path).suffix();
         QString why;
         bool written = false;
+        const win::Placing placing = newFiles.contains(path) ? win::Placing::NewOnly : win::Placing::Replace;
         if (ending == u"html") {
             if (!gifWritten)
                 continue;
-            written = movalo::WriteHtmlPage(movalo::StripExtension(path) + QStringLiteral(".gif"));
+            written = movalo::WriteHtmlPage(movalo::StripExtension(path) + QStringLiteral(".gif"), &why, placing);
         } else {
             ProgressScope scope(*this, caption);
             written = ending == u"avi"
                           ? document::BuildAVI2(path, source, movalo::State.CurrentFrameSpeed, movalo::State.SoundPath,
-                                                progress, &why)
+                                                progress, &why, placing)
                           : (gifWritten = document::ExportGif(path, source, movalo::State.CurrentFrameSpeed,
-                                                              movalo::Options.LoopCount, progress, &why));
+                                                              movalo::Options.LoopCount, progress, &why, placing));
         }
         if (!written) {
             const QString name = movalo::StripPath(path);

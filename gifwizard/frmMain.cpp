@@ -630,6 +630,8 @@ void frmMain::finish()
                                    + u'\n'
                                    + LangText(QStringLiteral("ReplaceAsk"), QStringLiteral("Do you want to replace it?"))))
         return;
+    // A file that was not there to be asked about is never replaced by this save.
+    const win::Placing placing = QFileInfo::exists(target) ? win::Placing::Replace : win::Placing::NewOnly;
     QFile source(workingFolder() + u'/' + kWorkingGifName);
     if (!source.open(QIODevice::ReadOnly)) {
         dialogs().showError(this, QStringLiteral("Error"), copyError(QStringLiteral("File not found"), 53));
@@ -646,7 +648,7 @@ void frmMain::finish()
             }
             return true;
         },
-        &reason);
+        &reason, placing);
     if (!copied) {
         dialogs().showError(this, QStringLiteral("Error"),
                             copyError(reason.isEmpty() ? QStringLiteral("Path/File access error") : reason, 75));

@@ -130,9 +130,11 @@ SimpleSaveResult SaveSimpleAnimation(QWidget* owner, const SimpleDialogs& dialog
     if (systemStyle && target != chosen.path && !document::fileToReplace({target}, movalo::State.OpenAnimation).isEmpty()
         && !document::askToReplace(target))
         return SimpleSaveResult::Cancelled;
+    // A file that was not there to be asked about is never replaced by this save.
+    const win::Placing placing = QFileInfo::exists(target) ? win::Placing::Replace : win::Placing::NewOnly;
     QApplication::processEvents();
     if (!ExportSimpleGif(target, frames, canvas, movalo::State.CurrentFrameSpeed, movalo::Options.LoopCount,
-                         WorkingFolder()))
+                         WorkingFolder(), placing))
         return SimpleSaveResult::Failed;
     movalo::State.OpenAnimation = target;
     if (!systemStyle && dialogs.savedNotice)

@@ -28,12 +28,12 @@ bool saveFailed()
 } // namespace
 
 bool ExportSimpleGif(const QString& path, const std::vector<QImage>& frames, QSize canvas, int frameSpeed,
-                     int loopSetting, const QString& workingFolder)
+                     int loopSetting, const QString& workingFolder, win::Placing placing)
 {
     if (frames.empty() || canvas.isEmpty() || workingFolder.isEmpty())
         return saveFailed();
     gif::GifMaker maker;
-    if (!maker.CreateGIF(path, document::gifLoopCount(loopSetting)))
+    if (!maker.CreateGIF(path, document::gifLoopCount(loopSetting), placing))
         return saveFailed();
     const QDir folder(workingFolder);
     raster::Surface make(canvas.width(), canvas.height(), raster::rgb(0, 255, 255));
