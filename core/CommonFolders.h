@@ -41,14 +41,10 @@ std::optional<QString> DocumentsSettingFor(const QString& shown, const QString& 
 QString GetShortPath(const QString& path);
 // Whether the path's top-level folder also holds the user's temporary root.
 bool IsUnderTempRoot(const QString& path);
-// An open document's thumbnail and record in the working folder, beside its frames and sound.
-inline const QString kWorkingThumbnailName = QStringLiteral("anithm.gif");
-inline const QString kWorkingRecordName = QStringLiteral("aninfo.txt");
-// Sets DialogCancelled to False and deletes the working files of the working folder (see DeleteTempFiles);
+// Sets DialogCancelled to False and deletes the "*.bmp", "*.jpg" and "*.noi" files of the working folder;
 // without a working folder nothing is deleted.
 void KillTempFiles();
-// Deletes the working files of folder (not of its subfolders): the "*.bmp", "*.jpg" and "*.noi" files and an open
-// document's thumbnail and record, but those named in keep.
+// Deletes the "*.bmp", "*.jpg" and "*.noi" files of folder (not of its subfolders), but those named in keep.
 void DeleteTempFiles(const QString& folder, const QStringList& keep = {});
 
 }  // namespace movalo

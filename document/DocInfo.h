@@ -1,7 +1,6 @@
 #pragma once
 // The document's record file "aninfo.txt": 14 packed little-endian bytes of transparency, frame count, speed and
 // loop count.
-#include "core/CommonFolders.h"
 #include "core/Options.h"
 
 #include <QByteArray>
@@ -11,7 +10,7 @@
 
 namespace document {
 
-inline const QString kDocInfoName = movalo::kWorkingRecordName;
+inline const QString kDocInfoName = QStringLiteral("aninfo.txt");
 constexpr int kDocInfoSize = 14;
 using movalo::kMaxFrameSpeed;
 using movalo::kMinFrameSpeed;

@@ -2,7 +2,6 @@
 // The document's animated thumbnail "anithm.gif": one small image per film-strip picture, the preview that open
 // dialogs play.
 #include "canvas/DocumentLimits.h"
-#include "core/CommonFolders.h"
 
 #include <QImage>
 #include <QList>
@@ -16,7 +15,7 @@ class StagingFolder;
 
 namespace document {
 
-inline const QString kThumbnailName = movalo::kWorkingThumbnailName;
+inline const QString kThumbnailName = QStringLiteral("anithm.gif");
 // The editor's hidden thumbnail box: 1530 x 960 twips.
 constexpr int kThumbnailWidth = 102;
 constexpr int kThumbnailHeight = 64;

@@ -306,9 +306,8 @@ private:
     bool importFrames(const QString& path, ImportRoad road);
     document::FrameSource frameSource() const;
     // The copies a save writes after the archive: the AVI with a sound, then the GIF and its web page as chosen.
-    // The names of those that could not be written; an earlier copy of each stays whole, and a file at one of
-    // newFiles (not there when the save asked) that appeared meanwhile stays too.
-    QStringList writeCopies(const QString& documentPath, int saveChoice, const QStringList& newFiles = {});
+    // The names of those that could not be written; an earlier copy of each stays whole.
+    QStringList writeCopies(const QString& documentPath, int saveChoice);
     // The copies writeCopies writes beside the document, with the sound as it is now.
     static QStringList copyPaths(const QString& documentPath, int saveChoice);
     // The cover over the frame row while the document is unchanged (frmMainDocumentState.cpp).

@@ -155,11 +155,6 @@ frmMain::SaveResult frmMain::SaveAnimation()
     if (const QString other = document::fileToReplace(unasked, movalo::State.OpenAnimation);
         !other.isEmpty() && !document::askToReplace(other))
         return SaveResult::Cancelled;
-    // What was not there to be asked about is never replaced by this save: a file that appears meanwhile stays.
-    QStringList newFiles;
-    for (const QString& path : QStringList{target} + copyPaths(target, chosen.saveChoice))
-        if (!QFileInfo::exists(path))
-            newFiles << path;
 
     const tavx::CanvasTavx& c = *ui_->picCanvas;
     document::SaveRequest request;
@@ -173,7 +168,8 @@ frmMain::SaveResult frmMain::SaveAnimation()
     request.record.FrameSpeed = movalo::State.CurrentFrameSpeed;
     request.record.LoopCount = movalo::Options.LoopCount;
     request.soundPath = movalo::State.SoundPath;
-    request.placing = newFiles.contains(target) ? win::Placing::NewOnly : win::Placing::Replace;
+    // A name that was not there to be asked about is never replaced by this save: a file that appears meanwhile stays.
+    request.placing = QFileInfo::exists(target) ? win::Placing::Replace : win::Placing::NewOnly;
     const QString caption = fileText(QStringLiteral("Saving"), QStringLiteral("Saving"));
     document::SaveResult result;
     {
@@ -188,7 +184,7 @@ frmMain::SaveResult frmMain::SaveAnimation()
         showError(result.message, result.detail);
     if (!result.saved)
         return SaveResult::Failed;
-    const QStringList notWritten = writeCopies(target, chosen.saveChoice, newFiles);
+    const QStringList notWritten = writeCopies(target, chosen.saveChoice);
     movalo::State.OpenAnimation = target;
     setDirtyDoc(false);
     if (!notWritten.isEmpty()) {

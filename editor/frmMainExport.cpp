@@ -165,7 +165,7 @@ QStringList frmMain::copyPaths(const QString& documentPath, int saveChoice)
     return paths;
 }
 
-QStringList frmMain::writeCopies(const QString& documentPath, int saveChoice, const QStringList& newFiles)
+QStringList frmMain::writeCopies(const QString& documentPath, int saveChoice)
 {
     const QString caption = movalo::LangText(QStringLiteral("FileDlg"), QStringLiteral("Saving"),
                                              QStringLiteral("Saving"));
@@ -173,11 +173,17 @@ QStringList frmMain::writeCopies(const QString& documentPath, int saveChoice, co
         UpdateProgress(static_cast<float>(done), static_cast<float>(total), caption);
     };
     const document::FrameSource source = frameSource();
+    // A copy whose name is free now was not asked about: one that appears while the copies are written stays.
+    const QStringList paths = copyPaths(documentPath, saveChoice);
+    QStringList newFiles;
+    for (const QString& path : paths)
+        if (!QFileInfo::exists(path))
+            newFiles << path;
     QStringList failed;
     bool gifWritten = false;
     // The very files the save asked about, in order (the page needs its GIF). One message for the save names every
     // copy missing and why; the writers say nothing of their own.
-    for (const QString& path : copyPaths(documentPath, saveChoice)) {
+    for (const QString& path : paths) {
         const QString ending = QFileInfo(path).suffix();
         QString why;
         bool written = false;
