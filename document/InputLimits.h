@@ -48,7 +48,8 @@ QString framesNotChangedText(bool restored);
 // any damage as the reader names it.
 QString gifReadText(const gif::GifAnimation& animation);
 // A write's reason as the user reads it: the disk-full sentence in the user's language for any reason that ends in
-// it (such as a file's name and then the disk-full sentence), any other as it is.
+// it (such as a file's name and then the disk-full sentence); a read-only file or one that appeared while it was
+// saved with the file's name kept and the reason in the user's language; any other as it is.
 QString writeFailureText(const QString& why);
 
 } // namespace document
