@@ -17,7 +17,10 @@ namespace {
 const QString kTempKeyword = QStringLiteral("temp");
 const QString kDocumentsKeyword = QStringLiteral("mydocs");
 const QString kDocumentsSetting = QStringLiteral("MY DOCS");
-const QStringList kTempFilePatterns = {QStringLiteral("*.bmp"), QStringLiteral("*.jpg"), QStringLiteral("*.noi")};
+// The working files: frames, pictures and the sound, and an open document's thumbnail and record (as the document
+// room names them, kThumbnailName and kDocInfoName), so that nothing of an open stays after the editor closes.
+const QStringList kTempFilePatterns = {QStringLiteral("*.bmp"), QStringLiteral("*.jpg"), QStringLiteral("*.noi"),
+                                       QStringLiteral("anithm.gif"), QStringLiteral("aninfo.txt")};
 
 bool isKeyword(const QString& setting, const QString& keyword) {
     return QString(setting).remove(u' ').toLower() == keyword;

@@ -41,10 +41,11 @@ std::optional<QString> DocumentsSettingFor(const QString& shown, const QString& 
 QString GetShortPath(const QString& path);
 // Whether the path's top-level folder also holds the user's temporary root.
 bool IsUnderTempRoot(const QString& path);
-// Sets DialogCancelled to False and deletes the "*.bmp", "*.jpg" and "*.noi" files of the working folder;
+// Sets DialogCancelled to False and deletes the working files of the working folder (see DeleteTempFiles);
 // without a working folder nothing is deleted.
 void KillTempFiles();
-// Deletes the "*.bmp", "*.jpg" and "*.noi" files of folder (not of its subfolders), but those named in keep.
+// Deletes the working files of folder (not of its subfolders), but those named in keep: the "*.bmp", "*.jpg" and
+// "*.noi" files and an open document's thumbnail "anithm.gif" and record "aninfo.txt".
 void DeleteTempFiles(const QString& folder, const QStringList& keep = {});
 
 }  // namespace movalo

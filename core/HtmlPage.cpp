@@ -66,7 +66,7 @@ QStringList HtmlPageFiles(const QString& gifPath) {
     return {page, stamp};
 }
 
-bool WriteHtmlPage(const QString& gifPath, QString* why) {
+bool WriteHtmlPage(const QString& gifPath, QString* why, win::Placing placing) {
     const auto failed = [why](const QString& reason) {
         if (why)
             *why = reason;
@@ -91,10 +91,11 @@ bool WriteHtmlPage(const QString& gifPath, QString* why) {
                                escaped(GetFileName(stamp)) + "\" border=\"0\" alt=\"Created with Movalo\" /></a>");
 
     // Another page's stamp that already is the logo stays as it is: nothing to replace.
-    if (!holdsLogo(stamp, *logo) && !win::writeFileAtomically(stamp, *logo))
-        return failed(words::writeFailureAt(stamp, {}));
-    if (!win::writeFileAtomically(page, text))
-        return failed(words::writeFailureAt(page, {}));
+    QString reason;
+    if (!holdsLogo(stamp, *logo) && !win::writeFileAtomically(stamp, *logo, &reason))
+        return failed(words::writeFailureAt(stamp, reason));
+    if (!win::writeFileAtomically(page, text, &reason, placing))
+        return failed(words::writeFailureAt(page, reason));
     return true;
 }
 

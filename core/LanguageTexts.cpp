@@ -43,7 +43,8 @@ void DecryptLanguage(const QString& path) {
     if (!enciphered)
         return;
     const auto plain = cipher::decipher(*enciphered, QByteArrayLiteral(MOVALO_LANGUAGE_PASSPHRASE));
-    if (!plain)
+    // An empty language would leave every caption without its text: the earlier file stays instead.
+    if (!plain || plain->isEmpty())
         return;
     const QString target = win::programFileForWriting(kLanguageIniName);
     QFile current(target);

@@ -10,7 +10,7 @@ add_executable(movalo_help
   "${PROJECT_SOURCE_DIR}/help/HelpCatalogue.cpp" "${PROJECT_SOURCE_DIR}/help/HelpCatalogue.h")
 movalo_target(movalo_help)
 target_include_directories(movalo_help PRIVATE "${PROJECT_SOURCE_DIR}")
-target_link_libraries(movalo_help PRIVATE movalo_video movalo_gif movalo_raster Qt6::Gui PkgConfig::HELPGEN_FFMPEG)
+target_link_libraries(movalo_help PRIVATE movalo_video movalo_gif movalo_raster movalo_win Qt6::Gui PkgConfig::HELPGEN_FFMPEG)
 set_target_properties(movalo_help PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/generators")
 
 set(_movalo_help_home "${CMAKE_BINARY_DIR}/generators/help-home")

@@ -84,7 +84,7 @@ int FindPaletteIndex(const gif::GifMaker& maker, int frameIndex, int colour)
 }
 
 bool ExportGif(const QString& path, const FrameSource& source, int frameSpeed, int loopSetting,
-               const ExportProgress& progress, QString* why)
+               const ExportProgress& progress, QString* why, win::Placing placing)
 {
     const auto failed = [why, &path](const QString& reason) {
         if (why)
@@ -99,7 +99,7 @@ bool ExportGif(const QString& path, const FrameSource& source, int frameSpeed, i
         return failed(QStringLiteral("There is no working folder for the frames."));
     gif::GifMaker maker;
     // A file that cannot be made is said once, not once per frame.
-    if (!maker.CreateGIF(path, gifLoopCount(loopSetting)))
+    if (!maker.CreateGIF(path, gifLoopCount(loopSetting), placing))
         return failed(words::userFileFailureAt(path, maker.errorString()));
     // A transparent document lies over the key colour; one without a background picture over white, as the canvas
     // shows it.
@@ -145,14 +145,14 @@ video::FrameRate aviFrameRate(int frameSpeed)
 }
 
 bool BuildAVI2(const QString& path, const FrameSource& source, int frameSpeed, const QString& soundPath,
-               const ExportProgress& progress, QString* why)
+               const ExportProgress& progress, QString* why, win::Placing placing)
 {
     const QSize size = aviFrameSize(source.pictureSize);
     // The background is always painted; without one the frames lie over white.
     FrameComposer composer(source, size, raster::kWhite, true, true);
     video::AviWriter writer;
     video::Error error;
-    bool ok = writer.open(path, size, aviFrameRate(frameSpeed), soundPath, &error);
+    bool ok = writer.open(path, size, aviFrameRate(frameSpeed), soundPath, &error, placing);
     const int n = source.frameCount;
     for (int i = 0; ok && i < n; ++i) {
         ok = writer.addFrame(composer.compose(i).image(), &error);

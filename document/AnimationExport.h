@@ -3,6 +3,7 @@
 // the AVI. Both compose each frame from the working folder's frame files over what lies under the document.
 #include "platform/raster/Surface.h"
 #include "platform/video/AviWriter.h"
+#include "platform/win/SideFile.h"
 
 #include <QImage>
 #include <QSize>
@@ -61,9 +62,11 @@ int FindPaletteIndex(const gif::GifMaker& maker, int frameIndex, int colour);
 // document, whose empty areas come out transparent), the background, or white; reduced to 256 colours; the delay
 // from the frame speed and the loop count from the setting. A failure is reported to the user, or put in why when
 // given; a frame that cannot be made (a full working folder) writes nothing and leaves an earlier file at path
-// whole. True when a file was written.
+// whole. True when a file was written. With win::Placing::NewOnly (nothing was asked) a file that appeared at path
+// meanwhile stays (why: win::kTargetAppearedText).
 bool ExportGif(const QString& path, const FrameSource& source, int frameSpeed, int loopSetting,
-               const ExportProgress& progress = {}, QString* why = nullptr);
+               const ExportProgress& progress = {}, QString* why = nullptr,
+               win::Placing placing = win::Placing::Replace);
 
 // The AVI copy's frame size: half the picture's, halves to even, at least 1.
 QSize aviFrameSize(QSize pictureSize);
@@ -72,8 +75,9 @@ video::FrameRate aviFrameRate(int frameSpeed);
 
 // Writes the AVI at path with the sound at soundPath: every frame composed at half size over the background (white
 // without one), as Microsoft Video 1. A failure is reported once, or put in why when given, and leaves no file
-// behind. True when written.
+// behind. True when written. With win::Placing::NewOnly a file that appeared at path meanwhile stays.
 bool BuildAVI2(const QString& path, const FrameSource& source, int frameSpeed, const QString& soundPath,
-               const ExportProgress& progress = {}, QString* why = nullptr);
+               const ExportProgress& progress = {}, QString* why = nullptr,
+               win::Placing placing = win::Placing::Replace);
 
 } // namespace document

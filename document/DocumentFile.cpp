@@ -294,7 +294,7 @@ SaveResult WriteDocumentZip(const QString& target, const SaveRequest& request)
     if (thumb.written)
         add(kThumbnailName, thumbPath);
 
-    if (!archive::writeArchive(target, entries, &why, request.progress))
+    if (!archive::writeArchive(target, entries, &why, request.progress, request.placing))
         return saveFailed(words::userFileFailureAt(target, why));
     result.saved = true;
     return result;

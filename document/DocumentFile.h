@@ -4,6 +4,7 @@
 // what comes back.
 #include "document/DocInfo.h"
 #include "document/InputLimits.h"
+#include "platform/win/SideFile.h"
 
 #include <QImage>
 #include <QList>
@@ -35,6 +36,9 @@ struct SaveRequest {
     DocInfo record;               // Transparent, FrameSpeed and LoopCount at save; FrameCount comes from frameCount
     QString soundPath;            // the document's sound file, "" for none
     std::function<void(double done)> progress; // share of the archive written, 0 to 1, when set
+    // Replace when the user was asked about target or it is the open animation; NewOnly when nothing was asked, so
+    // that a file that appears at target meanwhile stays (the save then fails with win::kTargetAppearedText).
+    win::Placing placing = win::Placing::Replace;
 };
 
 // What a save will write, worked out before anything is written: the document at most (each frame file as it lies

@@ -4,11 +4,11 @@
 #include "core/LanguageTexts.h"
 #include "document/DocumentFile.h"
 #include "document/InputLimits.h"
+#include "platform/raster/ReplaceFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace document {
 
@@ -38,25 +38,27 @@ SoundCopy CopyDocumentSound(const QString& source, const QString& workingFolder)
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return failed(QStringLiteral("The sound file \"%1\" cannot be read: %2").arg(from.fileName(), in.errorString()));
-    QSaveFile out(target);
-    out.setDirectWriteFallback(false);
-    if (!out.open(QIODevice::WriteOnly))
-        return failed(out.errorString());
-    QByteArray buffer;
-    while (!in.atEnd()) {
-        buffer = in.read(kChunk);
-        if (buffer.isEmpty() && in.error() != QFileDevice::NoError) {
-            out.cancelWriting();
-            return failed(QStringLiteral("The sound file \"%1\" cannot be read: %2").arg(from.fileName(), in.errorString()));
-        }
-        if (out.write(buffer) != buffer.size()) {
-            const QString error = out.errorString();
-            out.cancelWriting();
-            return failed(error);
-        }
-    }
-    if (!out.commit())
-        return failed(out.errorString());
+    QString readError;
+    QString writeError;
+    const bool copied = raster::replaceFile(
+        target,
+        [&](QIODevice& out) {
+            while (!in.atEnd()) {
+                const QByteArray buffer = in.read(kChunk);
+                if (buffer.isEmpty() && in.error() != QFileDevice::NoError) {
+                    readError = in.errorString();
+                    return false;
+                }
+                if (out.write(buffer) != buffer.size())
+                    return false;
+            }
+            return true;
+        },
+        &writeError);
+    if (!readError.isEmpty())
+        return failed(QStringLiteral("The sound file \"%1\" cannot be read: %2").arg(from.fileName(), readError));
+    if (!copied)
+        return failed(writeError);
     return {true, target, QString()};
 }
 

@@ -193,6 +193,8 @@ frmMain::SaveResult frmMain::SaveAnimation()
                                QStringLiteral("Movalo"))
                != activex::vbYes)
         return SaveResult::Cancelled;
+    // A name that was not there to be asked about is never replaced by this save: a file that appears meanwhile stays.
+    request.placing = QFileInfo::exists(target) ? win::Placing::Replace : win::Placing::NewOnly;
     const QString caption = fileText(QStringLiteral("Saving"), QStringLiteral("Saving"));
     document::SaveResult result;
     {

@@ -239,25 +239,32 @@ QStringList frmMain::writeCopies(const QString& documentPath, int saveChoice, QS
         UpdateProgress(static_cast<float>(done), static_cast<float>(total), caption);
     };
     const document::FrameSource source = frameSource();
+    // A copy whose name is free now was not asked about: one that appears while the copies are written stays.
+    const QStringList paths = copyPaths(documentPath, saveChoice);
+    QStringList newFiles;
+    for (const QString& path : paths)
+        if (!QFileInfo::exists(path))
+            newFiles << path;
     QStringList failed;
     bool gifWritten = false;
     // The very files the save asked about, in order (the page needs its GIF). One message for the save names every
     // copy missing and why; the writers say nothing of their own.
-    for (const QString& path : copyPaths(documentPath, saveChoice)) {
+    for (const QString& path : paths) {
         const QString ending = QFileInfo(path).suffix();
         QString why;
         bool written = false;
+        const win::Placing placing = newFiles.contains(path) ? win::Placing::NewOnly : win::Placing::Replace;
         if (ending == u"html") {
             if (!gifWritten)
                 continue;
-            written = movalo::WriteHtmlPage(movalo::StripExtension(path) + QStringLiteral(".gif"), &why);
+            written = movalo::WriteHtmlPage(movalo::StripExtension(path) + QStringLiteral(".gif"), &why, placing);
         } else {
             ProgressScope scope(*this, caption);
             written = ending == u"avi"
                           ? document::BuildAVI2(path, source, movalo::State.CurrentFrameSpeed, movalo::State.SoundPath,
-                                                progress, &why)
+                                                progress, &why, placing)
                           : (gifWritten = document::ExportGif(path, source, movalo::State.CurrentFrameSpeed,
-                                                              movalo::Options.LoopCount, progress, &why));
+                                                              movalo::Options.LoopCount, progress, &why, placing));
         }
         if (written && writtenPaths)
             *writtenPaths << path;

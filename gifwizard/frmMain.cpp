@@ -639,6 +639,8 @@ void frmMain::finish()
                                    + u'\n'
                                    + LangText(QStringLiteral("ReplaceAsk"), QStringLiteral("Do you want to replace it?"))))
         return;
+    // A file that was not there to be asked about is never replaced by this save.
+    const win::Placing placing = QFileInfo::exists(target) ? win::Placing::Replace : win::Placing::NewOnly;
     QFile source(workingFolder() + u'/' + kWorkingGifName);
     if (!source.open(QIODevice::ReadOnly)) {
         dialogs().showError(this, QStringLiteral("Error"),
@@ -658,7 +660,7 @@ void frmMain::finish()
             }
             return true;
         },
-        &reason);
+        &reason, placing);
     if (!copied) {
         dialogs().showError(this, QStringLiteral("Error"),
                             words::failureText(words::saveErrorText(), target, words::userFileFailureAt(target, reason)));

@@ -141,9 +141,11 @@ SimpleSaveResult SaveSimpleAnimation(QWidget* owner, const SimpleDialogs& dialog
     // The large-button dialog asked about the GIF itself; the system-style one asks nothing.
     if (!chosen.replaceAsked && !document::confirmReplacing({target}))
         return SimpleSaveResult::Cancelled;
+    // A file that was not there to be asked about is never replaced by this save.
+    const win::Placing placing = QFileInfo::exists(target) ? win::Placing::Replace : win::Placing::NewOnly;
     QApplication::processEvents();
     if (!ExportSimpleGif(target, frames, canvas, movalo::State.CurrentFrameSpeed, movalo::Options.LoopCount,
-                         WorkingFolder()))
+                         WorkingFolder(), placing))
         return SimpleSaveResult::Failed;
     movalo::State.OpenAnimation = target;
     movalo::State.OwnCopies.clear();

@@ -40,13 +40,13 @@ QString workingFileFailure(const QString& file, const QString& why)
 } // namespace
 
 bool ExportSimpleGif(const QString& path, const std::vector<QImage>& frames, QSize canvas, int frameSpeed,
-                     int loopSetting, const QString& workingFolder)
+                     int loopSetting, const QString& workingFolder, win::Placing placing)
 {
     if (frames.empty() || canvas.isEmpty() || workingFolder.isEmpty())
         return saveFailed(path, words::message(QStringLiteral("FileNotWritten"), QStringLiteral("The file could not "
                                                                                                  "be written.")));
     gif::GifMaker maker;
-    if (!maker.CreateGIF(path, document::gifLoopCount(loopSetting)))
+    if (!maker.CreateGIF(path, document::gifLoopCount(loopSetting), placing))
         return saveFailed(path, words::userFileFailureAt(path, maker.errorString()));
     const QDir folder(workingFolder);
     raster::Surface make(canvas.width(), canvas.height(), raster::rgb(0, 255, 255));

@@ -104,10 +104,12 @@ TEST_F(CommonFolders, TheDocumentsFoldersNameReadsBackAsTheKeyword) {
                                                                     << c.setting.toStdString();
 }
 
-TEST_F(CommonFolders, KillTempFilesDeletesOnlyPicturesAndSoundsOfTheWorkingFolder) {
+// Nothing of an open document stays: its frames, sound, thumbnail and record.
+TEST_F(CommonFolders, KillTempFilesDeletesOnlyTheOpenDocumentsFilesOfTheWorkingFolder) {
     const QDir work(GetTempFolder());
-    for (const char* name : {"cFrameFore0000.bmp", "cFrameMask0000.BMP", "shot.Jpg", "currSound.noi", "keep.gif",
-                             "keep.txt", "keep.avi", "keep.wav", "keep.jpeg", "keep.bmp.txt", ".hidden.bmp"})
+    for (const char* name : {"cFrameFore0000.bmp", "cFrameMask0000.BMP", "shot.Jpg", "currSound.noi", "anithm.gif",
+                             "aninfo.txt", "keep.gif", "keep.txt", "keep.avi", "keep.wav", "keep.jpeg", "keep.bmp.txt",
+                             ".hidden.bmp"})
         writeBytes(work.filePath(name), "x");
     ASSERT_TRUE(work.mkdir("folder.bmp"));
     writeBytes(work.filePath("folder.bmp/inner.bmp"), "x");
@@ -116,8 +118,8 @@ TEST_F(CommonFolders, KillTempFilesDeletesOnlyPicturesAndSoundsOfTheWorkingFolde
     KillTempFiles();
     EXPECT_FALSE(State.DialogCancelled);
     QStringList left = work.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-    EXPECT_EQ(left, QStringList({".hidden.bmp", ".lock", "folder.bmp", "keep.avi", "keep.bmp.txt", "keep.gif", "keep.jpeg",
-                                 "keep.txt", "keep.wav"}));
+    EXPECT_EQ(left, QStringList({".hidden.bmp", ".lock", ".owner", "folder.bmp", "keep.avi", "keep.bmp.txt", "keep.gif",
+                                 "keep.jpeg", "keep.txt", "keep.wav"}));
     EXPECT_TRUE(QFile::exists(work.filePath("folder.bmp/inner.bmp")));
 }
 

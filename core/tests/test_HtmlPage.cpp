@@ -1,6 +1,7 @@
 #include "core/HtmlPage.h"
 
 #include "ServicesFixture.h"
+#include "platform/win/tests/SmallDisk.h"
 
 #include "movalo_config.h"
 
@@ -101,6 +102,41 @@ TEST_F(HtmlPage, NoPageWithoutTemplateLogoOrFolderAndTheCallerIsTold) {
     QString why;
     EXPECT_FALSE(WriteHtmlPage(anims("dog.gif"), &why));
     EXPECT_EQ(why, QStringLiteral("There is a folder of that name."));
+}
+
+// A full disk leaves the earlier page and logo whole and says so; a read-only page or logo is refused by name.
+TEST_F(HtmlPage, AFullDiskOrAReadOnlyFileLeavesTheEarlierFilesWhole) {
+    setTemplate("[title] [picture] [logo]");
+    SmallDisk disk(anims("disk"), 64);
+    if (!disk.mounted)
+        GTEST_SKIP() << "no small disk can be made here";
+    const QString gif = disk.path + "/cat.gif";
+    writeBytes(disk.path + "/cat.html", "old page");
+    writeBytes(disk.path + "/stamp.png", "old logo");
+    {
+        QFile filler(disk.path + "/filler");
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        while (filler.write(QByteArray(4096, 'f')) > 0) {}
+        while (filler.write("f", 1) == 1) {}
+    }
+    QString why;
+    EXPECT_FALSE(WriteHtmlPage(gif, &why));
+    EXPECT_TRUE(why.endsWith(win::kDiskFullText)) << why.toStdString();
+    EXPECT_EQ(bytesOf(disk.path + "/cat.html"), "old page");
+    EXPECT_EQ(bytesOf(disk.path + "/stamp.png"), "old logo");
+    QFile::remove(disk.path + "/filler");
+
+    for (const char* readOnly : {"stamp.png", "cat.html"}) {
+        const QString path = disk.path + "/" + readOnly;
+        ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
+        EXPECT_FALSE(WriteHtmlPage(gif, &why));
+        EXPECT_TRUE(why.endsWith(win::kReadOnlyText)) << why.toStdString();
+        EXPECT_EQ(why.contains("stamp.png"), QString(readOnly) == "stamp.png") << why.toStdString();
+        ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    }
+    EXPECT_EQ(bytesOf(disk.path + "/cat.html"), "old page");
+    EXPECT_TRUE(WriteHtmlPage(gif, &why)) << why.toStdString();
+    EXPECT_EQ(bytesOf(disk.path + "/stamp.png"), kLogoBytes);
 }
 
 // The template and logo that ship make a page that shows the GIF and links the logo.

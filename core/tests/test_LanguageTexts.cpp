@@ -51,8 +51,9 @@ TEST_F(LanguageTexts, EveryFailureLeavesLanguageIniAsItWas) {
     writeBytes(programFile("Languages/truncated.ini"), bytesOf(LanguageSourcePath("Deutsch")).chopped(5));
     writeBytes(programFile("Languages/foreign.ini"), *cipher::encipher(kOther, "00112233445566778899aabbccddeeff"));
     writeBytes(programFile("Languages/plain.ini"), kOther);
+    writeBytes(programFile("Languages/empty.ini"), *cipher::encipher("", kPassPhrase));  // no text at all
 
-    for (const char* name : {"flipped", "truncated", "foreign", "plain", "missing"}) {
+    for (const char* name : {"flipped", "truncated", "foreign", "plain", "empty", "missing"}) {
         DecryptLanguage(LanguageSourcePath(name));
         EXPECT_EQ(bytesOf(LanguageIniPath()), previous) << name;
     }

@@ -255,6 +255,26 @@ TEST_F(DocumentFolders, AFailedArchiveWriteIsAFailure)
     EXPECT_TRUE(QFileInfo(folderTarget + "/inside").isDir());
 }
 
+// A save that asked nothing (the name was free) never replaces a file that appears at it while the archive is
+// written: that file stays, and the save says why.
+TEST_F(DocumentFolders, AnUnaskedSaveLeavesAFileThatAppearedMeanwhile)
+{
+    writePair(0, 0x0000FFu);
+    const QString target = root.filePath("new.mvla");
+    document::SaveRequest asked = request(1);
+    asked.placing = win::Placing::NewOnly;
+    asked.progress = [&](double) {
+        if (!QFileInfo::exists(target))
+            writeBytes(target, "saved by someone else meanwhile");
+    };
+    const auto result = document::WriteDocumentZip(target, asked);
+    EXPECT_FALSE(result.saved);
+    EXPECT_EQ(result.message, "Unable to Save!");
+    EXPECT_TRUE(result.detail.endsWith(win::kTargetAppearedText)) << result.detail.toStdString();
+    EXPECT_EQ(readAll(target), "saved by someone else meanwhile");
+    EXPECT_EQ(QDir(root.path()).entryList({"*.movalo-*"}, QDir::Files | QDir::Hidden), QStringList());
+}
+
 TEST_F(DocumentFolders, AThumbnailThatCannotBeReducedStillLeavesASavedDocument)
 {
     writePair(0, 0x0000FFu);

@@ -160,14 +160,14 @@ EntryInfo describe(zip_t* za, zip_uint64_t index)
 } // namespace
 
 bool writeArchive(const QString& path, const std::vector<ArchiveEntry>& entries, QString* error,
-                  const Progress& progress)
+                  const Progress& progress, win::Placing placing)
 {
     const auto cannot = [&](const QString& why) {
         return fail(error, QStringLiteral("\"%1\" cannot be written: %2").arg(path, why));
     };
     // What earlier saves of path left when they were stopped goes before this one starts.
     win::removeStaleSideFiles(path);
-    win::SideFile side(path);
+    win::SideFile side(path, placing);
     if (!side.isOpen())
         return cannot(side.errorString());
     QString why;
@@ -228,7 +228,7 @@ bool writeArchive(const QString& path, const std::vector<ArchiveEntry>& entries,
     }
     // The archive replaces path only now that it is whole and on the disk.
     if (!side.commit(true, &why))
-        return cannot(raster::diskIsFull(path) ? raster::kDiskFullText : why);
+        return cannot(!side.targetAppeared() && raster::diskIsFull(path) ? raster::kDiskFullText : why);
     return true;
 }
 

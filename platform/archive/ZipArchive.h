@@ -2,6 +2,8 @@
 // Zip archives: the document files are packed under their bare names and unpacked into one folder. Archives come
 // from outside, so extraction lands only bare file names in the target folder, refuses what the disk cannot take
 // and stops entries that inflate past their declared size.
+#include "platform/win/SideFile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -25,9 +27,10 @@ using Progress = std::function<void(double done)>;
 constexpr int kDocumentLevel = 6;
 
 // Writes the entries in their order to path, replacing it only when the whole archive was written (a failed write
-// leaves an existing archive whole). False with the reason on failure.
+// leaves an existing archive whole). False with the reason on failure; with win::Placing::NewOnly (nothing was
+// asked), a file that appeared at path meanwhile stays and the reason is win::kTargetAppearedText.
 bool writeArchive(const QString& path, const std::vector<ArchiveEntry>& entries, QString* error = nullptr,
-                  const Progress& progress = {});
+                  const Progress& progress = {}, win::Placing placing = win::Placing::Replace);
 
 // Collects entries the way a document is saved: files are added under their bare names, then written at once.
 class ArchiveWriter {

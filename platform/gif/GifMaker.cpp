@@ -49,7 +49,7 @@ bool GifMaker::fail(const QString& why)
     return false;
 }
 
-bool GifMaker::CreateGIF(const QString& fileName, int loop)
+bool GifMaker::CreateGIF(const QString& fileName, int loop, win::Placing placing)
 {
     if (open_)
         CloseGIF();
@@ -60,11 +60,12 @@ bool GifMaker::CreateGIF(const QString& fileName, int loop)
     const QFileInfo info(fileName);
     if (fileName.isEmpty() || info.isDir())
         return fail(QStringLiteral("\"%1\" is not a file name.").arg(fileName));
-    const win::SideFile probe(info.absoluteFilePath());
+    const win::SideFile probe(info.absoluteFilePath(), placing);
     if (!probe.isOpen())
         return fail(QStringLiteral("\"%1\" cannot be written: %2").arg(fileName, probe.errorString()));
     path_ = info.absoluteFilePath();
     loop_ = std::clamp(loop, 0, 65535);
+    placing_ = placing;
     open_ = true;
     return true;
 }
@@ -232,7 +233,7 @@ bool GifMaker::CloseGIF()
     const QByteArray bytes = encode();
     images_.clear();
     QString why;
-    if (!raster::replaceUserFile(path_, [&](QIODevice& f) { return f.write(bytes) == bytes.size(); }, &why))
+    if (!raster::replaceUserFile(path_, [&](QIODevice& f) { return f.write(bytes) == bytes.size(); }, &why, placing_))
         return fail(why);
     return true;
 }

@@ -7,6 +7,8 @@
 // holds no image, so callers address images by their own loop index. Each image is compressed when it is added; the
 // palette and transparency calls change only its colour table. The file is written by CloseGIF beside the target and
 // renamed over it, so a failed write leaves an existing file whole.
+#include "platform/win/SideFile.h"
+
 #include <QByteArray>
 #include <QRgb>
 #include <QString>
@@ -24,8 +26,10 @@ public:
     GifMaker& operator=(const GifMaker&) = delete;
 
     // Starts the file fileName with a loop count for its NETSCAPE block (0 = without end); a file still open is
-    // written first. False when fileName's folder cannot take a new file; the writer is then closed.
-    bool CreateGIF(const QString& fileName, int loop);
+    // written first. False when fileName's folder cannot take a new file or fileName is read-only; the writer is
+    // then closed. With win::Placing::NewOnly (nothing was asked) CloseGIF leaves a file that appeared at fileName
+    // meanwhile and fails with win::kTargetAppearedText.
+    bool CreateGIF(const QString& fileName, int loop, win::Placing placing = win::Placing::Replace);
     // Reduces a 24-bit uncompressed BMP whose pixels follow the 54 header bytes to an 8-bit BMP whose colour table
     // holds exactly the colours used. Does not need an open file.
     bool ConvertTo256(const QString& inputFileName, const QString& outputFileName);
@@ -67,6 +71,7 @@ private:
     bool open_ = false;
     QString path_;
     int loop_ = 0;
+    win::Placing placing_ = win::Placing::Replace;
     std::vector<Image> images_;
     QString error_;
 };

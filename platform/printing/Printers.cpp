@@ -1,5 +1,7 @@
 #include "platform/printing/Printers.h"
 
+#include "platform/win/SideFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,9 +9,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTemporaryFile>
 
-#include <cstdio>
 
 namespace movalo::printing {
 
@@ -37,9 +37,9 @@ QString writeFailed(const QString& path)
 // A QPrinter with a painter on it whose units are twips from the printable area's corner.
 class PrinterSink final : public PageSink {
 public:
-    // pdfTarget: the file the job's PDF is renamed to when it ends; "" for a real printer.
-    PrinterSink(std::unique_ptr<QPrinter> printer, QString pdfTarget)
-        : printer_(std::move(printer)), pdfTarget_(std::move(pdfTarget))
+    // pdfTarget: the file the job's PDF (written into side) replaces when it ends; "" for a real printer.
+    PrinterSink(std::unique_ptr<QPrinter> printer, QString pdfTarget, std::unique_ptr<win::SideFile> side = {})
+        : printer_(std::move(printer)), pdfTarget_(std::move(pdfTarget)), side_(std::move(side))
     {
     }
 
@@ -96,10 +96,8 @@ public:
                 error_ = QStringLiteral("The printer did not take the pages.");
             return painted;
         }
-        const QString written = printer_->outputFileName();
-        if (!painted || std::rename(QFile::encodeName(written).constData(),
-                                    QFile::encodeName(pdfTarget_).constData()) != 0) {
-            QFile::remove(written);
+        if (!painted || !side_->commit(true, nullptr)) {
+            side_.reset();
             error_ = writeFailed(pdfTarget_);
             return false;
         }
@@ -112,8 +110,7 @@ public:
         printer_->abort();
         if (painter_.isActive())
             painter_.end();
-        if (!pdfTarget_.isEmpty())
-            QFile::remove(printer_->outputFileName());
+        side_.reset();
     }
 
     QString errorString() const override { return error_; }
@@ -122,6 +119,7 @@ private:
     std::unique_ptr<QPrinter> printer_;
     QPainter painter_;
     QString pdfTarget_;
+    std::unique_ptr<win::SideFile> side_;  // goes unless the job ends well
     QString error_;
     bool finished_ = false;
 };
@@ -196,22 +194,21 @@ PrintJob openPdf(const QString& path, const QString& documentName)
 {
     const QFileInfo target(path);
     // The job's file is made beside the target, so the last rename never crosses file systems.
-    QTemporaryFile part(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
-    part.setAutoRemove(false);
-    if (path.isEmpty() || !part.open()) {
+    auto side = path.isEmpty() ? nullptr : std::make_unique<win::SideFile>(target.absoluteFilePath());
+    if (!side || !side->isOpen()) {
         PrintJob job;
         job.status = PrintJob::Status::Failed;
         job.error = writeFailed(path);
         return job;
     }
-    part.close();
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(part.fileName());
+    printer->setOutputFileName(side->path());
     printer->setDocName(documentName);
     printer->setCreator(QStringLiteral("Movalo"));
     printer->setColorMode(QPrinter::Color);
-    return opened(std::make_unique<PrinterSink>(std::move(printer), target.absoluteFilePath()), writeFailed(path));
+    return opened(std::make_unique<PrinterSink>(std::move(printer), target.absoluteFilePath(), std::move(side)),
+                  writeFailed(path));
 }
 
 }  // namespace movalo::printing

@@ -1,5 +1,7 @@
 #pragma once
 // The free space of the disk that holds a folder, and the reason to give for a write it refused.
+#include "platform/win/SideFile.h"
+
 #include <QFileDevice>
 #include <QString>
 
@@ -7,7 +9,7 @@ namespace raster {
 
 // Why a write failed, in place of the system's texts ("Unknown error" for a short write, "No such file or
 // directory"); the programs say them in the user's language.
-inline const QString kDiskFullText = QStringLiteral("The disk is full.");
+using win::kDiskFullText;
 inline const QString kNoPermissionText = QStringLiteral("You may not write there.");
 inline const QString kFolderInTheWayText = QStringLiteral("There is a folder of that name.");
 inline const QString kNoFolderText = QStringLiteral("The folder is not there any more.");

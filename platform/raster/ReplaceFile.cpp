@@ -17,9 +17,10 @@ bool failed(QString* error, const QString& path, const QString& why)
     return false;
 }
 
-bool replace(const QString& path, const FileWriter& write, QString* error, bool flushToDisk)
+bool replace(const QString& path, const FileWriter& write, QString* error, bool flushToDisk,
+             win::Placing placing = win::Placing::Replace)
 {
-    win::SideFile side(path);
+    win::SideFile side(path, placing);
     if (!side.isOpen())
         return failed(error, path, side.errorString());
     QFile file;
@@ -28,13 +29,16 @@ bool replace(const QString& path, const FileWriter& write, QString* error, bool 
     const bool written = write(file);
     const QFileDevice::FileError fileError = file.error();
     const QString why = file.errorString();
+    // What the writer put (writers write straight on), to be found on disk before the file takes the old one's place.
+    const qint64 writtenSize = file.pos();
     file.close();
     // A short write sets no error at all; a full disk is told by what is left on it.
     if (!written || fileError != QFileDevice::NoError)
         return failed(error, path, diskIsFull(path) ? kDiskFullText : why);
     QString commitWhy;
-    if (!side.commit(flushToDisk, &commitWhy))
-        return failed(error, path, diskIsFull(path) ? kDiskFullText : commitWhy);
+    if (!side.commit(flushToDisk, &commitWhy, writtenSize))
+        return failed(error, path,
+                      !side.targetAppeared() && diskIsFull(path) ? kDiskFullText : commitWhy);
     return true;
 }
 
@@ -45,10 +49,10 @@ bool replaceFile(const QString& path, const FileWriter& write, QString* error)
     return replace(path, write, error, false);
 }
 
-bool replaceUserFile(const QString& path, const FileWriter& write, QString* error)
+bool replaceUserFile(const QString& path, const FileWriter& write, QString* error, win::Placing placing)
 {
     win::removeStaleSideFiles(path);
-    return replace(path, write, error, true);
+    return replace(path, write, error, true, placing);
 }
 
 bool copyFilesReplacing(const QString& from, const QStringList& names, const QString& to, QString* error)

@@ -1,5 +1,7 @@
 #pragma once
 // Replacing a file so that a failed or interrupted write leaves the old file whole.
+#include "platform/win/SideFile.h"
+
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
@@ -17,8 +19,11 @@ using FileWriter = std::function<bool(QIODevice& file)>;
 bool replaceFile(const QString& path, const FileWriter& write, QString* error = nullptr);
 
 // The same for a file of the user's (a GIF or frame copy): what interrupted writes of path left beside it goes
-// first, and the new contents are flushed to disk before they take the old file's place.
-bool replaceUserFile(const QString& path, const FileWriter& write, QString* error = nullptr);
+// first, and the new contents are flushed to disk before they take the old file's place. With
+// win::Placing::NewOnly (nothing was asked) a file that appeared at path meanwhile stays: false with
+// win::kTargetAppearedText, for the caller to ask whether to replace it.
+bool replaceUserFile(const QString& path, const FileWriter& write, QString* error = nullptr,
+                     win::Placing placing = win::Placing::Replace);
 
 // Copies the files names of folder from into folder to under the same names, each replacing a file of its name
 // whole or not at all: for frame copies. What interrupted copies of those names left goes first, in one pass over

@@ -2,6 +2,7 @@
 
 #include "platform/raster/Picture.h"
 #include "platform/video/Ffmpeg.h"
+#include "platform/win/SideFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -66,13 +67,10 @@ struct OutputFile {
                 avio_closep(&context->pb);
             avformat_free_context(context);
         }
-        if (!finished && made)
-            QFile::remove(path);
+        // The side file goes with its object unless it took the target's place.
     }
     AVFormatContext* context = nullptr;
-    QString path;
-    bool made = false;
-    bool finished = false;
+    std::unique_ptr<win::SideFile> side;
 };
 
 } // namespace
@@ -339,16 +337,19 @@ bool AviReader::extractWav(const QString& wavPath, Error* error)
         return failWith(error, makeError(ErrorCode::OutOfMemory, QStringLiteral("Out of memory.")));
     stream->time_base = sound.timeBase();
 
-    out.path = sideName(wavPath);
     const auto writeFailed = [&](int averror) {
         return failWith(error, makeError(averror, ErrorCode::FileAccess,
                                          QStringLiteral("\"%1\" cannot be written: %2.")
                                              .arg(wavPath, averrorText(averror))));
     };
-    r = openOutputFile(&out.context->pb, out.path);
+    win::removeStaleSideFiles(wavPath);
+    out.side = std::make_unique<win::SideFile>(wavPath);
+    if (!out.side->isOpen())
+        return failWith(error, makeError(ErrorCode::FileAccess, QStringLiteral("\"%1\" cannot be written: %2.")
+                                                                    .arg(wavPath, out.side->errorString())));
+    r = openOutputFile(&out.context->pb, out.side->path());
     if (r < 0)
         return writeFailed(r);
-    out.made = true;
     if ((r = avformat_write_header(out.context, nullptr)) < 0)
         return writeFailed(r);
     PacketPtr packet(av_packet_alloc());
@@ -366,10 +367,9 @@ bool AviReader::extractWav(const QString& wavPath, Error* error)
     if ((r = finishOutput(out.context)) < 0)
         return writeFailed(r);
     QString why;
-    if (!renameOver(out.path, wavPath, &why))
+    if (!out.side->commit(true, &why))
         return failWith(error, makeError(ErrorCode::FileAccess,
                                          QStringLiteral("\"%1\" cannot be written: %2.").arg(wavPath, why)));
-    out.finished = true;
     return true;
 }
 

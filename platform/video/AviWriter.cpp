@@ -109,7 +109,8 @@ bool AviWriter::fail(Error* error, const Error& what)
     return false;
 }
 
-bool AviWriter::open(const QString& target, QSize size, FrameRate rate, const QString& soundPath, Error* error)
+bool AviWriter::open(const QString& target, QSize size, FrameRate rate, const QString& soundPath, Error* error,
+                     win::Placing placing)
 {
     abandon();
     quietLog();
@@ -201,7 +202,7 @@ bool AviWriter::open(const QString& target, QSize size, FrameRate rate, const QS
     // What an interrupted save of the target left goes; the new file is written beside it under a name no file of
     // the user's has.
     win::removeStaleSideFiles(target);
-    s.side = std::make_unique<win::SideFile>(target);
+    s.side = std::make_unique<win::SideFile>(target, placing);
     if (!s.side->isOpen()) {
         const bool folderThere = QFileInfo(target).absoluteDir().exists();
         return fail(error, makeError(folderThere ? ErrorCode::FileAccess : ErrorCode::PathNotFound,

@@ -1,6 +1,7 @@
 #pragma once
 // Writes an AVI file: pictures as Microsoft Video 1 ("msvc") at a frame rate that may be a fraction, with the sound of a sound file
 // copied in (or re-encoded as 16-bit PCM when the AVI cannot hold its codec).
+#include "platform/win/SideFile.h"
 #include "platform/video/VideoError.h"
 
 #include <QImage>
@@ -35,8 +36,10 @@ public:
 
     // Starts the file for pictures of size at rate, with the sound of soundPath (probed by content;
     // empty: no sound). The file is written beside the target (win::SideFile), so an existing target stays
-    // untouched until close() succeeds.
-    bool open(const QString& target, QSize size, FrameRate rate, const QString& soundPath, Error* error = nullptr);
+    // untouched until close() succeeds. With win::Placing::NewOnly (nothing was asked) close() leaves a file that
+    // appeared at target meanwhile and fails with win::kTargetAppearedText.
+    bool open(const QString& target, QSize size, FrameRate rate, const QString& soundPath, Error* error = nullptr,
+              win::Placing placing = win::Placing::Replace);
     // Adds the next frame; it must have the size given to open(). Extra rows and columns repeat its edge.
     bool addFrame(const QImage& picture, Error* error = nullptr);
     // Finishes the file: the rest of the sound, the index, then the rename over the target.

@@ -2,11 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstdio>
-#include <system_error>
 
 extern "C" {
 #include <libavutil/channel_layout.h>
@@ -96,24 +94,6 @@ int finishOutput(AVFormatContext* output)
     if (r >= 0)
         r = avio_closep(&output->pb);
     return r;
-}
-
-bool renameOver(const QString& temporary, const QString& path, QString* why)
-{
-    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) == 0)
-        return true;
-    if (why)
-        *why = QString::fromStdString(std::generic_category().message(errno));
-    return false;
-}
-
-QString sideName(const QString& path)
-{
-    QString name;
-    do {
-        name = path + QStringLiteral(".%1.part").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-    } while (QFileInfo::exists(name));
-    return name;
 }
 
 SoundPackets::~SoundPackets()

@@ -59,10 +59,6 @@ int openOutputFile(AVIOContext** io, const QString& path);
 
 // Writes the trailer of a muxer and closes its file; the first FFmpeg error on the way, or 0.
 int finishOutput(AVFormatContext* output);
-// Replaces path with the finished file at temporary in one step. False with errno's reason on failure.
-bool renameOver(const QString& temporary, const QString& path, QString* why);
-// A name beside path, unused at the moment, for a file to be renamed over path when it is complete.
-QString sideName(const QString& path);
 
 // The sound packets of one input stream, made ready for another container: copied when that container can hold
 // the codec, otherwise decoded and encoded again as 16-bit PCM. Timestamps are in timeBase(), one tick a sample.

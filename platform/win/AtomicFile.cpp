@@ -1,24 +1,31 @@
 #include "platform/win/AtomicFile.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace win {
 
-bool writeFileAtomically(const QString& filePath, const QByteArray& contents) {
-    const QFileInfo info(filePath);
-    // A read-only file stays as it is, for the administrator too, as the system's own writes leave it.
-    if (info.exists() && (!info.isFile() || !info.isWritable() || !(info.permissions() & QFile::WriteOwner)))
-        return false;
-    QSaveFile file(filePath);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(contents) != contents.size()) {
-        file.cancelWriting();
+bool writeFileAtomically(const QString& filePath, const QByteArray& contents, QString* why, Placing placing) {
+    removeStaleSideFiles(filePath);
+    SideFile side(filePath, placing);
+    if (!side.isOpen()) {
+        if (why)
+            *why = side.errorString();
         return false;
     }
-    return file.commit();
+    for (qsizetype done = 0; done < contents.size();) {
+        const ssize_t wrote = ::write(side.handle(), contents.constData() + done, size_t(contents.size() - done));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0) {
+            if (why)
+                *why = writeFailureReason(wrote < 0 ? errno : ENOSPC);
+            return false;
+        }
+        done += wrote;
+    }
+    return side.commit(true, why, contents.size());
 }
 
 }  // namespace win

@@ -1,11 +1,13 @@
 #include "platform/win/Folders.h"
 
+#include "platform/win/FileLocks.h"
 #include "platform/win/SideFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QSysInfo>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -14,6 +16,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <functional>
 #include <mutex>
@@ -26,6 +29,10 @@ namespace {
 constexpr mode_t kPrivateFolderMode = 0700;
 constexpr mode_t kLockFileMode = 0600;
 const char kLockFileName[] = ".lock";
+// Who works in a folder: the machine, its boot, the process and its start, so that a folder is removed only when
+// its owner is known to be gone, whatever the locks say.
+const char kOwnerFileName[] = ".owner";
+constexpr int kMaxOwnerBytes = 4096;
 const QByteArray kStagingPrefix = QByteArrayLiteral(".opening-");
 constexpr int kUniqueLength = 6;  // the letters and digits mkdtemp puts for XXXXXX
 // Tries at new names for a folder of one process's own: a sweep may take a new one before its lock is held.
@@ -46,25 +53,80 @@ QString withoutTrailingSeparator(QString path) {
 
 QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-int& injectedLockError() {
-    static int error = 0;
-    return error;
-}
-
 // What taking a folder's lock came to: its descriptor when this process holds it; kLockHeldElsewhere when another
 // process holds it; kLockUnknown when the file system takes no locks (some network and container file systems):
-// then nobody can tell whether another process, or another machine, works in the folder.
+// then nobody can tell by locks whether another process, or another machine, works in the folder.
 constexpr int kLockHeldElsewhere = -1;
 constexpr int kLockUnknown = -2;
 
-bool locksUnsupported(int error) { return error == ENOLCK || error == EOPNOTSUPP; }
+QByteArray readSmallFile(const char* path) {
+    QFile file(QFile::decodeName(path));
+    return file.open(QIODevice::ReadOnly) ? file.read(kMaxOwnerBytes) : QByteArray();
+}
 
-int takeLock(int fd) {
-    if (injectedLockError() != 0) {
-        errno = injectedLockError();
-        return -1;
-    }
-    return ::flock(fd, LOCK_EX | LOCK_NB);
+// When process pid started, in clock ticks after boot (field 22 of /proc/<pid>/stat); "" when it is not running.
+QByteArray processStart(qint64 pid) {
+    const QByteArray stat = readSmallFile(("/proc/" + QByteArray::number(pid) + "/stat").constData());
+    const qsizetype afterName = stat.lastIndexOf(')');
+    if (afterName < 0)
+        return {};
+    const QList<QByteArray> fields = stat.mid(afterName + 2).split(' ');
+    constexpr int kStartField = 22 - 3;  // fields counted from the state, the third
+    return fields.size() > kStartField ? fields[kStartField] : QByteArray();
+}
+
+// This machine and boot: a process of another, or of an earlier boot, cannot be looked up here.
+QByteArray machine() {
+    return QSysInfo::machineHostName().toUtf8() + ' ' + readSmallFile("/proc/sys/kernel/random/boot_id").trimmed();
+}
+
+QByteArray ownerRecord() {
+    return machine() + '\n' + QByteArray::number(qint64(::getpid())) + ' ' + processStart(::getpid()) + '\n';
+}
+
+// Records this process as the owner of the folder opened as folder.
+void recordOwner(int folder) {
+    const int fd =
+        ::openat(folder, kOwnerFileName, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, kLockFileMode);
+    if (fd < 0)
+        return;
+    const QByteArray record = ownerRecord();
+    const bool whole = ::write(fd, record.constData(), size_t(record.size())) == record.size();
+    ::close(fd);
+    if (!whole)
+        ::unlinkat(folder, kOwnerFileName, 0);  // a part would name nobody
+}
+
+// What the record in a folder says of its owner.
+enum class Owner {
+    None,    // no whole record: the folder is being made, or an older version made it
+    Ended,   // its process, on this machine and boot, is not running or is another one now
+    MayRun,  // it runs, or runs on another machine or boot, where it cannot be looked up
+    This,    // this process
+};
+
+// The owner recorded in the folder opened as folder.
+Owner ownerOf(int folder) {
+    const int fd = ::openat(folder, kOwnerFileName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return Owner::None;
+    char buffer[kMaxOwnerBytes];
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    ::close(fd);
+    const QList<QByteArray> lines = QByteArray(buffer, got > 0 ? got : 0).split('\n');
+    const QList<QByteArray> process = lines.size() >= 2 ? lines[1].split(' ') : QList<QByteArray>();
+    bool number = false;
+    const qint64 pid = process.size() == 2 ? process[0].toLongLong(&number) : 0;
+    if (!number || pid <= 0 || process[1].isEmpty())
+        return Owner::None;
+    if (lines[0] != machine())
+        return Owner::MayRun;
+    const QByteArray start = processStart(pid);
+    if (start.isEmpty())
+        return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH ? Owner::Ended : Owner::MayRun;
+    if (start != process[1])
+        return Owner::Ended;
+    return pid == ::getpid() ? Owner::This : Owner::MayRun;
 }
 
 // Takes the lock of a folder opened as folder: its lock file, made when missing (never through a link).
@@ -72,7 +134,7 @@ int lockFolder(int folder) {
     const int lock = ::openat(folder, kLockFileName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kLockFileMode);
     if (lock < 0)
         return kLockHeldElsewhere;
-    if (takeLock(lock) != 0) {
+    if (tryLock(lock) != 0) {
         const int error = errno;
         ::close(lock);
         return locksUnsupported(error) ? kLockUnknown : kLockHeldElsewhere;
@@ -90,7 +152,18 @@ int lockSharedFolder(const QByteArray& path, bool madeNow) {
     const bool usable = ::fstat(folder, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() &&
                         ((info.st_mode & 0777) == kPrivateFolderMode ||
                          (madeNow && ::fchmod(folder, kPrivateFolderMode) == 0));
-    const int lock = usable ? lockFolder(folder) : kLockHeldElsewhere;
+    int lock = usable ? lockFolder(folder) : kLockHeldElsewhere;
+    // A lock is not proof enough: a process that could take none, or whose lock this one does not see (another
+    // machine), may still work in the folder. Only where its recorded owner is gone is it taken over.
+    if (lock >= 0) {
+        const Owner owner = ownerOf(folder);
+        if (owner == Owner::MayRun) {
+            ::close(lock);
+            lock = kLockHeldElsewhere;
+        } else if (owner != Owner::This) {
+            recordOwner(folder);
+        }
+    }
     ::close(folder);
     return lock;
 }
@@ -143,9 +216,9 @@ void removeLeftovers(const QByteArray& folder, int depth) {
     removeStaleSideFilesIn(QFile::decodeName(folder));
 }
 
-// The folders <root>/movalo-<user id>-XXXXXX of this user, made by processes that have ended: a folder's lock
-// goes with its process.
-void removeUnheldFolders(const QByteArray& root, const QByteArray& sharedName) {
+// The folders <root>/movalo-<user id>-XXXXXX of this user, made by processes that have provably ended: their
+// recorded owner is gone, and no process holds their lock. A folder without a record, or of another machine, stays.
+void removeEndedFolders(const QByteArray& root, const QByteArray& sharedName) {
     const QByteArray prefix = sharedName + '-';
     for (const QByteArray& name : namesIn(root, [&](const QByteArray& n) { return hasUniqueEnding(n, prefix); })) {
         const QByteArray path = root + '/' + name;
@@ -153,11 +226,13 @@ void removeUnheldFolders(const QByteArray& root, const QByteArray& sharedName) {
         if (folder < 0)
             continue;
         struct stat info {};
-        if (::fstat(folder, &info) == 0 && info.st_uid == ::getuid() && (info.st_mode & 0777) == kPrivateFolderMode) {
-            if (const int lock = lockFolder(folder); lock >= 0) {
+        if (::fstat(folder, &info) == 0 && info.st_uid == ::getuid() && (info.st_mode & 0777) == kPrivateFolderMode &&
+            ownerOf(folder) == Owner::Ended) {
+            const int lock = lockFolder(folder);
+            if (lock != kLockHeldElsewhere)
                 QDir(QFile::decodeName(path)).removeRecursively();  // links inside are removed, never followed
+            if (lock >= 0)
                 ::close(lock);
-            }
         }
         ::close(folder);
     }
@@ -171,6 +246,8 @@ int makeOwnFolder(const QByteArray& shared, QByteArray* made) {
         if (!::mkdtemp(pattern.data()))
             return kLockHeldElsewhere;
         const int folder = ::open(pattern.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (folder >= 0)
+            recordOwner(folder);
         const int lock = folder >= 0 ? lockFolder(folder) : kLockHeldElsewhere;
         struct stat opened {}, named {};
         // A sweep that found the folder before its lock was taken removes it: then another one is made.
@@ -185,6 +262,7 @@ int makeOwnFolder(const QByteArray& shared, QByteArray* made) {
             ::close(lock);
         if (stillThere) {
             ::unlinkat(folder, kLockFileName, 0);
+            ::unlinkat(folder, kOwnerFileName, 0);
             ::rmdir(pattern.constData());
         }
         if (folder >= 0)
@@ -262,6 +340,8 @@ PrivateFolder::PrivateFolder(QString path, int lockFd, QString ownFolder)
 PrivateFolder::~PrivateFolder() {
     if (!ownFolder_.isEmpty())
         QDir(ownFolder_).removeRecursively();  // links inside are removed, never followed
+    else
+        ::unlink(QFile::encodeName(path_ + QLatin1String(kOwnerFileName)).constData());  // while still locked
     if (lockFd_ >= 0)
         ::close(lockFd_);
 }
@@ -282,12 +362,13 @@ std::unique_ptr<PrivateFolder> PrivateFolder::claim(const QString& base, QString
     const int sharedLock = lockSharedFolder(sharedPath, madeNow);
     if (sharedLock >= 0) {
         removeLeftovers(sharedPath, kLeftoverDepth);
-        removeUnheldFolders(rootOrSlash, sharedName);
+        removeEndedFolders(rootOrSlash, sharedName);
         return std::unique_ptr<PrivateFolder>(new PrivateFolder(shared + u'/', sharedLock, {}));
     }
     if (sharedLock == kLockUnknown && madeNow) {
         // Nobody can tell who else works in the shared name, so it is not used; made just now, it goes again.
         ::unlink((sharedPath + '/' + kLockFileName).constData());
+        ::unlink((sharedPath + '/' + kOwnerFileName).constData());
         ::rmdir(sharedPath.constData());
     }
     // The name is held by someone or something else, or its lock state cannot be known (another process, or
@@ -295,8 +376,7 @@ std::unique_ptr<PrivateFolder> PrivateFolder::claim(const QString& base, QString
     // folder of this process's own beside it, never swept without a lock.
     QByteArray made;
     if (const int lock = makeOwnFolder(sharedPath, &made); lock != kLockHeldElsewhere) {
-        if (lock >= 0)
-            removeUnheldFolders(rootOrSlash, sharedName);
+        removeEndedFolders(rootOrSlash, sharedName);
         const QString own = QFile::decodeName(made);
         return std::unique_ptr<PrivateFolder>(new PrivateFolder(own + u'/', lock, own));
     }
@@ -334,7 +414,7 @@ QString makeOwnPrivateFolder(const QString& base, const QString& prefix, QString
     return {};
 }
 
-void setFolderLockFailure(int error) { injectedLockError() = error; }
+void setFolderLockFailure(int error) { setLockFailure(error); }
 
 void setWorkingFolderBase(const QString& base) {
     ProcessFolder& process = processFolder();

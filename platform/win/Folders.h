@@ -31,14 +31,17 @@ QString userTempRoot();
 
 // One private folder under a base folder, held for the life of the object. The shared name
 // <base>/movalo-<user id> is used when it is a real folder (never a link) of the user's with mode 0700 and no
-// other holder; this object then keeps a lock on it. When the name is held by anything else, or another process
-// holds its lock, a folder <base>/movalo-<user id>-XXXXXX is made for this object alone, locked by it in the same
-// way and removed with it. Only the private folder itself is ever created, never the base or its parents.
-// What stopped processes left is swept at the claim: in the shared folder, once locked, its staging folders and
-// side files (also those of its subfolders); beside it, the folders <base>/movalo-<user id>-XXXXXX of this user
-// whose lock no process holds. Nothing else is deleted, and no link is followed. Where the file system takes no
-// locks, whether another process works in the shared name cannot be known: a folder of this object's own is made
-// (the shared name goes again if it was made just now) and nothing is swept.
+// other holder; this object then keeps a lock on it and records itself as its owner (machine, boot, process id and
+// start). When the name is held by anything else, another process holds its lock, or its record names an owner
+// that may still run (here, or on another machine), a folder <base>/movalo-<user id>-XXXXXX is made for this
+// object alone, recorded and locked in the same way and removed with it. Only the private folder itself is ever
+// created, never the base or its parents. What stopped processes left is swept at the claim: in the shared folder,
+// once locked, its staging folders and side files (also those of its subfolders); beside it, the folders
+// <base>/movalo-<user id>-XXXXXX of this user whose recorded owner provably ended (on this machine and boot, its
+// process is gone) and whose lock no process holds. A folder without a record, or of another machine, is never
+// removed, whatever the locks say; nothing else is deleted, and no link is followed. Where the file system takes
+// no locks, whether another process works in the shared name cannot be known: a folder of this object's own is
+// made (the shared name goes again if it was made just now), and only folders of ended owners are swept.
 class PrivateFolder {
 public:
     // The folder, or nullptr with the reason in problem.
@@ -79,7 +82,8 @@ private:
     QString error_;
 };
 
-// Makes every folder lock fail with error (ENOLCK: a file system without locks); 0 takes locks again. For tests.
+// Makes every lock, of folders and of side files, fail with error (ENOLCK: a file system without locks); 0 takes
+// locks again. For tests.
 void setFolderLockFailure(int error);
 
 // Makes a new folder <base>/<prefix>-<user id>-XXXXXX with mode 0700, for one caller alone, and returns its path

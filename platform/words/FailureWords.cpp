@@ -19,13 +19,15 @@ constexpr int kIniBufferChars = 900;
 // raster's reasons for a failed write and their keys in the language file.
 const std::array<std::pair<const QString*, const char*>, 6>& writeReasons()
 {
-    static const std::array<std::pair<const QString*, const char*>, 6> known = {{
+    static const std::array<std::pair<const QString*, const char*>, 8> known = {{
         {&raster::kDiskFullText, "DiskFull"},
         {&raster::kNoPermissionText, "NoPermission"},
         {&raster::kFolderInTheWayText, "FolderInTheWay"},
         {&raster::kNoFolderText, "FolderMissing"},
         {&raster::kBadNameText, "NameCannotHold"},
         {&raster::kNotWrittenText, "FileNotWritten"},
+        {&win::kReadOnlyText, "ReadOnly"},
+        {&win::kTargetAppearedText, "FileAppeared"},
     }};
     return known;
 }

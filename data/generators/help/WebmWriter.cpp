@@ -1,6 +1,7 @@
 #include "WebmWriter.h"
 
 #include "platform/video/Ffmpeg.h"
+#include "platform/win/SideFile.h"
 
 #include <QFile>
 
@@ -28,7 +29,7 @@ struct WebmWriter::Impl {
     int64_t frames = 0;
     int fps = 12;
     QString path;
-    QString temporary;
+    std::unique_ptr<win::SideFile> side;  // the movie while it is written; goes unless it took path's place
 
     ~Impl()
     {
@@ -37,8 +38,6 @@ struct WebmWriter::Impl {
                 avio_closep(&out->pb);
             avformat_free_context(out);
         }
-        if (!temporary.isEmpty())
-            QFile::remove(temporary);
     }
 
     int drain(AVCodecContext* codec, AVStream* stream)
@@ -157,9 +156,13 @@ bool WebmWriter::open(const QString& path, int width, int height, int fps, std::
     d_->videoStream->r_frame_rate = {fps, 1};
     d_->audioStream->time_base = a->time_base;
 
-    d_->temporary = sideName(path);
-    if ((r = openOutputFile(&d_->out->pb, d_->temporary)) < 0)
-        return fail(QStringLiteral("open ") + d_->temporary, r);
+    d_->side = std::make_unique<win::SideFile>(path);
+    if (!d_->side->isOpen()) {
+        error_ = d_->side->errorString();
+        return false;
+    }
+    if ((r = openOutputFile(&d_->out->pb, d_->side->path())) < 0)
+        return fail(QStringLiteral("open ") + d_->side->path(), r);
     AVDictionary* options = nullptr;
     if ((r = avformat_write_header(d_->out, &options)) < 0) {
         av_dict_free(&options);
@@ -235,11 +238,10 @@ bool WebmWriter::finish()
         return false;
     }
     QString why;
-    if (!renameOver(d_->temporary, d_->path, &why)) {
+    if (!d_->side->commit(false, &why)) {
         error_ = why;
         return false;
     }
-    d_->temporary.clear();
     return true;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
-// What tests look for beside a file: the names of its side files, "<target>.movalo-" and six letters or digits.
+// What tests look for beside a file: the names of its side files, "<tag>.movalo-" and six letters or digits, the tag
+// made from the target's name (win::sideFilePrefix).
+#include "platform/win/SideFile.h"
+
 #include <QRegularExpression>
 #include <QString>
 
@@ -8,8 +11,9 @@ namespace sidefiles {
 // Whether name is a side file's name of target, or of any target when target is empty.
 inline bool isSideName(const QString& name, const QString& target = {})
 {
-    const QString stem = target.isEmpty() ? QStringLiteral(".+") : QRegularExpression::escape(target);
-    return QRegularExpression(QRegularExpression::anchoredPattern(stem + QStringLiteral("\\.movalo-[A-Za-z0-9]{6}")))
+    const QString prefix = target.isEmpty() ? QStringLiteral("[0-9a-f]{8}\\.movalo-")
+                                            : QRegularExpression::escape(win::sideFilePrefix(target));
+    return QRegularExpression(QRegularExpression::anchoredPattern(prefix + QStringLiteral("[A-Za-z0-9]{6}")))
         .match(name)
         .hasMatch();
 }

@@ -214,6 +214,67 @@ void makePrivate(const QString& path) {
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0700), 0);
 }
 
+// Runs claim in a child process, which reports the folder it got, waits for the parent to close the pipe (or not,
+// when wait is false) and ends without giving anything up, as a killed program does. The child's pid and a pipe
+// end the parent closes to let it go.
+struct ChildClaim {
+    pid_t pid = -1;
+    int release = -1;
+    QString folder;
+    void end() {
+        if (release >= 0)
+            ::close(release);
+        release = -1;
+        int status = 0;
+        if (pid > 0)
+            ::waitpid(pid, &status, 0);
+        pid = -1;
+    }
+    ~ChildClaim() { end(); }
+};
+
+void claimInChild(const QString& base, int lockError, ChildClaim* out) {
+    int toParent[2], toChild[2];
+    ASSERT_EQ(::pipe(toParent), 0);
+    ASSERT_EQ(::pipe(toChild), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(toParent[0]);
+        ::close(toChild[1]);
+        win::setFolderLockFailure(lockError);
+        auto folder = win::PrivateFolder::claim(base, nullptr);
+        const QByteArray path = folder ? QFile::encodeName(folder->path()) : QByteArray("-");
+        (void)!::write(toParent[1], path.constData(), path.size());
+        ::close(toParent[1]);
+        char ignored;
+        while (::read(toChild[0], &ignored, 1) > 0) {}
+        ::_exit(0);
+    }
+    ::close(toParent[1]);
+    ::close(toChild[0]);
+    QByteArray reported;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(toParent[0], buffer, sizeof buffer)) > 0;)
+        reported.append(buffer, n);
+    ::close(toParent[0]);
+    out->pid = child;
+    out->release = toChild[1];
+    out->folder = QFile::decodeName(reported);
+}
+
+// A folder <base>/movalo-<user id>-XXXXXX of a program that was stopped: made and recorded by a process that has
+// ended. The shared name is made on the way and left free.
+QString leftByEndedProcess(const QString& base) {
+    auto holder = win::PrivateFolder::claim(base, nullptr);
+    EXPECT_TRUE(holder && holder->isSharedName());
+    ChildClaim child;
+    claimInChild(base, 0, &child);
+    child.end();
+    EXPECT_TRUE(child.folder.startsWith(sharedName(base) + "-")) << child.folder.toStdString();
+    return child.folder.chopped(1);
+}
+
 // A claim of the shared folder removes what stopped processes left: staging folders and side files inside it (and
 // in its subfolders), and the folders of their own whose lock no process holds. Nothing else, and no link is
 // followed.
@@ -221,7 +282,7 @@ TEST(PrivateFolder, AClaimSweepsWhatStoppedProcessesLeftAndNothingElse) {
     QTemporaryDir base, victim;
     writeFile(victim.filePath("holiday.jpg"));
     const QString shared = sharedName(base.path());
-    makePrivate(shared);
+    const QString stale = leftByEndedProcess(base.path());
     makePrivate(shared + "/.opening-Stop01");
     writeFile(shared + "/.opening-Stop01/cFrameFore0000.bmp");
     ASSERT_TRUE(QFile::link(victim.path(), shared + "/.opening-Stop01/pictures"));
@@ -234,13 +295,10 @@ TEST(PrivateFolder, AClaimSweepsWhatStoppedProcessesLeftAndNothingElse) {
     makePrivate(shared + "/.opening-short");
     ASSERT_TRUE(QFile::link(victim.path(), shared + "/.opening-Link01"));
 
-    const QString stale = shared + "-Stale1";
-    makePrivate(stale);
-    writeFile(stale + "/.lock");
     makePrivate(stale + "/.opening-Stop03");
     writeFile(stale + "/.opening-Stop03/cFrameFore0000.bmp");
     ASSERT_TRUE(QFile::link(victim.path(), stale + "/pictures"));
-    makePrivate(shared + "-NoLck1");  // made by a process stopped before it took its lock
+    makePrivate(shared + "-NoLck1");  // made by a process stopped before it recorded itself: nobody can tell
     const QString held = shared + "-Held01";
     makePrivate(held);
     writeFile(held + "/cFrameFore0000.bmp");
@@ -260,12 +318,13 @@ TEST(PrivateFolder, AClaimSweepsWhatStoppedProcessesLeftAndNothingElse) {
     ASSERT_TRUE(folder) << problem.toStdString();
     ASSERT_TRUE(folder->isSharedName());
 
-    EXPECT_EQ(entriesOf(shared), (QStringList{".lock", ".opening-Link01", ".opening-short", "cFrameFore0001.bmp",
-                                              "simple"}));
+    EXPECT_EQ(entriesOf(shared), (QStringList{".lock", ".opening-Link01", ".opening-short", ".owner",
+                                              "cFrameFore0001.bmp", "simple"}));
     EXPECT_EQ(entriesOf(shared + "/simple"), QStringList{"kept.bmp"});
     const QString uid = QString::number(::getuid());
     QStringList kept{"movalo-4242-Other1", "movalo-" + uid, "movalo-" + uid + "-File01", "movalo-" + uid + "-Held01",
-                     "movalo-" + uid + "-Link01", "movalo-" + uid + "-Open01", "movalo-" + uid + "-toolong1",
+                     "movalo-" + uid + "-Link01", "movalo-" + uid + "-NoLck1", "movalo-" + uid + "-Open01",
+                     "movalo-" + uid + "-toolong1",
                      "mvlaexpress-" + uid + "-Wizrd1"};
     kept.sort();
     EXPECT_EQ(entriesOf(base.path()), kept);
@@ -293,6 +352,42 @@ TEST(PrivateFolder, AFolderOfItsOwnStaysWhileItsProcessHoldsIt) {
     const QString own = second->path();
     second.reset();
     EXPECT_FALSE(QFileInfo::exists(own));
+}
+
+// A Movalo that can take no locks works in a folder of its own; another that can, starting meanwhile, leaves that
+// folder and its frames alone, as it leaves a shared folder whose recorded owner may run elsewhere. Only once its
+// owner has provably ended does a folder go.
+TEST(PrivateFolder, AFolderInUseStaysWhateverEachCanLock) {
+    QTemporaryDir base;
+    ChildClaim lockless;
+    claimInChild(base.path(), ENOLCK, &lockless);
+    ASSERT_TRUE(lockless.folder.startsWith(sharedName(base.path()) + "-")) << lockless.folder.toStdString();
+    writeFile(lockless.folder + "cFrameFore0099.bmp");
+    {
+        auto first = win::PrivateFolder::claim(base.path(), nullptr);
+        ASSERT_TRUE(first && first->isSharedName());
+        auto second = win::PrivateFolder::claim(base.path(), nullptr);
+        ASSERT_TRUE(second && !second->isSharedName());
+    }
+    EXPECT_TRUE(QFile::exists(lockless.folder + "cFrameFore0099.bmp"));
+    lockless.end();
+    {
+        auto after = win::PrivateFolder::claim(base.path(), nullptr);
+        ASSERT_TRUE(after && after->isSharedName());
+    }
+    EXPECT_FALSE(QFileInfo::exists(lockless.folder)) << "its owner has ended";
+
+    // The shared name recorded by a Movalo on another machine is not taken over, whatever the lock says here.
+    QFile record(sharedName(base.path()) + "/.owner");
+    ASSERT_TRUE(record.open(QIODevice::WriteOnly));
+    record.write("another-machine 0f1e2d3c\n4242 123456\n");
+    record.close();
+    writeFile(sharedName(base.path()) + "/cFrameFore0001.bmp");
+    auto here = win::PrivateFolder::claim(base.path(), nullptr);
+    ASSERT_TRUE(here);
+    EXPECT_FALSE(here->isSharedName());
+    sweepPictures(here->path());
+    EXPECT_TRUE(QFile::exists(sharedName(base.path()) + "/cFrameFore0001.bmp"));
 }
 
 // Every folder lock fails with an error while it lives.
