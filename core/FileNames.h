@@ -4,6 +4,8 @@
 #include <QChar>
 #include <QString>
 
+#include "platform/raster/FileNames.h"
+
 namespace movalo {
 
 inline constexpr QChar kPathSeparator = u'/';
@@ -22,16 +24,7 @@ QString GetFileName(const QString& path, QChar separator = kPathSeparator);
 // The name a user reads: everything after the last '/' or '\', the whole path without either.
 QString StripPath(const QString& path);
 
-// The file a save under the typed path writes, for an ending such as ".mvla" or ".gif": the path as it is when it
-// ends so (any case), a typed animation ending (".mvla" or ".gif") swapped for it, else the ending added:
-// "my.dog" -> "my.dog.mvla", "robot.gif" -> "robot.mvla". Inline, so that the small programs share the rule.
-inline QString WithEnding(const QString& path, const QString& ending) {
-    if (path.endsWith(ending, Qt::CaseInsensitive))
-        return path;
-    for (const QLatin1StringView typed : {QLatin1StringView(".mvla"), QLatin1StringView(".gif")})
-        if (path.endsWith(typed, Qt::CaseInsensitive))
-            return path.chopped(typed.size()) + ending;
-    return path + ending;
-}
+// The file a save under the typed path writes, for an ending such as ".mvla" or ".gif" (the ground's rule).
+using raster::WithEnding;
 
 }  // namespace movalo

@@ -1,7 +1,7 @@
 #include "gifwizard/frmMain.h"
 
 #include "controls/cTavxPicker.h"
-#include "core/FileNames.h"
+#include "platform/raster/FileNames.h"
 #include "gifwizard/AnimationBuild.h"
 #include "gifwizard/PictureConverter.h"
 #include "gifwizard/SmallShell.h"
@@ -622,7 +622,7 @@ void frmMain::finish()
         return;
     // Without its ending the viewer's open dialog would not list the file. The dialog asked about the name it was
     // given ("Sam.Jones"), so the file the ending makes of it is asked about here, in the dialog's words.
-    const QString target = movalo::WithEnding(chosen, kGifEnding);
+    const QString target = raster::WithEnding(chosen, kGifEnding);
     if (target != chosen && QFileInfo::exists(target)
         && !dialogs().askYesNo(this, title,
                                LangText(QStringLiteral("ReplaceExists"), QStringLiteral("%1 already exists."))

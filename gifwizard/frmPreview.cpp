@@ -1,6 +1,6 @@
 #include "gifwizard/frmPreview.h"
 
-#include "canvas/DocumentLimits.h"
+#include "platform/gif/AnimationLimits.h"
 #include "gifwizard/SmallShell.h"
 #include "platform/activex/Units.h"
 #include "platform/widgets/AniGifView.h"
@@ -128,7 +128,7 @@ void frmPreview::SetMeUp(const QString& savedGifPath)
 {
     player_->setPreLoad(true);
     txtPath_->setText(savedGifPath);
-    player_->load(savedGifPath, tavx::animationGifLimits());
+    player_->load(savedGifPath, gif::animationGifLimits());
     player_->play();
 }
 
@@ -137,7 +137,7 @@ void frmPreview::OpenGIF()
     if (dialogFileName_.isEmpty())
         return;
     player_->setPreLoad(true);
-    player_->load(txtPath_->text(), tavx::animationGifLimits());
+    player_->load(txtPath_->text(), gif::animationGifLimits());
     player_->play();
 }
 

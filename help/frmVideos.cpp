@@ -4,7 +4,6 @@
 #include "core/AppState.h"
 #include "core/LanguageTexts.h"
 #include "core/Launcher.h"
-#include "editor/EditorServices.h"
 #include "help/HelpBrowser.h"
 #include "help/HelpCatalogue.h"
 #include "help/SWFPlayer.h"
@@ -351,13 +350,8 @@ void frmVideos::cmdOpenSample_Click()
     cmdOpenSample_->hide();
     const QString found = help::findFile(win::programFolder(), items[item].target);
     const QString path = found.isEmpty() ? programPath(items[item].target) : found;
-    if (sampleOpener()) {
+    if (sampleOpener())
         sampleOpener()(path);
-    } else if (movalo::editor::LoadedEditor()) {
-        movalo::editor::LoadGif(path);
-    } else {
-        movalo::editor::OpenInNewEditor(path, movalo::launcher::Window());
-    }
     // Leaves without touching the launcher.
     exiting_ = true;
     FlashPlayer_->StopPlay();

@@ -58,7 +58,8 @@ public:
     static bool hasInbetweeningMovie();
     static void openInbetweeningMovie(QWidget* owner);
 
-    // Where a chosen sample goes: the main editor opens it (a test installs a recorder).
+    // Where a chosen sample goes: the launcher, the room that opens windows, registers the main editor's opener at
+    // start (a test installs a recorder); without one the button does nothing.
     static void setSampleOpener(std::function<void(const QString& path)> opener);
     // Shows one of our help pages (relative to the program folder) in the help pages view, modal over owner, as the
     // editor's windows do: the launcher stays as it is when it closes.

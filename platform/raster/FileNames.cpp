@@ -19,4 +19,14 @@ QString formatNumber(long long value, int minDigits)
     return negative ? QLatin1Char('-') + digits : digits;
 }
 
+QString WithEnding(const QString& path, const QString& ending)
+{
+    if (path.endsWith(ending, Qt::CaseInsensitive))
+        return path;
+    for (const QLatin1StringView typed : {QLatin1StringView(".mvla"), QLatin1StringView(".gif")})
+        if (path.endsWith(typed, Qt::CaseInsensitive))
+            return path.chopped(typed.size()) + ending;
+    return path + ending;
+}
+
 } // namespace raster
