@@ -2,7 +2,7 @@
 // What one animation may hold, whatever road it comes by (open, import, new frames, paste), and what its frame
 // files cost on disk: the canvas keeps four layers of the picture in memory and every frame and undo level as a
 // pair of 24-bit BMP files in the working folder.
-#include "platform/gif/GifAnimation.h"
+#include "platform/gif/AnimationLimits.h"
 #include "platform/raster/Picture.h"
 
 #include <QSize>
@@ -10,34 +10,19 @@
 
 namespace tavx {
 
-// The most frames an animation may have: the film strip keeps a thumbnail of each (about 26 kB).
-constexpr int kMaxFrames = 5000;
-// The largest picture: at most this wide and high, and at most this many pixels (4096 x 2048, 3840 x 2160).
-// A layer is then 32 MiB, the canvas's four 128 MiB.
-constexpr int kMaxPictureSide = 4096;
-constexpr long long kMaxPicturePixels = 8LL * 1024 * 1024;
+// The most frames an animation may have, and the largest picture: at most kMaxPictureSide wide and high, and at most
+// kMaxPicturePixels pixels (4096 x 2048, 3840 x 2160). A layer is then 32 MiB, the canvas's four 128 MiB.
+using gif::kMaxFrames;
+using gif::kMaxPictureSide;
+using gif::kMaxPicturePixels;
 // The largest sound a document keeps: about twelve minutes of CD-quality WAV, past any song put under an animation.
 constexpr qint64 kMaxSoundBytes = 128LL * 1024 * 1024;
 
-// The most pixels one open or import decodes, counted before any is decoded from every frame's declared size (not
-// only the part that shows): about two seconds of decoding, and a GIF's frames kept as indices take at most 256 MiB.
-// Frames at a document's own picture size are the animation itself and are bounded by the room its working files
-// take; what comes on top of them counts here.
-constexpr long long kMaxDecodedPixels = 256LL * 1024 * 1024;
+// The most pixels one open or import decodes (see platform/gif/AnimationLimits.h).
+using gif::kMaxDecodedPixels;
 
-// What the GIF reader takes when a GIF is read as an animation, anywhere: import, open, extractor, players.
-// Refused from the screen, each frame's declared size and the frame count before a pixel is decoded; cut before the
-// frame that goes past the decoded pixels.
-inline gif::GifLimits animationGifLimits()
-{
-    gif::GifLimits limits;
-    limits.maxSide = kMaxPictureSide;
-    limits.maxScreenPixels = kMaxPicturePixels;
-    limits.maxFramePixels = kMaxPicturePixels;
-    limits.maxFrames = kMaxFrames;
-    limits.maxDecodedPixels = kMaxDecodedPixels;
-    return limits;
-}
+// What the GIF reader takes when a GIF is read as an animation.
+using gif::animationGifLimits;
 
 // Whether a picture of width x height fits the limits (and is not empty).
 bool pictureFits(long long width, long long height);

@@ -30,3 +30,35 @@ if(MOVALO_BUILD_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# The rooms of the house (README "Where things are"). A library exports only its own room's headers: its include
+# root is a folder of the build tree that holds that room alone, so a room cannot include a room it does not link.
+function(movalo_room target room)
+  set(root "${CMAKE_BINARY_DIR}/rooms/${room}")
+  if(NOT IS_SYMLINK "${root}/${room}")
+    file(MAKE_DIRECTORY "${root}")
+    file(CREATE_LINK "${CMAKE_SOURCE_DIR}/${room}" "${root}/${room}" SYMBOLIC)
+  endif()
+  target_include_directories(${target} PUBLIC "${root}")
+endfunction()
+
+# With MOVALO_SHARED_ROOMS every library of ours is shared and links with undefined symbols refused, so that a call
+# into a room a library does not link fails the build (scripts/test builds so). Otherwise the rooms are static.
+option(MOVALO_SHARED_ROOMS "Build every library shared, refusing undefined symbols" OFF)
+if(MOVALO_SHARED_ROOMS)
+  set(MOVALO_LIBRARY_KIND SHARED)
+  string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,--no-undefined")
+else()
+  set(MOVALO_LIBRARY_KIND STATIC)
+endif()
+
+# movalo_library(<name> <room> [sources...]): a library of a room, of MOVALO_LIBRARY_KIND, laid beside the programs
+# when shared.
+function(movalo_library name room)
+  add_library(${name} ${MOVALO_LIBRARY_KIND} ${ARGN})
+  movalo_target(${name})
+  movalo_room(${name} ${room})
+  if(MOVALO_LIBRARY_KIND STREQUAL "SHARED")
+    install(TARGETS ${name} LIBRARY DESTINATION .)
+  endif()
+endfunction()

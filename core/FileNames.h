@@ -4,6 +4,8 @@
 #include <QChar>
 #include <QString>
 
+#include "platform/raster/FileNames.h"
+
 namespace movalo {
 
 inline constexpr QChar kPathSeparator = u'/';
@@ -22,32 +24,7 @@ QString GetFileName(const QString& path, QChar separator = kPathSeparator);
 // The name a user reads: everything after the last '/' or '\', the whole path without either.
 QString StripPath(const QString& path);
 
-// The file a save under the typed path writes, for an ending such as ".mvla" or ".gif": the path as it is when it
-// ends so (any case), a typed animation ending (".mvla" or ".gif") swapped for it, else the ending added:
-// "my.dog" -> "my.dog.mvla", "robot.gif" -> "robot.mvla". A swap never leaves two animation endings behind it:
-// "x.mvla.gif" -> "x.mvla.gif.mvla". "" when the file's name is no name: empty, or empty or a dot before its
-// ending (".gif", "..mvla", ".cat"), which would be a hidden file that no Open list shows. Inline, so that the
-// small programs share the rule.
-inline QString WithEnding(const QString& path, const QString& ending) {
-    const auto animationEnding = [](const QString& text) -> qsizetype {
-        for (const QLatin1StringView typed : {QLatin1StringView(".mvla"), QLatin1StringView(".gif")})
-            if (text.endsWith(typed, Qt::CaseInsensitive))
-                return typed.size();
-        return 0;
-    };
-    const QString name = path.mid(path.lastIndexOf(u'/') + 1);
-    QString result = path + ending;
-    QString title = name;
-    if (name.endsWith(ending, Qt::CaseInsensitive)) {
-        result = path;
-        title = name.chopped(ending.size());
-    } else if (const qsizetype typed = animationEnding(name); typed > 0 && animationEnding(name.chopped(typed)) == 0) {
-        result = path.chopped(typed) + ending;
-        title = name.chopped(typed);
-    }
-    if (title.isEmpty() || title.startsWith(u'.'))
-        return {};
-    return result;
-}
+// The file a save under the typed path writes, for an ending such as ".mvla" or ".gif" (the ground's rule).
+using raster::WithEnding;
 
 }  // namespace movalo

@@ -2,6 +2,9 @@
 # into the program folder at build time. It runs offscreen with its home, settings and temporary folders inside the
 # build tree, so it never touches the builder's own.
 pkg_check_modules(HELPGEN_FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale)
+# The generator's own headers (the movies' layout, the scenes), for what makes or checks the help content.
+add_library(movalo_help_generator_headers INTERFACE)
+target_include_directories(movalo_help_generator_headers INTERFACE "${CMAKE_CURRENT_SOURCE_DIR}/generators/help")
 add_executable(movalo_help
   generators/help/main.cpp
   generators/help/Scenes.cpp generators/help/Scenes.h
@@ -33,13 +36,13 @@ movalo_run_help_generator(movalo_help movalo_help_files "Making the help movies,
 add_executable(movalo_samples generators/samples/main.cpp generators/help/Scenes.cpp generators/help/Scenes.h)
 movalo_target(movalo_samples)
 target_include_directories(movalo_samples PRIVATE "${PROJECT_SOURCE_DIR}")
-target_link_libraries(movalo_samples PRIVATE MovaloApp)
+target_link_libraries(movalo_samples PRIVATE MovaloApp movalo_help_generator_headers)
 set_target_properties(movalo_samples PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/generators")
 movalo_run_help_generator(movalo_samples movalo_sample_documents "Making the sample documents")
 install(DIRECTORY "${MOVALO_PROGRAM_DIR}/Help" "${MOVALO_PROGRAM_DIR}/Samples" DESTINATION ".")
 
 if(MOVALO_BUILD_TESTS)
   movalo_add_test(NAME test_HelpContent SOURCES tests/test_HelpContent.cpp
-                  "${PROJECT_SOURCE_DIR}/help/HelpCatalogue.cpp" LIBS MovaloApp movalo_movie movalo_media movalo_gif Qt6::Gui)
+                  LIBS MovaloDocument movalo_help_generator_headers movalo_movie movalo_media movalo_gif Qt6::Gui)
   add_dependencies(test_HelpContent movalo_help_files movalo_sample_documents)
 endif()

@@ -1,7 +1,7 @@
 #include "gifwizard/frmMain.h"
 
 #include "controls/cTavxPicker.h"
-#include "core/FileNames.h"
+#include "platform/raster/FileNames.h"
 #include "gifwizard/AnimationBuild.h"
 #include "gifwizard/PictureConverter.h"
 #include "gifwizard/SmallShell.h"
@@ -622,7 +622,7 @@ void frmMain::finish()
         return;
     // Without its ending the viewer's open dialog would not list the file; an ending alone is no name. The dialog
     // asks nothing itself: the file the save writes is asked about here, whatever name was typed.
-    const QString target = movalo::WithEnding(chosen, kGifEnding);
+    const QString target = raster::WithEnding(chosen, kGifEnding);
     if (target.isEmpty()) {
         dialogs().showError(this, title, LangText(QStringLiteral("MsgNoName"), QStringLiteral("Type a name for your animation.")));
         return;

@@ -1,6 +1,6 @@
 #include "gifwizard/frmPreview.h"
 
-#include "canvas/DocumentLimits.h"
+#include "platform/gif/AnimationLimits.h"
 #include "gifwizard/SmallShell.h"
 #include "platform/activex/Units.h"
 #include "platform/widgets/AniGifView.h"
@@ -138,7 +138,7 @@ void frmPreview::OpenGIF()
         return;
     player_->setPreLoad(true);
     // A GIF that cannot be shown is said, with why; the one on show stays, under its own name.
-    if (!player_->load(dialogFileName_, tavx::animationGifLimits())) {
+    if (!player_->load(dialogFileName_, gif::animationGifLimits())) {
         dialogs().showError(this, windowTitle(),
                             words::failureText(words::openErrorText(), dialogFileName_,
                                                words::gifReadText(player_->failedLoad())));

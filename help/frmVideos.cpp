@@ -4,7 +4,6 @@
 #include "core/AppState.h"
 #include "core/LanguageTexts.h"
 #include "core/Launcher.h"
-#include "editor/EditorServices.h"
 #include "help/HelpBrowser.h"
 #include "help/HelpCatalogue.h"
 #include "help/SWFPlayer.h"
@@ -350,15 +349,8 @@ void frmVideos::cmdOpenSample_Click()
         return;
     const QString found = help::findFile(win::programFolder(), items[item].target);
     const QString path = found.isEmpty() ? programPath(items[item].target) : found;
-    bool opened = true;
-    if (sampleOpener())
-        opened = sampleOpener()(path);
-    else if (movalo::editor::LoadedEditor())
-        opened = movalo::editor::LoadGif(path);
-    else
-        movalo::editor::OpenInNewEditor(path, movalo::launcher::Window());
     // A cancelled save question closes only the question: the sample stays chosen here.
-    if (!opened)
+    if (!sampleOpener() || !sampleOpener()(path))
         return;
     cmdOpenSample_->hide();
     // Leaves without touching the launcher.

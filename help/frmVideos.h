@@ -58,8 +58,9 @@ public:
     static bool hasInbetweeningMovie();
     static void openInbetweeningMovie(QWidget* owner);
 
-    // Where a chosen sample goes: the main editor opens it (a test installs a recorder). False when it did not
-    // (the user cancelled the editor's question): the help window stays.
+    // Where a chosen sample goes: the launcher, the room that opens windows, registers the main editor's opener at
+    // start (a test installs a recorder); without one the button does nothing. False when nothing was opened (the
+    // user cancelled the editor's question): the help window stays.
     static void setSampleOpener(std::function<bool(const QString& path)> opener);
     // Shows one of our help pages (relative to the program folder) in the help pages view, modal over owner, as the
     // editor's windows do: the launcher stays as it is when it closes.

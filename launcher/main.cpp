@@ -4,6 +4,7 @@
 #include "core/Options.h"
 #include "core/StartDecision.h"
 #include "editor/EditorServices.h"
+#include "launcher/WindowOpeners.h"
 #include "launcher/frmSplash.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     movalo::SetDefaultOptions();
     movalo::LoadOptions();
+    movalo::launcher::RegisterWindowOpeners();
 
     const movalo::StartDecision start = movalo::decideStart(movalo::CommandLineText(app.arguments().mid(1)));
     switch (start.action) {

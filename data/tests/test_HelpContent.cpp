@@ -6,7 +6,7 @@
 #include "platform/media/FakeSoundPlayer.h"
 #include "platform/media/VideoMovieEngine.h"
 
-#include "../generators/help/HelpMovieLayout.h"
+#include "HelpMovieLayout.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,7 +1,7 @@
 #include "gifwizard/frmPreview.h"
 
 #include "TestPictures.h"
-#include "canvas/DocumentLimits.h"
+#include "platform/gif/AnimationLimits.h"
 #include "gifwizard/SmallShell.h"
 #include "gifwizard/frmAbout.h"
 #include "platform/widgets/AniGifView.h"
@@ -216,7 +216,7 @@ private slots:
         const QString saved = testpics::gif(QDir(dir.path()), QStringLiteral("small.gif"), 1);
         for (const auto variant : {frmPreview::Variant::Viewer, frmPreview::Variant::Wizard}) {
             frmPreview window(variant, saved);
-            window.player()->load(saved, tavx::animationGifLimits());
+            window.player()->load(saved, gif::animationGifLimits());
             window.show();
             const int top = window.player()->y();
             for (const QSize size : {QSize(602, 430), QSize(1280, 990)}) {

@@ -4,7 +4,7 @@
 #include "LauncherStandIn.h"
 #include "ProgramFolderFixture.h"
 #include "core/AppState.h"
-#include "data/generators/help/HelpMovieLayout.h"
+#include "HelpMovieLayout.h"
 #include "help/HelpBrowser.h"
 #include "help/SWFPlayer.h"
 #include "platform/media/FakeMovieEngine.h"

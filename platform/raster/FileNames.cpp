@@ -19,4 +19,27 @@ QString formatNumber(long long value, int minDigits)
     return negative ? QLatin1Char('-') + digits : digits;
 }
 
+QString WithEnding(const QString& path, const QString& ending)
+{
+    const auto animationEnding = [](const QString& text) -> qsizetype {
+        for (const QLatin1StringView typed : {QLatin1StringView(".mvla"), QLatin1StringView(".gif")})
+            if (text.endsWith(typed, Qt::CaseInsensitive))
+                return typed.size();
+        return 0;
+    };
+    const QString name = path.mid(path.lastIndexOf(u'/') + 1);
+    QString result = path + ending;
+    QString title = name;
+    if (name.endsWith(ending, Qt::CaseInsensitive)) {
+        result = path;
+        title = name.chopped(ending.size());
+    } else if (const qsizetype typed = animationEnding(name); typed > 0 && animationEnding(name.chopped(typed)) == 0) {
+        result = path.chopped(typed) + ending;
+        title = name.chopped(typed);
+    }
+    if (title.isEmpty() || title.startsWith(u'.'))
+        return {};
+    return result;
+}
+
 } // namespace raster

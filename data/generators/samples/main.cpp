@@ -1,6 +1,6 @@
 // Writes the sample documents of the Samples folder: short animations drawn in code, each frame's moving parts over
 // the scene's background, saved through the document writer as the editors save them.
-#include "../help/Scenes.h"
+#include "Scenes.h"
 
 #include "canvas/FilePaths.h"
 #include "document/DocumentFile.h"

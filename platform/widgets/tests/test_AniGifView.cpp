@@ -1,6 +1,6 @@
 #include "platform/widgets/AniGifView.h"
 
-#include "canvas/DocumentLimits.h"
+#include "platform/gif/AnimationLimits.h"
 #include "platform/gif/GifMaker.h"
 #include "platform/raster/BmpFile.h"
 
@@ -40,7 +40,7 @@ private slots:
         const QString path = makeGif(dir, {Qt::red, Qt::green, Qt::blue}, 0, 5);
         QVERIFY(!path.isEmpty());
         widgets::AniGifView view;
-        QVERIFY(view.load(path, tavx::animationGifLimits()));
+        QVERIFY(view.load(path, gif::animationGifLimits()));
         QCOMPARE(view.frameCount(), 3);
         QCOMPARE(view.gifWidth(), 6);
         QCOMPARE(view.gifHeight(), 4);
@@ -54,7 +54,7 @@ private slots:
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write("not a picture");
         text.close();
-        QVERIFY(!view.load(text.fileName(), tavx::animationGifLimits()));
+        QVERIFY(!view.load(text.fileName(), gif::animationGifLimits()));
         QCOMPARE(view.failedLoad().problem(), gif::ReadProblem::NotGif);
         QCOMPARE(view.fileName(), path);
         QCOMPARE(view.frameCount(), 3);
@@ -72,7 +72,7 @@ private slots:
     {
         QTemporaryDir dir;
         widgets::AniGifView view;
-        QVERIFY(view.load(makeGif(dir, {Qt::red, Qt::green}, 0, 2), tavx::animationGifLimits()));
+        QVERIFY(view.load(makeGif(dir, {Qt::red, Qt::green}, 0, 2), gif::animationGifLimits()));
         QSignalSpy frames(&view, &widgets::AniGifView::frameChanged);
         view.play();
         QVERIFY(view.isPlaying());
@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(view.currentFrame(), stoppedOn);
 
         // Loop count 1: one repeat after the first pass, then it rests on the last frame.
-        QVERIFY(view.load(makeGif(dir, {Qt::red, Qt::green}, 1, 2), tavx::animationGifLimits()));
+        QVERIFY(view.load(makeGif(dir, {Qt::red, Qt::green}, 1, 2), gif::animationGifLimits()));
         frames.clear();
         view.play();
         QTRY_VERIFY_WITH_TIMEOUT(!view.isPlaying(), 2000);
@@ -105,7 +105,7 @@ private slots:
         back.setColor(view.backgroundRole(), Qt::white);
         view.setPalette(back);
         view.resize(40, 40);
-        QVERIFY(view.load(makeGif(dir, {Qt::red}, 0, 5), tavx::animationGifLimits()));
+        QVERIFY(view.load(makeGif(dir, {Qt::red}, 0, 5), gif::animationGifLimits()));
         const QImage shown = view.grab().toImage();
         // 12 x 8 at (14, 16).
         const QColor red = shown.pixelColor(14, 16);
