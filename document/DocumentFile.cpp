@@ -120,13 +120,17 @@ QString pictureRefusal(const QString& name, QSize tooLarge, const QString& why)
 }
 
 // The film strip decodes every frame file whole. Frames at the first frame's size are the animation itself, bounded
-// by the room its working files take; the frames of other sizes may add at most the decoding budget to that.
-QString otherSizesRefusal(const std::vector<QSize>& frameSizes, QSize picture)
+// by the room its working files take; so is a frame of another size stored plain, as the editor writes them (its bytes
+// hold its pixels: a video opened at start beside the canvas's frames). Frames that declare more pixels than their
+// bytes hold (run-length coded) may add at most the decoding budget to that.
+QString otherSizesRefusal(const std::vector<QSize>& frameSizes, const QList<qint64>& bytes, QSize picture)
 {
     qint64 other = 0;
-    for (const QSize& size : frameSizes)
-        if (size.isValid() && size != picture)
+    for (size_t i = 0; i < frameSizes.size(); ++i) {
+        const QSize size = frameSizes[i];
+        if (size.isValid() && size != picture && bytes.value(qsizetype(i)) < tavx::frameFileBytes(size.width(), size.height()))
             other += qint64(size.width()) * size.height();
+    }
     return other > tavx::kMaxDecodedPixels ? otherFramesTooCostlyText(other) : QString();
 }
 
@@ -358,7 +362,7 @@ OpenResult OpenDocumentZip(const QString& path, const QString& workingFolder, co
             return openFailed(framesTooBigText(size.width(), size.height()));
         frameSizes[static_cast<size_t>(i)] = size;
     }
-    if (const QString refusal = otherSizesRefusal(frameSizes, picture); !refusal.isEmpty())
+    if (const QString refusal = otherSizesRefusal(frameSizes, entries.sizes, picture); !refusal.isEmpty())
         return openFailed(refusal);
     qint64 needed = 0;
     for (qsizetype i = 0; i < entries.names.size(); ++i) {
