@@ -42,7 +42,7 @@ bool askToReplace(const QString& path)
         movalo::LangText(fileDlg, QStringLiteral("ReplaceExists"), QStringLiteral("%1 already exists."))
             .arg(QFileInfo(path).fileName())
         + u'\n' + movalo::LangText(fileDlg, QStringLiteral("ReplaceAsk"), QStringLiteral("Do you want to replace it?"));
-    return activex::messageBox(text, activex::vbYesNo | activex::vbExclamation,
+    return activex::messageBox(text, activex::vbYesNo | activex::vbExclamation | activex::vbDefaultButton2,
                                movalo::LangText(fileDlg, QStringLiteral("SaveTitle"), QStringLiteral("Save Animation")))
         == activex::vbYes;
 }

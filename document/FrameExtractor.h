@@ -103,7 +103,6 @@ protected:
     void showError(int number, const QString& description);
 
     void resizeEvent(QResizeEvent* e) override;
-    void keyReleaseEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:

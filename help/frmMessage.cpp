@@ -58,6 +58,7 @@ frmMessage::frmMessage(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frame
     cmdYes_->setText(QStringLiteral("OK     "));
     connect(cmdNo_, &QAbstractButton::clicked, this, &QWidget::close);
     connect(cmdYes_, &QAbstractButton::clicked, this, &QWidget::close);
+    movalo::DialogKeys(this, cmdYes_, cmdNo_);
 
     widgets::CaptionDrag::install(this);
     widgets::centreOnScreen(this);
