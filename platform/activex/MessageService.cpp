@@ -25,7 +25,10 @@ QList<QPointer<QWindow>>& focusHistory()
 // From the application's start on.
 void followFocus()
 {
-    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow* w) {
+    auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!gui)
+        return; // a program without windows
+    QObject::connect(gui, &QGuiApplication::focusWindowChanged, gui, [](QWindow* w) {
         if (!w)
             return;
         QList<QPointer<QWindow>>& history = focusHistory();

@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(int(said.size()), 1);
         QCOMPARE(said[0].text, asked + QStringLiteral(" already exists.\nDo you want to replace it?"));
         QCOMPARE(said[0].title, QStringLiteral("Save Animation"));
-        QCOMPARE(said[0].style, activex::vbYesNo | activex::vbExclamation);
+        QCOMPARE(said[0].style, activex::vbYesNo | activex::vbExclamation | activex::vbDefaultButton2);
         QVERIFY(d.isVisible());
         QCOMPARE(d.result().kind, Kind::Cancelled);
         QCOMPARE(box->selectedText(), typed);
