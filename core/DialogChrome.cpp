@@ -7,10 +7,14 @@
 #include "platform/widgets/PictureButton.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPainter>
+#include <QPointer>
 #include <QShortcut>
+
+#include <functional>
 
 namespace movalo {
 
@@ -50,24 +54,76 @@ widgets::PictureButton* DialogRingButton(QWidget* parent, const char* name, QRec
     return b;
 }
 
+namespace {
+// The button Enter presses: the window's focused command button (not a tick box or an option), else confirm.
+QAbstractButton* enterTarget(QAbstractButton* confirm)
+{
+    auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    if (focused && confirm && !focused->isCheckable() && focused->window() == confirm->window() &&
+        focused->isVisible() && focused->isEnabled())
+        return focused;
+    return confirm;
+}
+
+// Gives the window the keyboard once it shows: its focused button, else confirm, else the window.
+class KeysOnShow : public QObject {
+public:
+    KeysOnShow(QWidget* owner, QAbstractButton* confirm) : QObject(owner), confirm_(confirm)
+    {
+        owner->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show)
+            takeKeys(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    void takeKeys(QWidget* owner)
+    {
+        QWidget* window = owner->window();
+        window->activateWindow();
+        QWidget* focus = window->focusWidget();
+        if (!focus || !focus->isVisible())
+            focus = confirm_ && confirm_->isVisible() ? static_cast<QWidget*>(confirm_.data()) : window;
+        focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+
+    QPointer<QAbstractButton> confirm_;
+};
+} // namespace
+
 bool EnterPresses(const QKeyEvent& e, QAbstractButton* confirm)
 {
     if ((e.key() != Qt::Key_Return && e.key() != Qt::Key_Enter) || !confirm)
         return false;
-    confirm->click();
+    enterTarget(confirm)->click();
     return true;
 }
 
 void DialogKeys(QWidget* owner, QAbstractButton* confirm, QAbstractButton* cancel)
 {
-    const auto key = [owner](int k, QAbstractButton* button) {
+    const auto key = [owner](int k, const std::function<void()>& press) {
         auto* shortcut = new QShortcut(QKeySequence(k), owner);
         shortcut->setContext(Qt::WindowShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
+        QObject::connect(shortcut, &QShortcut::activated, owner, press);
     };
-    key(Qt::Key_Escape, cancel);
-    key(Qt::Key_Return, confirm);
-    key(Qt::Key_Enter, confirm);
+    if (cancel)
+        key(Qt::Key_Escape, [cancel] { cancel->click(); });
+    if (confirm) {
+        key(Qt::Key_Return, [confirm] { enterTarget(confirm)->click(); });
+        key(Qt::Key_Enter, [confirm] { enterTarget(confirm)->click(); });
+    }
+    if (owner->isWindow())
+        KeysWhenShown(owner, confirm);
+}
+
+void KeysWhenShown(QWidget* window, QAbstractButton* confirm)
+{
+    new KeysOnShow(window, confirm);
 }
 
 } // namespace movalo

@@ -23,12 +23,17 @@ void PaintDialogChrome(QWidget& dialog);
 // change nothing, beside a No) while it exists.
 widgets::PictureButton* DialogRingButton(QWidget* parent, const char* name, QRect place, int ring);
 
-// Enter presses the dialog's confirming button, as in the system's own dialogs (Escape reaches reject(), which
-// cancels); true when the key was Enter and the button exists.
+// Enter presses the button that has the focus in confirm's window, else confirm, as in the system's own dialogs
+// (Escape reaches reject(), which cancels); true when the key was Enter and confirm exists.
 bool EnterPresses(const QKeyEvent& e, QAbstractButton* confirm);
 
-// For a panel that stands in for a dialog: while owner shows, Enter presses confirm and Escape presses cancel
-// wherever the window's focus is.
+// Keys as the desktop has them, for a dialog or a panel that stands in for one: while owner shows, Escape presses
+// cancel and Enter the window's focused button, else confirm, wherever the window's focus is; an owner that is a
+// window takes the keyboard as soon as it shows. Either button may be null.
 void DialogKeys(QWidget* owner, QAbstractButton* confirm, QAbstractButton* cancel);
+
+// The window takes the keyboard as soon as it shows, without a click: it becomes the active window, the focus on
+// its focused widget, else on confirm (may be null), else on the window itself.
+void KeysWhenShown(QWidget* window, QAbstractButton* confirm);
 
 } // namespace movalo

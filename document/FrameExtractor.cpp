@@ -14,6 +14,7 @@
 #include "platform/raster/OleColour.h"
 #include "platform/raster/PictureFit.h"
 #include "platform/widgets/FileDialogSize.h"
+#include "platform/widgets/KeyPreview.h"
 #include "platform/widgets/ModalShow.h"
 #include "platform/widgets/PictureButton.h"
 #include "platform/words/FailureWords.h"
@@ -176,6 +177,16 @@ FrameExtractor::FrameExtractor(const Traits& traits, QWidget* parent) : QWidget(
     cmdExit_->setFocusPolicy(Qt::NoFocus);
     cmdExit_->resize(px(kExitSide), px(kExitSide));
     connect(cmdExit_, &QAbstractButton::clicked, this, &FrameExtractor::ExitApp);
+    // Command keys with the modifiers held when the letter went down: a quick Ctrl+Shift+O lets go of them first.
+    new widgets::KeyPreview(this, [this](int key, Qt::KeyboardModifiers modifiers) -> std::function<void()> {
+        if (busy_)
+            return {};
+        if (key == Qt::Key_F1 && modifiers == Qt::NoModifier)
+            return [this] { LoadHelpFile(); };
+        if (key == Qt::Key_O && modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+            return [this] { widgets::showModal(new frmAbout(this)); };
+        return {};
+    });
 
     lstFrames_ = new QListWidget(this);
     lstFrames_->setObjectName(QStringLiteral("lstFrames"));
@@ -445,20 +456,6 @@ void FrameExtractor::resizeEvent(QResizeEvent* e)
     cmdExit_->move(px(w - kExitFromRight), px(kExitTop));
     cmdExit_->raise();
     Pbar_->raise();
-}
-
-void FrameExtractor::keyReleaseEvent(QKeyEvent* e)
-{
-    if (busy_) {
-        QWidget::keyReleaseEvent(e);
-        return;
-    }
-    if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier)
-        LoadHelpFile();
-    else if (e->key() == Qt::Key_O && e->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier))
-        widgets::showModal(new frmAbout(this));
-    else
-        QWidget::keyReleaseEvent(e);
 }
 
 void FrameExtractor::closeEvent(QCloseEvent* e)

@@ -106,7 +106,6 @@ protected:
     void showOpenFailure(const QString& path, const QString& why);
 
     void resizeEvent(QResizeEvent* e) override;
-    void keyReleaseEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:

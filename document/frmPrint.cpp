@@ -129,6 +129,7 @@ frmPrint::frmPrint(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWi
     auto* no = movalo::DialogRingButton(this, "cmdNo", twipsRect(6120, 4920, 1575, 1095), kRingNo);
     connect(yes, &QAbstractButton::clicked, this, [this] { answer(true); });
     connect(no, &QAbstractButton::clicked, this, [this] { answer(false); });
+    movalo::DialogKeys(this, yes, no);
 
     widgets::CaptionDrag::install(this, {lblDescribe_});
     widgets::centreOnScreen(this);

@@ -52,6 +52,7 @@ frmPrintConfirm::frmPrintConfirm(QWidget* parent) : ConfirmDialog(parent, "frmPr
     connect(yes, &QAbstractButton::clicked, this, [this] { answer(true, false); });
     connect(no, &QAbstractButton::clicked, this, [this] { answer(false, false); });
     setDefaultButton(yes);
+    setEscapeButton(no);
     yes->setFocus();
     LoadLanguage();
 }

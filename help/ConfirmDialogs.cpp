@@ -61,6 +61,7 @@ ConfirmDialog::ConfirmDialog(QWidget* parent, const char* name, int widthTwips, 
     lblTitle_->move(twipsToPixels(120), twipsToPixels(75));
     widgets::CaptionDrag::install(this);
     widgets::centreOnScreen(this);
+    movalo::KeysWhenShown(this, nullptr);
 }
 
 QLabel* ConfirmDialog::label(const char* name, double points, QRect twips, bool wrap)
@@ -204,8 +205,10 @@ frmRemoveFrame::frmRemoveFrame(QWidget* parent) : ConfirmDialog(parent, "frmRemo
     cancel->setText(QStringLiteral("Cancel  "));
     connect(ok, &QAbstractButton::clicked, this, [this] { answer(true, false); });
     connect(cancel, &QAbstractButton::clicked, this, [this] { answer(false, false); });
-    setDefaultButton(ok);
+    // The frame is gone for good once OK is pressed: Enter without reading keeps it.
+    setDefaultButton(cancel);
     setEscapeButton(cancel);
+    cancel->setFocus();
     widgets::CaptionDrag* drag = findChild<widgets::CaptionDrag*>();
     if (drag)
         drag->addHandle(question);

@@ -11,7 +11,8 @@ namespace widgets {
 class PictureButton;
 }
 
-// The common look and keys: borderless, moved by its background, Enter presses the default button. Escape and the
+// The common look and keys: borderless, moved by its background, Enter presses the focused button, else the
+// default one, and the dialog takes the keyboard as soon as it shows. Escape and the
 // window manager's close press the button that stops the command (Cancel, or No where No stops it); a question
 // without such a button closes only through its buttons, so it never leaves a stale answer.
 class ConfirmDialog : public QDialog {
@@ -66,7 +67,7 @@ private:
 // Shows "Save it?" modally; a close other than by a button is a Cancel.
 SaveAnswer askSaveChanges(QWidget* owner);
 
-// "Remove this frame?" with the frame's picture (section RemoveFrameDlg).
+// "Remove this frame?" with the frame's picture (section RemoveFrameDlg); Cancel is the default.
 class frmRemoveFrame : public ConfirmDialog {
     Q_OBJECT
 public:

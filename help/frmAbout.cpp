@@ -141,6 +141,7 @@ frmAbout::frmAbout(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(px(5880), px(4800), px(1455), px(615));
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
+    movalo::DialogKeys(this, cmdOK, cmdExit);
 
     tmrDelay_.setObjectName(QStringLiteral("tmrDelay"));
     tmrDelay_.setSingleShot(true);

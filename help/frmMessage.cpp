@@ -59,6 +59,7 @@ frmMessage::frmMessage(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frame
     cmdNo_->setText(QStringLiteral("Cancel  "));
     connect(cmdNo_, &QAbstractButton::clicked, this, &QWidget::close);
     connect(cmdYes_, &QAbstractButton::clicked, this, &QWidget::close);
+    movalo::DialogKeys(this, cmdYes_, cmdNo_);
 
     widgets::CaptionDrag::install(this);
     widgets::centreOnScreen(this);

@@ -209,6 +209,7 @@ void frmSimpleOptions::connectHandlers()
     connect(cmdBrsWKD_, &QPushButton::clicked, this, [this] { browseWorkingFolder(); });
     connect(cmdYes_, &QAbstractButton::clicked, this, [this] { answer(true); });
     connect(cmdNo_, &QAbstractButton::clicked, this, [this] { answer(false); });
+    movalo::DialogKeys(this, cmdYes_, cmdNo_);
 }
 
 void frmSimpleOptions::LoadLanguage()

@@ -220,6 +220,7 @@ frmInsertSound::frmInsertSound(bool hasSound, QWidget* parent)
     cmdCancel_ = movalo::DialogRingButton(this, "cmdCancel", twipsRect(6120, 4440, 1695, 735), 2);
     connect(cmdOK_, &QAbstractButton::clicked, this, &QDialog::accept);
     connect(cmdCancel_, &QAbstractButton::clicked, this, &QDialog::reject);
+    movalo::DialogKeys(this, cmdOK_, cmdCancel_);
 
     LoadLanguage();
     widgets::CaptionDrag::install(this, {lblTitle_});

@@ -52,6 +52,7 @@ frmMakeBG::frmMakeBG(movalo::BackgroundTarget& target, QSize documentSize, QWidg
     cmdCancel_ = movalo::DialogRingButton(this, "cmdCancel", twipsRect(8760, 8100, 1695, 735), kRingCancel);
     connect(cmdOK_, &QAbstractButton::clicked, this, movalo::guarded([this] { OKClick(); }));
     connect(cmdCancel_, &QAbstractButton::clicked, this, &frmMakeBG::reject);
+    movalo::DialogKeys(this, cmdOK_, cmdCancel_);
 
     // Load.
     blnChoiceMade_ = false;

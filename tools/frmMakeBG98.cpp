@@ -45,6 +45,7 @@ frmMakeBG98::frmMakeBG98(movalo::BackgroundTarget& target, QSize documentSize, Q
     cmdCancel_->setText(QStringLiteral("Cancel  "));
     connect(cmdOK_, &QAbstractButton::clicked, this, movalo::guarded([this] { OKClick(); }));
     connect(cmdCancel_, &QAbstractButton::clicked, this, &frmMakeBG98::reject);
+    movalo::DialogKeys(this, cmdOK_, cmdCancel_);
 
     LoadLanguage();
     setTab(kColourTab);

@@ -366,8 +366,45 @@ private slots:
                 }
         });
         poll.start();
-        QTest::keyClick(w, Qt::Key_F1);
+        // Where the desktop sends it: to the focused widget.
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_F1);
         QVERIFY(helpShown);
+        QPointer<QWidget> guard(w);
+        QTest::mouseClick(w->findChild<QAbstractButton*>("cmdExit"), Qt::LeftButton);
+        QTRY_VERIFY(!guard);
+    }
+
+    // A fast typist lets go of Ctrl and Shift before the letter: the command reads the keys held as it went down.
+    void aQuickCtrlShiftOOpensTheAbout()
+    {
+        auto* w = new frmFexGif;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        int aboutShown = 0;
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->objectName() == "frmAbout" && t->isVisible()) {
+                    ++aboutShown;
+                    t->close();
+                }
+        });
+        poll.start();
+        QWidget* keys = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+        const Qt::KeyboardModifiers both = Qt::ControlModifier | Qt::ShiftModifier;
+        QTest::keyPress(keys, Qt::Key_Control, Qt::ControlModifier);
+        QTest::keyPress(keys, Qt::Key_Shift, both);
+        QTest::keyPress(keys, Qt::Key_O, both);
+        QTest::keyRelease(keys, Qt::Key_Control, Qt::ShiftModifier);
+        QTest::keyRelease(keys, Qt::Key_Shift, Qt::NoModifier);
+        QTest::keyRelease(keys, Qt::Key_O, Qt::NoModifier);
+        QTRY_COMPARE(aboutShown, 1);
+        // The letter alone opens nothing.
+        QTest::keyClick(keys, Qt::Key_O);
+        QTest::qWait(100);
+        QCOMPARE(aboutShown, 1);
         QPointer<QWidget> guard(w);
         QTest::mouseClick(w->findChild<QAbstractButton*>("cmdExit"), Qt::LeftButton);
         QTRY_VERIFY(!guard);

@@ -188,8 +188,10 @@ private slots:
             find<QLineEdit>(d, "txtWidth")->setText(width == "<empty>" ? QString() : width);
         if (!height.isEmpty())
             find<QLineEdit>(d, "txtHeight")->setText(height);
-        if (enter)
+        if (enter) {
+            find<QLineEdit>(d, "txtHeight")->setFocus();
             QTest::keyClick(find<QLineEdit>(d, "txtHeight"), Qt::Key_Return);
+        }
         else
             click(d, "cmdYes");
         QCOMPARE(d.result(), int(QDialog::Accepted));

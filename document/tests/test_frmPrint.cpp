@@ -140,6 +140,8 @@ private slots:
         QTest::newRow("no") << "cmdNo" << false;
         QTest::newRow("escape") << "escape" << false;
         QTest::newRow("window manager") << "close" << false;
+        QTest::newRow("enter") << "enter" << true;
+        QTest::newRow("enter on no") << "enter cmdNo" << false;
     }
     void yesKeepsTheLayoutAndEveryOtherWayOutCancels()
     {
@@ -148,8 +150,15 @@ private slots:
         frmPrint d;
         d.setPrintLayout(0);
         QTimer::singleShot(0, &d, [&] {
+            // Keys go where the desktop sends them: to the focused widget of the active window.
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            if (way.startsWith("enter "))
+                find<QAbstractButton>(d, way.mid(6))->setFocus();
+            QWidget* keys = QApplication::focusWidget() ? QApplication::focusWidget() : &d;
             if (way == "escape")
-                QTest::keyClick(&d, Qt::Key_Escape);
+                QTest::keyClick(keys, Qt::Key_Escape);
+            else if (way.startsWith("enter"))
+                QTest::keyClick(keys, Qt::Key_Return);
             else if (way == "close")
                 d.close();
             else

@@ -5,6 +5,7 @@
 #include "core/tests/ProgramFolderFixture.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QtTest>
 
@@ -36,22 +37,52 @@ private slots:
         ProgramFolderFixture::saveShot(d, QStringLiteral("frmPrintConfirm.png"));
     }
 
-    void theButtonsAnswerAndOtherClosesLeaveTheAnswer()
+    void theButtonsAnswer()
     {
         for (bool yes : {true, false}) {
             State.DialogCancelled = yes;
             frmPrintConfirm d;
-            QTimer::singleShot(0, &d, [&] {
-                // Neither Escape nor the window manager's close ends the question.
-                QTest::keyClick(&d, Qt::Key_Escape);
-                d.close();
-                QVERIFY(d.isVisible());
-                QCOMPARE(State.DialogCancelled, yes);
-                QTest::mouseClick(d.findChild<QAbstractButton*>(yes ? "cmdYes" : "cmdNo"), Qt::LeftButton);
-            });
+            QTimer::singleShot(0, &d, [&] { QTest::mouseClick(d.findChild<QAbstractButton*>(yes ? "cmdYes" : "cmdNo"), Qt::LeftButton); });
             d.exec();
             QCOMPARE(State.DialogCancelled, !yes);
             QCOMPARE(d.affirmed(), yes);
+        }
+    }
+
+    // Keys as the desktop has them, sent to the focused widget: Escape and a close from outside answer No, Enter
+    // presses the focused button (Yes, where the focus starts).
+    void keysAndOutsideCloses()
+    {
+        struct Case {
+            const char* focus;
+            Qt::Key key; // Qt::Key_unknown: closed from outside
+            bool printed;
+        };
+        const Case cases[] = {{nullptr, Qt::Key_Escape, false},
+                              {nullptr, Qt::Key_unknown, false},
+                              {nullptr, Qt::Key_Return, true},
+                              {"cmdNo", Qt::Key_Return, false},
+                              {"cmdYes", Qt::Key_Escape, false}};
+        for (const Case& c : cases) {
+            State.DialogCancelled = c.printed;
+            frmPrintConfirm d;
+            bool closedByIt = false;
+            QTimer::singleShot(0, &d, [&] {
+                QVERIFY(QTest::qWaitForWindowActive(&d));
+                if (c.focus)
+                    d.findChild<QAbstractButton*>(c.focus)->setFocus();
+                if (c.key == Qt::Key_unknown)
+                    d.close();
+                else
+                    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &d, c.key);
+                closedByIt = !d.isVisible();
+                if (!closedByIt)
+                    d.findChild<QAbstractButton*>("cmdNo")->click();
+            });
+            d.exec();
+            QVERIFY(closedByIt);
+            QCOMPARE(d.affirmed(), c.printed);
+            QCOMPARE(State.DialogCancelled, !c.printed);
         }
     }
 };

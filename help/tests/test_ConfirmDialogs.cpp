@@ -6,6 +6,7 @@
 #include "platform/widgets/PictureButton.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -85,26 +86,34 @@ private slots:
         }
     }
 
-    // Enter presses the default button: No in "Exit now?", Yes in "Save it?", OK in the notice and in Remove Frame. Escape and a close
-    // from outside press the button that stops the command: No in "Exit now?", Cancel elsewhere.
+    // Keys reach the focused button first, as the desktop delivers them. Enter presses the focused button, else
+    // the default: No in "Exit now?", Yes in "Save it?", Cancel in Remove Frame (it throws a frame away), OK in the
+    // notice. Escape and a close from outside press the button that stops the command: No in "Exit now?", Cancel
+    // elsewhere.
     void keysAndOutsideCloses_data()
     {
         QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("focus");
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("exit, Enter") << "frmExit" << "enter" << "no";
-        QTest::newRow("exit, Escape") << "frmExit" << "escape" << "no";
-        QTest::newRow("exit, closed") << "frmExit" << "close" << "no";
-        QTest::newRow("save, Enter") << "frmSaveConfirm" << "enter" << "yes";
-        QTest::newRow("save, Escape") << "frmSaveConfirm" << "escape" << "cancel";
-        QTest::newRow("save, closed") << "frmSaveConfirm" << "close" << "cancel";
-        QTest::newRow("remove, Enter") << "frmRemoveFrame" << "enter" << "yes";
-        QTest::newRow("remove, Escape") << "frmRemoveFrame" << "escape" << "no";
-        QTest::newRow("notice, Enter") << "frmDone" << "enter" << "yes";
+        QTest::newRow("exit, Enter") << "frmExit" << "" << "enter" << "no";
+        QTest::newRow("exit, Enter on Yes") << "frmExit" << "cmdYes" << "enter" << "yes";
+        QTest::newRow("exit, Escape") << "frmExit" << "" << "escape" << "no";
+        QTest::newRow("exit, closed") << "frmExit" << "" << "close" << "no";
+        QTest::newRow("save, Enter") << "frmSaveConfirm" << "" << "enter" << "yes";
+        QTest::newRow("save, Enter on No") << "frmSaveConfirm" << "cmdNo" << "enter" << "no";
+        QTest::newRow("save, Enter on Cancel") << "frmSaveConfirm" << "cmdCancel" << "enter" << "cancel";
+        QTest::newRow("save, Escape on Yes") << "frmSaveConfirm" << "cmdYes" << "escape" << "cancel";
+        QTest::newRow("save, closed") << "frmSaveConfirm" << "" << "close" << "cancel";
+        QTest::newRow("remove, Enter") << "frmRemoveFrame" << "" << "enter" << "no";
+        QTest::newRow("remove, Enter on OK") << "frmRemoveFrame" << "cmdOK" << "enter" << "yes";
+        QTest::newRow("remove, Escape") << "frmRemoveFrame" << "" << "escape" << "no";
+        QTest::newRow("notice, Enter") << "frmDone" << "" << "enter" << "yes";
     }
     void keysAndOutsideCloses()
     {
         QFETCH(QString, dialog);
+        QFETCH(QString, focus);
         QFETCH(QString, action);
         QFETCH(QString, answer);
         ProgramFolderFixture fx;
@@ -118,13 +127,20 @@ private slots:
         else
             d = std::make_unique<frmDone>();
         bool closedByIt = false;
+        bool hadKeys = false;
         showAnd<ConfirmDialog>(*d, [&](ConfirmDialog& shown) {
+            // The dialog has the keyboard as soon as it shows.
+            hadKeys = QTest::qWaitForWindowActive(&shown);
+            if (!focus.isEmpty())
+                button(shown, qPrintable(focus))->setFocus();
+            QWidget* keys = QApplication::focusWidget() ? QApplication::focusWidget() : &shown;
             if (action == "close")
                 shown.close();
             else
-                QTest::keyClick(&shown, action == "enter" ? Qt::Key_Return : Qt::Key_Escape);
+                QTest::keyClick(keys, action == "enter" ? Qt::Key_Return : Qt::Key_Escape);
             closedByIt = !shown.isVisible();
         });
+        QVERIFY(hadKeys);
         QVERIFY(closedByIt);
         QString given = d->affirmed() ? "yes" : "no";
         if (auto* save = dynamic_cast<frmSaveConfirm*>(d.get()))

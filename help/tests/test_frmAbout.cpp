@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QAbstractButton>
 #include <QTest>
 #include <QTimer>
@@ -145,6 +146,25 @@ private slots:
         QVERIFY(box.pos() != start);
         QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(10, 10));
         QVERIFY(!box.isVisible());
+    }
+
+    // The box has the keys as soon as it shows, without a click: they go where the desktop sends them, to the
+    // focused widget, else the active window. Escape closes it, Enter presses OK.
+    void keysWorkAtOnce()
+    {
+        QWidget opener;
+        opener.show();
+        QVERIFY(QTest::qWaitForWindowActive(&opener));
+        for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+            auto* box = new frmAbout;
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            QPointer<frmAbout> guard(box);
+            box->show();
+            QVERIFY(QTest::qWaitForWindowActive(box));
+            QWidget* keys = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+            QTest::keyClick(keys, key);
+            QTRY_VERIFY(!guard);
+        }
     }
 
     void webWindow()

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 
 namespace activex {
 
@@ -10,6 +12,36 @@ namespace {
 
 constexpr int kButtonsMask = 0x0F;
 constexpr int kIconMask = 0xF0;
+constexpr int kDefaultMask = 0xF00;
+
+// The windows that had the focus, the latest first; a dialog that had it (a file dialog, a message) is gone or
+// hidden when the next message comes, and the window under it asks.
+QList<QPointer<QWindow>>& focusHistory()
+{
+    static QList<QPointer<QWindow>> windows;
+    return windows;
+}
+
+// From the application's start on.
+void followFocus()
+{
+    auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!gui)
+        return; // a program without windows
+    QObject::connect(gui, &QGuiApplication::focusWindowChanged, gui, [](QWindow* w) {
+        if (!w)
+            return;
+        QList<QPointer<QWindow>>& history = focusHistory();
+        history.removeIf([w](const QPointer<QWindow>& p) { return !p || p == w; });
+        history.prepend(w);
+    });
+}
+Q_COREAPP_STARTUP_FUNCTION(followFocus)
+
+bool canOwn(const QWidget* w)
+{
+    return w && w->isVisible() && !w->isMinimized();
+}
 
 std::shared_ptr<MessageService>& installedService()
 {
@@ -30,9 +62,28 @@ int firstButton(int style)
 
 } // namespace
 
+QWidget* DialogMessageService::askingWindow()
+{
+    if (QWidget* modal = QApplication::activeModalWidget(); canOwn(modal))
+        return modal;
+    if (QWidget* active = QApplication::activeWindow(); canOwn(active))
+        return active;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QPointer<QWindow>& had : focusHistory())
+        for (QWidget* w : windows)
+            if (had && w->windowHandle() == had && canOwn(w))
+                return w;
+    return nullptr;
+}
+
 int DialogMessageService::show(const QString& text, int style, const QString& title)
 {
-    QMessageBox box(QApplication::activeWindow());
+    return showFor(nullptr, text, style, title);
+}
+
+int DialogMessageService::showFor(QWidget* owner, const QString& text, int style, const QString& title)
+{
+    QMessageBox box(owner ? owner->window() : askingWindow());
     box.setText(text);
     box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
     switch (style & kIconMask) {
@@ -51,24 +102,30 @@ int DialogMessageService::show(const QString& text, int style, const QString& ti
     default:
         break;
     }
+    // The buttons in the order the style names them; the style may make another than the first the default.
+    QList<QMessageBox::StandardButton> order{QMessageBox::Ok};
     switch (style & kButtonsMask) {
     case vbOKCancel:
-        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        order = {QMessageBox::Ok, QMessageBox::Cancel};
         break;
     case vbYesNoCancel:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        order = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
         break;
     case vbYesNo:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        order = {QMessageBox::Yes, QMessageBox::No};
         break;
     default:
-        box.setStandardButtons(QMessageBox::Ok);
         break;
     }
-    if (style & vbDefaultButton2) {
-        if (QAbstractButton* second = box.button((style & kButtonsMask) == vbOKCancel ? QMessageBox::Cancel
-                                                                                       : QMessageBox::No))
-            box.setDefaultButton(qobject_cast<QPushButton*>(second));
+    QMessageBox::StandardButtons all;
+    for (QMessageBox::StandardButton b : order)
+        all |= b;
+    box.setStandardButtons(all);
+    const int defaultIndex = (style & kDefaultMask) / vbDefaultButton2;
+    if (defaultIndex > 0 && defaultIndex < order.size()) {
+        auto* chosen = qobject_cast<QPushButton*>(box.button(order[defaultIndex]));
+        box.setDefaultButton(chosen);
+        chosen->setFocus();
     }
     switch (box.exec()) {
     case QMessageBox::Cancel:
@@ -103,9 +160,9 @@ void setMessageService(std::shared_ptr<MessageService> service)
     installedService() = service ? std::move(service) : std::make_shared<DialogMessageService>();
 }
 
-int messageBox(const QString& text, int style, const QString& title)
+int messageBox(const QString& text, int style, const QString& title, QWidget* owner)
 {
-    return messageService().show(text, style, title);
+    return owner ? messageService().showFor(owner, text, style, title) : messageService().show(text, style, title);
 }
 
 } // namespace activex

@@ -2,6 +2,7 @@
 // Message boxes through one injectable service: dialogs in the program, a recorder in tests.
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <memory>
 #include <vector>
 
@@ -17,7 +18,8 @@ enum MessageStyle : int {
     vbQuestion = 32,
     vbExclamation = 48,
     vbInformation = 64,
-    vbDefaultButton2 = 256, // the second button (No of Yes/No) is the default: Enter takes it
+    vbDefaultButton2 = 256, // Enter answers with the second button (No of Yes/No)
+    vbDefaultButton3 = 512,
 };
 enum MessageResult : int { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
 
@@ -26,12 +28,22 @@ public:
     virtual ~MessageService() = default;
     // Shows a modal message and returns the button chosen.
     virtual int show(const QString& text, int style, const QString& title) = 0;
+    // The same, for the window that asks.
+    virtual int showFor(QWidget* owner, const QString& text, int style, const QString& title)
+    {
+        (void)owner;
+        return show(text, style, title);
+    }
 };
 
-// QMessageBox, modal to the active window.
+// QMessageBox, modal to the window that asks: the given one, else the dialog in front, else the active window,
+// else the window that had the focus last (while the focus passes between windows, none is active). A box
+// without a window of its own would bring every window of the program forward.
 class DialogMessageService : public MessageService {
 public:
     int show(const QString& text, int style, const QString& title) override;
+    int showFor(QWidget* owner, const QString& text, int style, const QString& title) override;
+    static QWidget* askingWindow();
 };
 
 // Records every message and answers from a queue (then with the first button of the style).
@@ -55,7 +67,7 @@ private:
 // The process's service: DialogMessageService until another is installed; nullptr restores it.
 MessageService& messageService();
 void setMessageService(std::shared_ptr<MessageService> service);
-// Shorthand for messageService().show().
-int messageBox(const QString& text, int style = vbOKOnly, const QString& title = {});
+// Shorthand for messageService().show(), or showFor() where owner is given.
+int messageBox(const QString& text, int style = vbOKOnly, const QString& title = {}, QWidget* owner = nullptr);
 
 } // namespace activex

@@ -32,14 +32,23 @@ bool StrayClicks::eventFilter(QObject* watched, QEvent* e)
     if (w != surface_) {
         if (type == QEvent::MouseButtonPress) {
             lastPressElsewhere_ = w->window() != surface_->window();
+            surfacePressed_ = false;
             lastPressTime_ = m->timestamp();
             lastPressAt_ = m->globalPosition();
         }
         return false;
     }
     switch (type) {
+    case QEvent::MouseButtonDblClick:
+        // Through the window system the second press of a double click reaches the widget only as this event
+        // (which the widget takes for a press); sent straight to the widget, it follows the press it doubles.
+        if (swallowing_ || surfacePressed_)
+            return swallowing_;
+        [[fallthrough]];
     case QEvent::MouseButtonPress: {
-        if (swallowing_)
+        // Another button pressed while the stray one is held goes with it; a press with no other button held starts
+        // anew (the window system may keep a stray press's release from the surface).
+        if (swallowing_ && (m->buttons() & ~m->button()))
             return true;
         const QStyleHints* hints = QGuiApplication::styleHints();
         // Events made by the program itself carry no time: they are never taken for a double click.
@@ -50,9 +59,11 @@ bool StrayClicks::eventFilter(QObject* watched, QEvent* e)
         lastPressElsewhere_ = false;
         lastPressTime_ = m->timestamp();
         lastPressAt_ = m->globalPosition();
+        surfacePressed_ = type == QEvent::MouseButtonPress;
         return swallowing_;
     }
     case QEvent::MouseButtonRelease:
+        surfacePressed_ = false;
         if (swallowing_) {
             swallowing_ = m->buttons() != Qt::NoButton;
             return true;

@@ -25,6 +25,7 @@ private:
     quint64 lastPressTime_ = 0;
     QPointF lastPressAt_;
     bool swallowing_ = false; // a stray press was taken; its moves and release go with it
+    bool surfacePressed_ = false; // the surface had the press of the button now held
 };
 
 } // namespace activex

@@ -137,6 +137,24 @@ private slots:
         QVERIFY(Options.IWBEnabled);
     }
 
+    // Enter is Yes wherever the focus is but on No, also in a text box; keys reach the focused widget.
+    void enterIsYes()
+    {
+        for (const bool onNo : {false, true}) {
+            Options.SimpleMaxFrames = 10;
+            frmSimpleOptions d;
+            d.show();
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            find<tavpim::Slider>(d, "sldMaxFrames")->setValue(12);
+            if (onNo)
+                find<QWidget>(d, "cmdNo")->setFocus();
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &d, Qt::Key_Return);
+            QVERIFY(!d.isVisible());
+            QCOMPARE(int(Options.SimpleMaxFrames), onNo ? 10 : 12);
+            QCOMPARE(State.DialogCancelled, onNo);
+        }
+    }
+
     // Escape and the window manager's close are Cancel: nothing edited is kept.
     void escapeAndTheWindowManagerCancel()
     {

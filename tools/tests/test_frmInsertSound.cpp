@@ -99,6 +99,23 @@ private slots:
         QVERIFY(!window.chosen().hasSound);
     }
 
+    // Enter presses OK (the dialog's default) wherever the focus is but on Cancel; the window has the keys at once.
+    void enterChoosesTheSound()
+    {
+        for (const bool onCancel : {false, true}) {
+            FakeSoundPlayers players;
+            frmInsertSound window(false);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            click(&window, QStringLiteral("cmdSound2"));
+            if (onCancel)
+                window.findChild<QWidget*>(QStringLiteral("cmdCancel"))->setFocus();
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, Qt::Key_Return);
+            QVERIFY(!window.isVisible());
+            QCOMPARE(window.result(), onCancel ? QDialog::Rejected : QDialog::Accepted);
+        }
+    }
+
     void everyOtherCloseIsCancel_data()
     {
         QTest::addColumn<int>("how");

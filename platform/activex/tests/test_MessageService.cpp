@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -63,24 +64,61 @@ TEST_F(DialogMessages, ShowTheTitleTextAndButtonsAndReturnTheChoice)
     }
 }
 
-// Enter takes the default button: Yes of a plain Yes/No box, No where the second button is the default (the safe
-// answer of a question about replacing or removing files).
-TEST_F(DialogMessages, EnterTakesTheSecondButtonWhereItIsTheDefault)
+// Keys as the desktop has them, sent to the focused widget: Enter presses the default button (the first, or the
+// one the style names: a replace question's safe No), Escape answers No or Cancel.
+TEST_F(DialogMessages, KeysAnswerWithTheDefaultOrTheButtonThatChangesNothing)
 {
-    const struct {
+    struct Case {
         int style;
+        Qt::Key key;
         int expected;
-    } cases[] = {{vbYesNo, vbYes}, {vbYesNo | vbExclamation | vbDefaultButton2, vbNo},
-                 {vbOKCancel | vbDefaultButton2, vbCancel}};
-    for (const auto& c : cases) {
-        QTimer::singleShot(0, [] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
-            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-            QApplication::sendEvent(box, &enter);
+    };
+    const Case cases[] = {
+        {vbYesNo | vbExclamation, Qt::Key_Return, vbYes},
+        {vbYesNo | vbExclamation | vbDefaultButton2, Qt::Key_Return, vbNo},
+        {vbYesNo | vbDefaultButton2, Qt::Key_Escape, vbNo},
+        {vbYesNoCancel | vbDefaultButton3, Qt::Key_Return, vbCancel},
+        {vbOKCancel, Qt::Key_Escape, vbCancel},
+    };
+    for (const Case& c : cases) {
+        QTimer::singleShot(0, [&] {
+            QWidget* keys = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeModalWidget();
+            ASSERT_NE(keys, nullptr);
+            QTest::keyClick(keys, c.key);
         });
         DialogMessageService service;
-        EXPECT_EQ(service.show(QStringLiteral("Replace?"), c.style, QStringLiteral("Save Animation")), c.expected)
-            << c.style;
+        EXPECT_EQ(service.show(QStringLiteral("Sam.gif already exists."), c.style, {}), c.expected) << c.style;
+    }
+}
+
+// A box belongs to the window that asked: the one named, else the active one, else, while the focus passes
+// between windows and none is active, the one that had it last. Never to no window, which would bring every
+// window of the program forward.
+TEST_F(DialogMessages, BelongToTheWindowThatAsked)
+{
+    QWidget first;
+    QWidget second;
+    first.show();
+    second.show();
+    second.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&second));
+    struct Case {
+        QWidget* owner;
+        bool noneActive;
+        QWidget* expected;
+    };
+    const Case cases[] = {{&first, false, &first}, {nullptr, false, &second}, {nullptr, true, &second}};
+    for (const Case& c : cases) {
+        if (c.noneActive)
+            QApplication::setActiveWindow(nullptr);
+        QWidget* parent = &first;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            parent = box->parentWidget();
+            box->close();
+        });
+        messageBox(QStringLiteral("Unable to Save!"), vbOKOnly | vbCritical, QStringLiteral("Error"), c.owner);
+        EXPECT_EQ(parent, c.expected);
     }
 }
