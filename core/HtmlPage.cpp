@@ -93,7 +93,7 @@ bool WriteHtmlPage(const QString& gifPath, QString* why, win::Placing placing) {
     // Another page's stamp that already is the logo stays as it is: nothing to replace.
     QString reason;
     if (!holdsLogo(stamp, *logo) && !win::writeFileAtomically(stamp, *logo, &reason))
-        return failed(words::writeFailureAt(stamp, reason));
+        return failed(QStringLiteral("\"%1\": %2").arg(GetFileName(stamp), words::writeFailureAt(stamp, reason)));
     if (!win::writeFileAtomically(page, text, &reason, placing))
         return failed(words::writeFailureAt(page, reason));
     return true;

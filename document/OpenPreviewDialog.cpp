@@ -160,7 +160,8 @@ void OpenPreviewDialog::playGif(const QString& path)
 {
     // Within the preview's budget, or not at all: a file that costs more says so in the player's place.
     if (!Loopet_->load(path, previewGifLimits())) {
-        if (Loopet_->animation().sizeRefusal().kind != gif::SizeLimit::None)
+        Loopet_->clear(); // the earlier file's pictures are no preview of this one
+        if (Loopet_->failedLoad().sizeRefusal().kind != gif::SizeLimit::None)
             picNoPreview_->setText(previewTooLargeText());
         return;
     }

@@ -124,7 +124,10 @@ void frmSimpleOpen::entryChosen()
     bool tooLarge = false;
     const auto play = [&](const QString& path) {
         shown = Loopet_->load(path, document::previewGifLimits());
-        tooLarge = !shown && Loopet_->animation().sizeRefusal().kind != gif::SizeLimit::None;
+        tooLarge = !shown && Loopet_->failedLoad().sizeRefusal().kind != gif::SizeLimit::None;
+        if (!shown)
+            Loopet_->clear(); // the earlier file's pictures are no preview of this one
+
     };
     if (isFile(document)) {
         const document::UnpackedThumbnail thumbnail(document, movalo::simple::WorkingFolder());

@@ -17,7 +17,7 @@ namespace {
 constexpr int kIniBufferChars = 900;
 
 // raster's reasons for a failed write and their keys in the language file.
-const std::array<std::pair<const QString*, const char*>, 6>& writeReasons()
+const std::array<std::pair<const QString*, const char*>, 8>& writeReasons()
 {
     static const std::array<std::pair<const QString*, const char*>, 8> known = {{
         {&raster::kDiskFullText, "DiskFull"},

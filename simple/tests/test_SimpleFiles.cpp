@@ -195,7 +195,7 @@ TEST_F(SimpleFilesTest, OpensEveryFrameOfAGifAtItsSizeWhateverTheEndingsCase)
     ASSERT_EQ(r.animation.frames.size(), 5u);
     for (const QImage& f : r.animation.frames)
         EXPECT_EQ(f.size(), QSize(120, 90));
-    EXPECT_EQ(r.animation.frames[1].pixel(60, 45), qRgb(252, 2, 4));
+    EXPECT_EQ(r.animation.frames[1].pixel(60, 45), qRgb(255, 0, 0));
     EXPECT_FALSE(r.animation.frameSpeed.has_value());
 }
 

@@ -17,15 +17,16 @@ private slots:
         SimpleFixture fx;
         const QString own = movalo::simple::WorkingFolder() + "cFrameFore0000.bmp";
         const QString mainEditors = movalo::GetTempFolder() + "cFrameFore0000.bmp";
-        const QString kept = movalo::simple::WorkingFolder() + "anithm.gif";
-        for (const QString& path : {own, mainEditors, kept}) {
+        // A thumbnail an earlier open left goes too: nothing of an open outlives it.
+        const QString thumbnail = movalo::simple::WorkingFolder() + "anithm.gif";
+        for (const QString& path : {own, mainEditors, thumbnail}) {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
         fx.open();
         QVERIFY(!QFile::exists(own));
         QVERIFY(QFile::exists(mainEditors));
-        QVERIFY(QFile::exists(kept));
+        QVERIFY(!QFile::exists(thumbnail));
         QCOMPARE(fx.strip().ImageCount(), 4);
         QCOMPARE(fx.strip().SelectedImage(), 0);
         QVERIFY(fx.window->stripCovered());

@@ -25,7 +25,10 @@ public:
             return;
         pid_ = ::fork();
         if (pid_ == 0) {
-            ::close(pipeFds[0]);
+            // The server keeps none of the test's descriptors: a death test waits for its pipe to close.
+            for (int fd = 3; fd < 1024; ++fd)
+                if (fd != pipeFds[1])
+                    ::close(fd);
             const std::string fd = std::to_string(pipeFds[1]);
             const std::string screen = size.toStdString() + "x24";
             ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",

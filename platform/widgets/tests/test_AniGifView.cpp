@@ -64,7 +64,7 @@ private slots:
         view.play();
         QVERIFY(!view.isPlaying());
         // A load that succeeds forgets the failure.
-        QVERIFY(view.load(path, tavx::animationGifLimits()));
+        QVERIFY(view.load(path, gif::animationGifLimits()));
         QCOMPARE(view.failedLoad().problem(), gif::ReadProblem::None);
     }
 
