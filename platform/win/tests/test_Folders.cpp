@@ -155,65 +155,6 @@ TEST(PrivateFolder, AnUnwritableBaseWithAPlantedLinkGivesNoFolder) {
     EXPECT_TRUE(QFile::exists(victim.filePath("holiday.jpg")));
 }
 
-// A second process finds the shared name locked and works in a folder of its own; the first one's frames stay.
-TEST(PrivateFolder, ASecondProcessGetsAFolderOfItsOwn) {
-    QTemporaryDir base;
-    int toParent[2], toChild[2];
-    ASSERT_EQ(::pipe(toParent), 0);
-    ASSERT_EQ(::pipe(toChild), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(toParent[0]);
-        ::close(toChild[1]);
-        auto folder = win::PrivateFolder::claim(base.path(), nullptr);
-        const QByteArray path = folder ? QFile::encodeName(folder->path()) : QByteArray("-");
-        (void)!::write(toParent[1], path.constData(), path.size());
-        ::close(toParent[1]);
-        char ignored;
-        while (::read(toChild[0], &ignored, 1) > 0) {}
-        ::_exit(0);
-    }
-    ::close(toParent[1]);
-    ::close(toChild[0]);
-    QByteArray reported;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(toParent[0], buffer, sizeof buffer)) > 0;)
-        reported.append(buffer, n);
-    ::close(toParent[0]);
-    const QString first = QFile::decodeName(reported);
-    EXPECT_EQ(first, sharedName(base.path()) + "/");
-    writeFile(first + "cFrameFore0001.bmp");
-
-    {
-        auto second = win::PrivateFolder::claim(base.path(), nullptr);
-        ASSERT_TRUE(second);
-        EXPECT_NE(second->path(), first);
-        EXPECT_FALSE(second->isSharedName());
-        sweepPictures(second->path());
-    }
-    EXPECT_TRUE(QFile::exists(first + "cFrameFore0001.bmp"));
-
-    ::close(toChild[1]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    auto after = win::PrivateFolder::claim(base.path(), nullptr);
-    ASSERT_TRUE(after);
-    EXPECT_TRUE(after->isSharedName()) << "the lock goes with the process that held it";
-}
-
-QStringList entriesOf(const QString& folder) {
-    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    names.sort();
-    return names;
-}
-
-// A folder of the user's with mode 0700, as a process makes its own.
-void makePrivate(const QString& path) {
-    ASSERT_TRUE(QDir().mkdir(path));
-    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0700), 0);
-}
-
 // Runs claim in a child process, which reports the folder it got, waits for the parent to close the pipe (or not,
 // when wait is false) and ends without giving anything up, as a killed program does. The child's pid and a pipe
 // end the parent closes to let it go.
@@ -262,6 +203,43 @@ void claimInChild(const QString& base, int lockError, ChildClaim* out) {
     out->release = toChild[1];
     out->folder = QFile::decodeName(reported);
 }
+
+// A second process finds the shared name locked and works in a folder of its own; the first one's frames stay.
+TEST(PrivateFolder, ASecondProcessGetsAFolderOfItsOwn) {
+    QTemporaryDir base;
+    ChildClaim child;
+    claimInChild(base.path(), 0, &child);
+    const QString first = child.folder;
+    EXPECT_EQ(first, sharedName(base.path()) + "/");
+    writeFile(first + "cFrameFore0001.bmp");
+
+    {
+        auto second = win::PrivateFolder::claim(base.path(), nullptr);
+        ASSERT_TRUE(second);
+        EXPECT_NE(second->path(), first);
+        EXPECT_FALSE(second->isSharedName());
+        sweepPictures(second->path());
+    }
+    EXPECT_TRUE(QFile::exists(first + "cFrameFore0001.bmp"));
+
+    child.end();
+    auto after = win::PrivateFolder::claim(base.path(), nullptr);
+    ASSERT_TRUE(after);
+    EXPECT_TRUE(after->isSharedName()) << "the lock goes with the process that held it";
+}
+
+QStringList entriesOf(const QString& folder) {
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
+// A folder of the user's with mode 0700, as a process makes its own.
+void makePrivate(const QString& path) {
+    ASSERT_TRUE(QDir().mkdir(path));
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0700), 0);
+}
+
 
 // A folder <base>/movalo-<user id>-XXXXXX of a program that was stopped: made and recorded by a process that has
 // ended. The shared name is made on the way and left free.
