@@ -45,17 +45,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static QTemporaryDir root;
     const QString input = root.filePath(QStringLiteral("in.mvla"));
     const QString work = root.filePath(QStringLiteral("work"));
-    QDir(work).removeRecursively();
-    QDir().mkpath(work);
     {
         QFile f(input);
         check(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-        QFile seed(QDir(work).filePath(tavx::frameForegroundName(0)));
-        check(seed.open(QIODevice::WriteOnly));
-        seed.write("the open document");
     }
-    const auto before = snapshot(work);
+    const auto before = fuzzing::folderWithOpenDocument(work, tavx::frameForegroundName(0));
 
     document::OpenChecks checks;
     checks.undoLevels = 2;

@@ -33,4 +33,16 @@ inline QMap<QString, QByteArray> snapshot(const QString& root)
     return found;
 }
 
+// Empties the working folder but for one file of the open document (named frameName); what it then holds.
+inline QMap<QString, QByteArray> folderWithOpenDocument(const QString& work, const QString& frameName)
+{
+    QDir(work).removeRecursively();
+    QDir().mkpath(work);
+    QFile seed(QDir(work).filePath(frameName));
+    check(seed.open(QIODevice::WriteOnly));
+    seed.write("the open document");
+    seed.close();
+    return snapshot(work);
+}
+
 } // namespace fuzzing

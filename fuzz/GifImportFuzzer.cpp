@@ -50,14 +50,7 @@ void readAsAnimation(const QByteArray& bytes)
 
 void importIntoWorkingFolder(const QString& input, const QString& work)
 {
-    QDir(work).removeRecursively();
-    QDir().mkpath(work);
-    {
-        QFile seed(QDir(work).filePath(tavx::frameForegroundName(0)));
-        check(seed.open(QIODevice::WriteOnly));
-        seed.write("the open document");
-    }
-    const auto before = snapshot(work);
+    const auto before = fuzzing::folderWithOpenDocument(work, tavx::frameForegroundName(0));
     document::ImportSteps steps;
     steps.undoLevels = 2;
     steps.freeSpace = [](const QString&) { return kRoom; };
